@@ -1,0 +1,35 @@
+# Shared build settings and the two helpers every folder uses.
+
+add_library(ui_options INTERFACE)
+target_compile_options(ui_options INTERFACE -Wall -Wextra -Wpedantic)
+if(UI_WERROR)
+  target_compile_options(ui_options INTERFACE -Werror)
+endif()
+if(UI_SANITIZE)
+  target_compile_options(ui_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                              -fno-sanitize-recover=undefined)
+  target_link_options(ui_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(ui_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+# ui_layer_library(<target> [DEPS <targets>...] [EXTRA_SOURCES <files>...])
+# One static library from every .cpp under the calling folder (recursively).
+function(ui_layer_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXTRA_SOURCES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${target} STATIC ${sources} ${ARG_EXTRA_SOURCES})
+  target_link_libraries(${target} PUBLIC ui_options ${ARG_DEPS})
+endfunction()
+
+# ui_test_area(<area> DEPS <targets>...)
+# One GoogleTest program per area from every .cpp in tests/<area>/, labelled with the area.
+function(ui_test_area area)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${area} ${sources})
+  target_link_libraries(test_${area} PRIVATE ui_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(test_${area} PROPERTIES LABELS ${area} DISCOVERY_TIMEOUT 60)
+endfunction()
