@@ -1,0 +1,44 @@
+#include "platform/handles/instance.h"
+
+#include "platform/handles/component_ops.h"
+
+namespace ui::handles {
+
+RecordLayout drop_data(const ComponentOps* operations, void* data) {
+  return operations->destroy_record(InstanceRef{operations, data});
+}
+
+void free_allocation(const ComponentOps* operations, InstanceHeader* header, u64 size, u64 alignment) noexcept {
+  operations->free_record(operations, header, size, alignment);
+}
+
+RecordLayout allocation_layout(RecordLayout record) {
+  if (memory::check_layout(record.size, record.alignment).alignment == 0) panic::unwrap_failed("invalid record layout");
+  const u64 a = record.alignment > 8 ? record.alignment : 8;
+  const u64 h = (sizeof(InstanceHeader) + record.alignment - 1) / record.alignment * record.alignment;
+  const u64 limit = (u64{1} << 63) - a;
+  if (h + record.size > limit) panic::unwrap_failed("record layout overflows");
+  const u64 s = (h + record.size + a - 1) / a * a;
+  return {s, a};
+}
+
+void release_strong(InstanceHeader* header) {
+  if (atomic_sub(header->strong, 1) != 0) return;
+  const ComponentOps* operations = header->operations;
+  void* data = data_of(header);
+  const RecordLayout allocation = allocation_layout(drop_data(operations, data));
+  if (std::atomic_ref<u32>(header->weak).load() >= 2) {
+    auto* words = static_cast<u64*>(data);
+    words[0] = allocation.size;
+    words[1] = allocation.alignment;
+  }
+  if (atomic_sub(header->weak, 1) == 0) free_allocation(operations, header, allocation.size, allocation.alignment);
+}
+
+void release_weak(InstanceHeader* header) noexcept {
+  if (atomic_sub(header->weak, 1) != 0) return;
+  const auto* words = static_cast<const u64*>(data_of(header));
+  free_allocation(header->operations, header, words[0], words[1]);
+}
+
+}  // namespace ui::handles
