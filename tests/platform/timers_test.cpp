@@ -59,6 +59,8 @@ class Timers : public testing::Test {
   memory::CounterScope scope_;
   platform::clock::ManualClockScope clock_{1000};
   Counters c_;
+  Counters c2_;  // for a second callback; outlives the timers (the teardown drops them)
+  Counters c3_;
 };
 
 TEST_F(Timers, FieldZeroAndGoneTimersAreAccepted) {
@@ -120,7 +122,7 @@ TEST_F(Timers, RestartWithPreviousIdKeepsTheIdAndDropsTheOldCallback) {
   start(field, 1, 1, 0, Probe(&c_));
   const u64 first = field;
   platform::clock::advance_ms(600);
-  Counters second;
+  Counters& second = c2_;
   start(field, 1, 2, 0, Probe(&second));
   EXPECT_EQ(field, first);
   EXPECT_EQ(c_.destroyed, 1);
@@ -143,8 +145,7 @@ TEST_F(Timers, StopDropsTheCallbackAndIdsAreNeverReused) {
   EXPECT_EQ(timers::fire_due(), 0u);
   timers::drop_timer(a);
   EXPECT_EQ(a, 0u);
-  Counters other;
-  start(b, 1, 1, 0, Probe(&other));
+  start(b, 1, 1, 0, Probe(&c2_));
   EXPECT_EQ(b, 2u) << "ids only grow";
   u64 stale = 1;  // the dropped timer's field value
   EXPECT_FALSE(timers::is_running(stale));
@@ -152,8 +153,7 @@ TEST_F(Timers, StopDropsTheCallbackAndIdsAreNeverReused) {
   EXPECT_TRUE(timers::is_running(b));
   // Restarting with an id that is gone starts a new timer.
   u64 gone = 1;
-  Counters third;
-  start(gone, 1, 1, 0, Probe(&third));
+  start(gone, 1, 1, 0, Probe(&c3_));
   EXPECT_EQ(gone, 3u);
 }
 
