@@ -32,6 +32,7 @@ void value_payload(ImageObjectHeader* object) noexcept {
 
 Image Image::from_pixels(u32 width, u32 height, PixelFormat format, CountedHeader* pixels) noexcept {
   Image image;
+  if (pixels == nullptr) return image;
   image.tag_ = 1;
   image.format_ = static_cast<u32>(format);
   image.plain_ = u64{width} | (u64{height} << 32);
@@ -86,6 +87,7 @@ Image Image::size_only(u32 width, u32 height) noexcept {
 
 Image Image::from_object(u8 tag, ImageObjectHeader* object) noexcept {
   Image image;
+  if (object == nullptr) return image;
   if (!is_counted_tag(tag)) {
     drop::value_payload(object);
     return image;
@@ -144,10 +146,15 @@ void Image::drop_alt(Image& value) noexcept {
 }
 
 std::span<const u8> Image::pixel_bytes() const noexcept {
-  const ImageSize size = stored_size();
-  const u64 bytes = u64{size.width} * size.height * bytes_per_pixel(format_);
-  if (tag_ == 1) return {counted::elements<const u8>(last_.pixels), static_cast<usize>(bytes)};
-  if (tag_ == 3) return {last_.static_pixels, static_cast<usize>(bytes)};
+  // Tag 1 answers what its array holds, whatever the stored size says.
+  if (tag_ == 1) {
+    const u64 bytes = last_.pixels->length * bytes_per_pixel(format_);
+    return {counted::elements<const u8>(last_.pixels), static_cast<usize>(bytes)};
+  }
+  if (tag_ == 3 && last_.static_pixels != nullptr) {
+    const ImageSize size = stored_size();
+    return {last_.static_pixels, static_cast<usize>(u64{size.width} * size.height * bytes_per_pixel(format_))};
+  }
   return {};
 }
 

@@ -18,8 +18,8 @@
 //   Image a = images::load_embedded(bytes, len, "png");  // tag 1, pixel array count 1
 //   Image b = a;                                         // clone: pixel array count 2
 //   Image c = std::move(a);                              // count 2; `a` is tag 0 again
+//   b == c;                                              // images::equal: same tag, same content
 //   b = Image();                                         // release: count 1
-//   a == c;                                              // images::equal: same tag, same content
 //   // c leaves scope: count 0, pixels freed (capacity x 4 + 24 bytes, alignment 8)
 //
 // Copy is the clone (counts raised), move leaves the empty image behind, destruction and
@@ -112,7 +112,8 @@ class Image {
   ~Image() { drop_alt(*this); }
 
   // Tag 1 over a pixel array of `width` x `height` pixels that the image takes over (its count
-  // already raised for it). The array's length must be width x height.
+  // already raised for it). The array's length should be width x height; the pixel bytes are
+  // always read within the array's own length. A null array gives the empty image.
   static Image from_pixels(u32 width, u32 height, PixelFormat format, CountedHeader* pixels) noexcept;
   // Tag 1 over a new pixel array holding a copy of `bytes` (width x height x pixel size bytes;
   // a different length gives the empty image).
@@ -127,7 +128,7 @@ class Image {
   // Tag 6.
   static Image size_only(u32 width, u32 height) noexcept;
   // A counted-object image with the given tag over an object whose count is already raised for
-  // it. The tag must be one of the counted ones (2, 4, 5, above 6).
+  // it. A plain tag (0, 1, 3, 6) or a null object gives the empty image, releasing the object.
   static Image from_object(u8 tag, ImageObjectHeader* object) noexcept;
 
   static constexpr bool is_counted_tag(u8 tag) noexcept { return !(tag == 0 || tag == 1 || tag == 3 || tag == 6); }

@@ -406,6 +406,7 @@ TEST_F(ImagesTest, PixelCloneRaisesCountsAndReleaseFreesExactly) {
   EXPECT_EQ(before_drop.delta_bytes(), -(24 + 2 * 4)) << "4-byte pixels for every other format";
   a = Image();
   EXPECT_EQ(outer.delta_allocations(), 0);
+  EXPECT_EQ(outer.delta_bytes(), 0) << "each array freed with its own pixel size";
 }
 
 TEST_F(ImagesTest, WrongPixelLengthGivesTheEmptyImage) {
