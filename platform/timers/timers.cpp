@@ -1,6 +1,7 @@
 #include "platform/timers/timers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/timers/clock.h"
 
@@ -95,8 +96,7 @@ TimerList* init_timer_list(TimerListSlot* slot, u64 /*reserved*/) {
   if (slot->state == 0) {
     thread_local ThreadEnd t_end;
     (void)t_end;
-    slot->list = TimerList{};
-    slot->state = 1;
+    slot->state = 1;  // the list is empty here: never used, or emptied by reset_timer_list
   }
   return &slot->list;
 }
@@ -180,15 +180,16 @@ u64 fire_due() {
     struct PutBack {
       TimerList& list;
       u64 index;
+      u64 id;
       BoxedObject& taken;
       ~PutBack() {
-        if (index >= list.length) return;  // the list was reset by the callback
+        if (index >= list.length || list.entries[index].id != id) return;  // the list was reset
         TimerEntry& after = list.entries[index];
         after.in_flight = false;
         if (!after.dropped && after.running && !after.callback) after.callback = std::move(taken);
         // otherwise `taken` is dropped with the scope: the timer was stopped, dropped or restarted
       }
-    } put_back{*list, i, taken};
+    } put_back{*list, i, e.id, taken};
     if (taken) taken.call(nullptr, nullptr);
   }
   return ran;
@@ -215,16 +216,15 @@ u64 running_count() noexcept {
 }
 
 void reset_timer_list(bool thread_ending) noexcept {
-  TimerList& list = t_slot.list;
-  if (t_slot.state == 1) {
-    // Callbacks dropped here may drop timer fields (a component released with its callback's
-    // last reference): the slot is marked first so those calls find no list.
-    t_slot.state = thread_ending ? 2 : 0;
-    for (u64 i = 0; i < list.length; ++i) list.entries[i].~TimerEntry();
-    if (list.entries != nullptr) memory::free_record(list.entries, list.capacity * sizeof(TimerEntry), alignof(TimerEntry));
-    list = TimerList{};
-  }
+  const bool was_live = t_slot.state == 1;
+  // The slot is emptied before any callback is dropped: a drop may release a component whose
+  // drop step calls drop_timer (it then finds no list) or even starts a timer (on a fresh list).
+  TimerList old = std::exchange(t_slot.list, TimerList{});
+  t_slot.list.next_id = old.next_id;  // ids stay unique for the thread's whole life
   t_slot.state = thread_ending ? 2 : 0;
+  if (!was_live) return;
+  for (u64 i = 0; i < old.length; ++i) old.entries[i].~TimerEntry();
+  if (old.entries != nullptr) memory::free_record(old.entries, old.capacity * sizeof(TimerEntry), alignof(TimerEntry));
 }
 
 }  // namespace timers

@@ -138,6 +138,7 @@ TEST_F(Timers, RestartWithPreviousIdKeepsTheIdAndDropsTheOldCallback) {
 TEST_F(Timers, StopDropsTheCallbackAndIdsAreNeverReused) {
   u64 a = 0, b = 0;
   start(a, 1, 1, 0, Probe(&c_));
+  const u64 first = a;
   timers::stop(a);
   EXPECT_EQ(c_.destroyed, 1) << "a stopped timer holds no callback";
   EXPECT_FALSE(timers::is_running(a));
@@ -146,15 +147,20 @@ TEST_F(Timers, StopDropsTheCallbackAndIdsAreNeverReused) {
   timers::drop_timer(a);
   EXPECT_EQ(a, 0u);
   start(b, 1, 1, 0, Probe(&c2_));
-  EXPECT_EQ(b, 2u) << "ids only grow";
-  u64 stale = 1;  // the dropped timer's field value
+  EXPECT_EQ(b, first + 1) << "ids only grow";
+  u64 stale = first;  // the dropped timer's field value
   EXPECT_FALSE(timers::is_running(stale));
   timers::stop(stale);
   EXPECT_TRUE(timers::is_running(b));
   // Restarting with an id that is gone starts a new timer.
-  u64 gone = 1;
+  u64 gone = first;
   start(gone, 1, 1, 0, Probe(&c3_));
-  EXPECT_EQ(gone, 3u);
+  EXPECT_EQ(gone, first + 2);
+  // A fresh list (as after the thread's list was reset) keeps counting.
+  timers::reset_timer_list();
+  u64 later = 0;
+  start(later, 1, 1, 0, Probe(&c_));
+  EXPECT_EQ(later, first + 3);
 }
 
 TEST_F(Timers, NanosecondsCarryIntoSeconds) {
@@ -179,6 +185,7 @@ void start_other(Probe& p) {
   g_other = timers::start(l, false, 0, 1, 0, 0, ProbeCallback::make(Probe(p.counters))) + 1;
 }
 void nested_fire(Probe&) { EXPECT_EQ(timers::fire_due(), 0u); }
+void reset_list(Probe&) { timers::reset_timer_list(); }
 
 struct SelfCase {
   const char* name;
@@ -210,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Timers, TimersSelf,
                          testing::Values(SelfCase{"stop", &stop_own, false, 1}, SelfCase{"drop", &drop_own, false, 1},
                                          SelfCase{"restart", &restart_own, true, 1},
                                          SelfCase{"start_other", &start_other, true, 0},
-                                         SelfCase{"nested_fire_runs_nothing", &nested_fire, true, 0}),
+                                         SelfCase{"nested_fire_runs_nothing", &nested_fire, true, 0},
+                                         SelfCase{"reset_the_whole_list", &reset_list, false, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Timers, BorrowedListStops) {
