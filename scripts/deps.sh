@@ -1,5 +1,5 @@
 # Packages the build needs on a Debian machine; sourced by the other scripts.
-UI_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libpng-dev zlib1g-dev)
+UI_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libpng-dev zlib1g-dev libicu-dev)
 
 ensure_deps() {
   local missing=()
