@@ -10,7 +10,7 @@ namespace ui {
 struct TimerEntry {
   u64 id = 0;
   TimerInterval interval;
-  u64 interval_ns = 0;
+  u64 period_ns = 0;  // the interval as scheduled: at least kMinPeriodNs
   u64 deadline_ns = 0;
   TimerMode mode = TimerMode::repeated;
   bool running = false;
@@ -32,6 +32,9 @@ struct ThreadEnd {
 };
 
 constexpr u64 kNsPerSecond = 1'000'000'000;
+// A zero (or sub-millisecond) interval is scheduled as one millisecond: a repeating timer of
+// period 0 would otherwise be due at every turn of the event loop and keep it spinning.
+constexpr u64 kMinPeriodNs = 1'000'000;
 
 u64 saturating_add(u64 a, u64 b) noexcept { return a > ~u64{0} - b ? ~u64{0} : a + b; }
 
@@ -80,8 +83,9 @@ void compact(TimerList& list) noexcept {
 void arm(TimerEntry& e, TimerMode mode, u64 seconds, u32 nanoseconds, BoxedObject callback) {
   const u64 carried = saturating_add(seconds, nanoseconds / kNsPerSecond);
   e.interval = {carried, nanoseconds % static_cast<u32>(kNsPerSecond)};
-  e.interval_ns = carried > ~u64{0} / kNsPerSecond ? ~u64{0} : saturating_add(carried * kNsPerSecond, e.interval.nanoseconds);
-  e.deadline_ns = saturating_add(platform::clock::now_ns(), e.interval_ns);
+  const u64 exact = carried > ~u64{0} / kNsPerSecond ? ~u64{0} : saturating_add(carried * kNsPerSecond, e.interval.nanoseconds);
+  e.period_ns = std::max(exact, kMinPeriodNs);
+  e.deadline_ns = saturating_add(platform::clock::now_ns(), e.period_ns);
   e.mode = mode;
   e.running = true;
   e.callback = std::move(callback);  // an old callback is dropped here (or, in flight, later)
@@ -173,8 +177,8 @@ u64 fire_due() {
       if (taken) std::move(taken).call_once(nullptr, nullptr);
       continue;
     }
-    const u64 next = saturating_add(e.deadline_ns, e.interval_ns);
-    e.deadline_ns = next > now ? next : saturating_add(now, e.interval_ns);
+    const u64 next = saturating_add(e.deadline_ns, e.period_ns);
+    e.deadline_ns = next > now ? next : saturating_add(now, e.period_ns);
     e.in_flight = true;
     // `entries` may move while the callback runs (it may start timers): index, do not hold `e`.
     struct PutBack {

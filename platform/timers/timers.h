@@ -18,6 +18,8 @@
 //   - start with a previous id that names a timer of the list restarts that timer: new interval,
 //     mode and callback (the old callback is dropped), countdown from now, same id. Otherwise a
 //     new timer with a new id starts. The callback is owned by the timer from then on.
+//   - An interval below one millisecond (0 included) is scheduled as one millisecond, so a timer
+//     of interval 0 cannot keep the event loop busy; interval() still reports what was given.
 //   - Mode 0 is single shot: the timer fires once, through the callback's consuming call, and
 //     then is stopped. Mode 1 (and every other code) repeats: each firing uses the invoking call.
 //   - Callbacks run only inside fire_due, which the event loop calls (tests call it directly).

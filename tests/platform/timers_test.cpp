@@ -163,6 +163,18 @@ TEST_F(Timers, StopDropsTheCallbackAndIdsAreNeverReused) {
   EXPECT_EQ(later, first + 3);
 }
 
+TEST_F(Timers, ZeroIntervalIsScheduledAsOneMillisecond) {
+  u64 field = 0;
+  start(field, 1, 0, 0, Probe(&c_));
+  EXPECT_EQ(timers::interval(field), TimerInterval{}) << "reported as given";
+  EXPECT_EQ(timers::fire_due(), 0u) << "not due at once";
+  for (int i = 0; i < 10; ++i) {
+    platform::clock::advance_ns(100'000);  // 0.1 ms
+    timers::fire_due();
+  }
+  EXPECT_EQ(c_.runs, 1);
+}
+
 TEST_F(Timers, NanosecondsCarryIntoSeconds) {
   u64 field = 0;
   start(field, 1, 1, 2'500'000'000u, Probe(&c_));
@@ -208,7 +220,8 @@ TEST_P(TimersSelf, CallbackChangesItsOwnTimerSafely) {
   EXPECT_EQ(c_.destroyed, sc.destroyed_after);
   if (g_other != 0) {
     EXPECT_EQ(c_.runs, 1) << "a timer started by a callback runs in a later call";
-    EXPECT_EQ(timers::fire_due(), 1u);  // interval 0: due at once
+    platform::clock::advance_ms(1);     // interval 0 runs as 1 ms
+    EXPECT_EQ(timers::fire_due(), 1u);
     timers::drop_timer(g_other);
   }
 }
