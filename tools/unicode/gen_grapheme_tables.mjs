@@ -81,6 +81,10 @@ const expectedLinkers = [0x94d, 0x9cd, 0xacd, 0xb4d, 0xc4d, 0xd4d];
 if (JSON.stringify(linkers.sort((a, b) => a - b)) !== JSON.stringify(expectedLinkers)) {
   throw new Error(`linkers differ: ${linkers.map((c) => c.toString(16))}`);
 }
+// The counter skips the conjunct tests for code points outside Extend and ZWJ.
+for (const c of expectedLinkers) {
+  if (cat[c] !== CODES.Extend) throw new Error(`linker U+${c.toString(16)} is not Extend`);
+}
 
 // InCB=Extend, merged into maximal ranges.
 const extendRanges = [];
