@@ -53,6 +53,8 @@ class CallbackField<R(Args...)> {
   BoxedObject boxed_;  // empty: no handler
 };
 
+static_assert(sizeof(CallbackField<void()>) == 16, "a callback field is {data, operations}");
+
 // {closure, weak self}: what `<Type>::set_handler` installs.
 template <class Sig>
 struct HandlerRecord;

@@ -77,6 +77,12 @@ struct TimerInterval {
 
 namespace timers {
 
+// An interval in milliseconds as the timer operations take it: whole seconds, and the rest in
+// nanoseconds (1500 -> {1, 500000000}).
+constexpr TimerInterval from_milliseconds(u64 ms) noexcept {
+  return {ms / 1000, static_cast<u32>((ms % 1000) * 1'000'000)};
+}
+
 // The thread's slot (never null).
 TimerListSlot* timer_list_slot() noexcept;
 // Makes the slot's list live and answers it; null when the thread is ending (state 2).

@@ -175,6 +175,14 @@ TEST_F(Timers, ZeroIntervalIsScheduledAsOneMillisecond) {
   EXPECT_EQ(c_.runs, 1);
 }
 
+TEST(TimerInterval, MillisecondsSplitIntoSecondsAndNanoseconds) {
+  EXPECT_EQ(timers::from_milliseconds(1500), (TimerInterval{1, 500'000'000}));
+  EXPECT_EQ(timers::from_milliseconds(999), (TimerInterval{0, 999'000'000}));
+  EXPECT_EQ(timers::from_milliseconds(0), (TimerInterval{0, 0}));
+  EXPECT_EQ(timers::from_milliseconds(10000), (TimerInterval{10, 0}));
+  EXPECT_EQ(timers::from_milliseconds(~u64{0}).nanoseconds, 615'000'000u);
+}
+
 TEST_F(Timers, NanosecondsCarryIntoSeconds) {
   u64 field = 0;
   start(field, 1, 1, 2'500'000'000u, Probe(&c_));
