@@ -11,29 +11,25 @@
 // the tree layer's template, and no slot is ever null.
 #pragma once
 
-#include "platform/handles/instance.h"
 #include <utility>
 
+#include "platform/handles/instance.h"
+#include "platform/handles/tree_node.h"
 #include "platform/text/counted.h"
 #include "platform/values/layout_constraints.h"
 
 namespace ui {
 
-// 64-bit result of a walk: all ones means go on; any other value stops the walk and is the hit.
-using WalkResult = u64;
-inline constexpr WalkResult kWalkContinue = ~u64{0};
-// Start node of walk_children meaning "the root node alone".
-inline constexpr u64 kRootOnly = ~u64{0};
 // Row index answer meaning "not a row".
 inline constexpr u64 kNotARow = ~u64{0};
 
-struct TreeVisitorOps;  // the visitor's operations (tree layer)
+struct TreeVisitorOps;  // the visitor's operations (platform/handles/item_locator.h)
 struct TreeVisitor {
   void* data;
   const TreeVisitorOps* operations;
 };
 
-struct ItemKindOps;  // the operations of one native item kind (platform items)
+struct ItemKindOps;  // one native item kind (platform/window/item_kind.h)
 struct ItemPointer {
   const ItemKindOps* kind;
   void* item;
@@ -80,16 +76,25 @@ struct ComponentOps {
 };
 static_assert(sizeof(ComponentOps) == 18 * sizeof(void*), "18 slots in their fixed order");
 
-// The destroy_record and free_record of a record type T (the drop step is T's destructor,
-// which releases the fields in their declared order).
+// destroy_record contract: it drops the record in place and yields the record layout. If it
+// unwinds (a stop inside a drop step), it must first have released the fields and written the
+// allocation layout (handles::allocation_layout of the record layout) into the first two words
+// of the record area, so that handles::release_strong can still give the allocation back.
+
+// The destroy_record of a plain record type T without a drop step (the drop is T's destructor,
+// which releases the fields in their declared order and cannot unwind).
 template <class T>
 RecordLayout destroy_record_of(InstanceRef self) {
   static_cast<T*>(self.data)->~T();
   return {sizeof(T), alignof(T)};
 }
 
+// The free_record every type shares: checks the layout first; a layout that memory::check_layout
+// rejects stops through panic::unwrap_failed and nothing is freed.
 inline void free_record_default(const ComponentOps*, InstanceHeader* allocation, u64 size, u64 alignment) {
-  memory::free_record(allocation, size, alignment);
+  const memory::Layout checked = memory::check_layout(size, alignment);
+  if (checked.alignment == 0) panic::unwrap_failed("invalid allocation layout");
+  memory::free_record(allocation, checked.size, checked.alignment);
 }
 
 }  // namespace ui

@@ -8,7 +8,7 @@ RecordLayout drop_data(const ComponentOps* operations, void* data) {
   return operations->destroy_record(InstanceRef{operations, data});
 }
 
-void free_allocation(const ComponentOps* operations, InstanceHeader* header, u64 size, u64 alignment) noexcept {
+void free_allocation(const ComponentOps* operations, InstanceHeader* header, u64 size, u64 alignment) {
   operations->free_record(operations, header, size, alignment);
 }
 
@@ -26,7 +26,16 @@ void release_strong(InstanceHeader* header) {
   if (atomic_sub(header->strong, 1) != 0) return;
   const ComponentOps* operations = header->operations;
   void* data = data_of(header);
-  const RecordLayout allocation = allocation_layout(drop_data(operations, data));
+  RecordLayout record;
+  try {
+    record = drop_data(operations, data);
+  } catch (...) {
+    // The fields were released on the way out and the record area holds the allocation
+    // layout; give back the strong side's weak share so the allocation is not lost.
+    release_weak(header);
+    throw;
+  }
+  const RecordLayout allocation = allocation_layout(record);
   if (std::atomic_ref<u32>(header->weak).load() >= 2) {
     auto* words = static_cast<u64*>(data);
     words[0] = allocation.size;

@@ -66,12 +66,18 @@ inline void* data_of(InstanceHeader* header) noexcept {
 
 // Drops the record in place through the type's destroy_record; yields its layout.
 RecordLayout drop_data(const ComponentOps* operations, void* data);
-// Frees an allocation whose weak count reached 0, through the type's free_record.
-void free_allocation(const ComponentOps* operations, InstanceHeader* header, u64 size, u64 alignment) noexcept;
+// Frees an allocation whose weak count reached 0, through the type's free_record (which stops
+// through panic::unwrap_failed on a layout that memory::check_layout rejects).
+void free_allocation(const ComponentOps* operations, InstanceHeader* header, u64 size, u64 alignment);
 
 // The release of one strong reference: at 0 the record is dropped; the allocation is freed
 // at once when no other weak reference remains, otherwise its size and alignment are kept in
 // the first two words of the record area for the last weak release.
+// A stop raised by the drop (a drop step that cannot run) passes through after the strong
+// side's weak share has been released, so the allocation is not lost: destroy_record leaves
+// the allocation layout in the record area when it unwinds (see ComponentOps::destroy_record).
+// Call it through InstanceHandle::reset() where a stop must reach the caller; a handle's
+// destructor cannot pass a stop on.
 void release_strong(InstanceHeader* header);
 // The release of one weak reference: at 0 the allocation is freed with the kept layout.
 void release_weak(InstanceHeader* header) noexcept;
@@ -121,6 +127,14 @@ class InstanceHandle {
       data_ = nullptr;
       handles::release_strong(h);
     }
+  }
+  // One more strong reference to the same {header, data} (strong +1).
+  InstanceHandle clone() const noexcept { return *this; }
+  // The same instance with another data address (a part inside the record); strong +1.
+  InstanceHandle with_data(void* data) const noexcept {
+    InstanceHandle copy(*this);
+    copy.data_ = data;
+    return copy;
   }
   void swap(InstanceHandle& o) noexcept {
     std::swap(header_, o.header_);
@@ -180,6 +194,8 @@ class InstanceWeak {
     if (InstanceHeader* h = std::exchange(header_, nullptr)) handles::release_weak(h);
     data_ = nullptr;
   }
+  // One more weak reference to the same pair (weak +1; an empty weak stays empty).
+  InstanceWeak clone() const noexcept { return *this; }
   void swap(InstanceWeak& o) noexcept {
     std::swap(header_, o.header_);
     std::swap(data_, o.data_);
@@ -229,12 +245,18 @@ InstanceHandle make_counted(T&& record, const ComponentOps* operations) {
   static_assert(kHeaderPart <= 0xFFFF);
   const RecordLayout layout = handles::allocation_layout({sizeof(T), alignof(T)});
   void* block = memory::alloc(layout.size, layout.alignment);
+  T* data;
+  try {
+    data = new (static_cast<char*>(block) + kHeaderPart) T(std::move(record));
+  } catch (...) {
+    memory::free_record(block, layout.size, layout.alignment);
+    throw;
+  }
   auto* header = static_cast<InstanceHeader*>(block);
   header->operations = operations;
   header->strong = 1;
   header->weak = 1;
   header->data_offset = static_cast<u16>(kHeaderPart);
-  T* data = new (static_cast<char*>(block) + kHeaderPart) T(std::move(record));
   return InstanceHandle::adopt(header, data);
 }
 

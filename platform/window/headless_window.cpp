@@ -1,0 +1,58 @@
+#include "platform/window/headless_window.h"
+
+namespace ui::platform {
+namespace {
+
+HeadlessWindow& window_of(void* object) { return *static_cast<HeadlessWindow*>(object); }
+
+ReleaseCall consume(InstanceRef component, ItemTableIterator* items) {
+  ReleaseCall call{component.data, items->remaining().lower, 0, nullptr};
+  while (auto item = items->next()) {
+    if (call.yielded == 0) call.first_item = item->item;
+    ++call.yielded;
+  }
+  return call;
+}
+
+Status engine_release_items(void* engine, InstanceRef component, ItemTableIterator* items) {
+  auto& e = *static_cast<RecordingPaintEngine*>(engine);
+  if (e.fail) return std::unexpected(UiError::with_message("the paint engine could not release the items"));
+  e.calls.push_back(consume(component, items));
+  return {};
+}
+
+void observer_items_released(void* observer, InstanceRef component, ItemTableIterator* items) {
+  static_cast<RecordingTreeObserver*>(observer)->calls.push_back(consume(component, items));
+}
+
+void release_nothing(void*) {}
+
+constexpr PaintEngineOps kEngineOps{&release_nothing, 0, alignof(RecordingPaintEngine), {}, &engine_release_items};
+constexpr TreeObserverOps kObserverOps{&release_nothing, 0, alignof(RecordingTreeObserver), {}, &observer_items_released};
+
+void release_window(void* object) { window_of(object).~HeadlessWindow(); }
+WindowInternals* internals(void* object) { return &window_of(object).internals; }
+PaintEngine paint_engine(void* object) { return {&window_of(object).paint_engine, &kEngineOps}; }
+TreeObserver tree_observer(void* object) {
+  HeadlessWindow& w = window_of(object);
+  return {w.has_tree_observer ? &w.observer : nullptr, &kObserverOps};
+}
+
+constexpr WindowPortOps kHeadlessOps{
+    &release_window, sizeof(HeadlessWindow), alignof(HeadlessWindow), &internals, {}, &paint_engine, nullptr,
+    &tree_observer};
+
+}  // namespace
+
+WindowPort make_headless_window(HeadlessOptions options) {
+  HeadlessWindow window;
+  window.has_tree_observer = options.tree_observer;
+  return WindowPort::make(std::move(window), &kHeadlessOps);
+}
+
+HeadlessWindow& headless_of(const WindowPort& port) {
+  if (!port || port.operations() != &kHeadlessOps) panic::unwrap_none("not a headless window");
+  return window_of(port.object());
+}
+
+}  // namespace ui::platform

@@ -1,0 +1,16 @@
+#include "platform/window/window_services.h"
+
+#include "platform/window/headless_window.h"
+
+namespace ui::window {
+
+Result<WindowPort> get_adapter(OptionalWindowPort& slot, const void* /*context*/) {
+  if (!slot.has_value()) slot.set(platform::make_headless_window());
+  return slot.value();
+}
+
+void link_component(const InstanceHandle& /*component*/, const WindowPort* port) {
+  if (port != nullptr) ++port->internals()->linked_components;
+}
+
+}  // namespace ui::window

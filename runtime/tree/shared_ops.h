@@ -1,0 +1,79 @@
+// The shared members of the ComponentOps table: one member serves every type that the type
+// table shows with that entry, and the table builder takes them for the slots a type leaves out.
+//
+//   ops.row_index = &SharedComponentOps::not_a_row;           // all ones: not a row
+//   ops.item_role = &SharedItemRole::text_root;                // 12 for item 0, else 0
+//   ops.item_actions = &SharedItemRole::first_item;            // 1 for item 0 (kind 0), else 0
+//   ops.item_action = &SharedItemAction::invoke_first_at<0>;   // kind 0 on item 0: the handler
+//                                                              // in the callback field at offset 0
+#pragma once
+
+#include <string>
+
+#include "platform/handles/boxed_object.h"
+#include "platform/handles/component_ops.h"
+
+namespace ui {
+
+struct SharedComponentOps {
+  // parent "no": does nothing.
+  static void no_parent(InstanceRef, ItemWeak*) noexcept {}
+  // slot 6 of the types without a parent: false.
+  static bool query_06(InstanceRef) noexcept { return false; }
+  // row index "none": all ones.
+  static u64 not_a_row(InstanceRef) noexcept { return kNotARow; }
+  // 0 for item_role and item_actions, 0 for query_14, false (out text untouched) for texts.
+  static u32 zero(InstanceRef, u32) noexcept { return 0; }
+  static u64 zero(InstanceRef) noexcept { return 0; }
+  static bool zero(InstanceRef, u32, u32, CountedText*) noexcept { return false; }
+  // action "none": does nothing.
+  static void no_action(InstanceRef, u32, const ItemAction*) noexcept {}
+  // rectangle "zero": all four values 0 for every item.
+  static ItemRect* zero_rect(ItemRect* out, InstanceRef, u32) noexcept {
+    *out = {0, 0, 0, 0};
+    return out;
+  }
+  // Slots 2 and 3 of a type without dynamic nodes: the runtime never asks them; a question stops
+  // with a message naming the index.
+  [[noreturn]] static DynamicSpan no_dynamic_span(InstanceRef, u32 dynamic_index) {
+    panic::with_formatted_message("dynamic index " + std::to_string(dynamic_index) + " of a type without dynamic nodes");
+  }
+  [[noreturn]] static void no_dynamic_instance(InstanceRef self, u32 dynamic_index, u64, InstanceWeak*) {
+    no_dynamic_span(self, dynamic_index);
+  }
+};
+
+struct SharedItemRole {
+  // V for item 0, 0 for every other item.
+  template <u32 V>
+  static u32 root(InstanceRef, u32 item) noexcept {
+    return item == 0 ? V : 0;
+  }
+  static constexpr auto text_root = &root<12>;   // role "item 0: 12"
+  static constexpr auto first_item = &root<1>;   // role "item 0: 1"; also actions "item 0: 1"
+  static constexpr auto root_5 = &root<5>;       // role "item 0: 5"
+  static constexpr auto root_15 = &root<15>;     // role "item 0: 15"
+  static constexpr auto root_18 = &root<18>;     // role "item 0: 18"
+};
+
+namespace tree {
+
+// Performs the handler of one callback field: takes it out (the field is empty while it runs, so
+// an action arriving meanwhile finds nothing), calls it with an empty argument and result, and
+// puts it back. A handler installed into the field during the call is released and the program
+// stops with a fixed message; the field stays empty. A stop from the handler releases the taken
+// handler on the way out and leaves the field empty.
+void invoke_handler(CallbackField& field);
+
+}  // namespace tree
+
+struct SharedItemAction {
+  // action (0, 0): kind 0 on item 0 through the callback field at byte `Offset` of the record.
+  template <u64 Offset>
+  static void invoke_first_at(InstanceRef self, u32 item, const ItemAction* action) {
+    if (item != 0 || action->kind != 0) return;
+    tree::invoke_handler(*reinterpret_cast<CallbackField*>(static_cast<char*>(self.data) + Offset));
+  }
+};
+
+}  // namespace ui
