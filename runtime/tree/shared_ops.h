@@ -12,6 +12,7 @@
 
 #include "platform/handles/boxed_object.h"
 #include "platform/handles/component_ops.h"
+#include "runtime/tree/type_table.h"
 
 namespace ui {
 
@@ -54,6 +55,15 @@ struct SharedItemRole {
   static constexpr auto root_5 = &root<5>;       // role "item 0: 5"
   static constexpr auto root_15 = &root<15>;     // role "item 0: 15"
   static constexpr auto root_18 = &root<18>;     // role "item 0: 18"
+
+  // A mapping member built from its description, such as "items 3, 4, 10: 12; item 9: 1": the
+  // value listed for an item, 0 for every item not listed. Serves item_actions as well.
+  template <tree::FixedText S>
+  static u32 mapped(InstanceRef, u32 item) noexcept {
+    for (const tree::ItemValue& p : tree::item_map<S>)
+      if (p.item == item) return p.value;
+    return 0;
+  }
 };
 
 namespace tree {
