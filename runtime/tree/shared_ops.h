@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "platform/handles/boxed_object.h"
+#include "platform/callbacks/callbacks.h"
 #include "platform/handles/component_ops.h"
 #include "runtime/tree/type_table.h"
 
@@ -68,12 +68,14 @@ struct SharedItemRole {
 
 namespace tree {
 
-// Performs the handler of one callback field: takes it out (the field is empty while it runs, so
-// an action arriving meanwhile finds nothing), calls it with an empty argument and result, and
-// puts it back. A handler installed into the field during the call is released and the program
-// stops with a fixed message; the field stays empty. A stop from the handler releases the taken
-// handler on the way out and leaves the field empty.
-void invoke_handler(CallbackField& field);
+// The callback field of an item action: a handler without arguments or result.
+using ActionField = CallbackField<void()>;
+
+// Performs the handler of one action field through the callback protocol: taken out (the field is
+// empty while it runs, so an action arriving meanwhile finds nothing), called, put back. A
+// handler installed into the field during the call is released and the program stops; the field
+// stays empty. A stop from the handler releases the taken handler and leaves the field empty.
+inline void invoke_handler(ActionField& field) { callbacks::invoke(field); }
 
 }  // namespace tree
 
@@ -82,7 +84,7 @@ struct SharedItemAction {
   template <u64 Offset>
   static void invoke_first_at(InstanceRef self, u32 item, const ItemAction* action) {
     if (item != 0 || action->kind != 0) return;
-    tree::invoke_handler(*reinterpret_cast<CallbackField*>(static_cast<char*>(self.data) + Offset));
+    tree::invoke_handler(*reinterpret_cast<tree::ActionField*>(static_cast<char*>(self.data) + Offset));
   }
 };
 

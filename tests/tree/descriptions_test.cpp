@@ -29,7 +29,7 @@ TEST(ItemMappings, TheTypeTableTextParsesIntoTheMembersAnswers) {
 struct Counter {
   int calls = 0;
   int* releases;
-  CallbackField* field = nullptr;  // where it lives while it is installed
+  tree::ActionField* field = nullptr;  // where it lives while it is installed
   bool reinstall = false;          // installs a second handler into its own field when called
   bool act_again = false;          // performs an action on the same item while it runs
   InstanceRef self{};
@@ -37,13 +37,13 @@ struct Counter {
 };
 void release_counter(void* data) { ++*static_cast<Counter*>(data)->releases; }
 void call_counter(void* data, const void*, void* /*result*/);
-constexpr BoxedObjectOps kCounterOps{&release_counter, sizeof(Counter), alignof(Counter), 0, &call_counter};
+constexpr BoxedOps kCounterOps{&release_counter, sizeof(Counter), alignof(Counter), &call_counter, &call_counter};
 
-BoxedObject make_handler(int* releases, CallbackField* field) {
-  auto* c = memory::create<Counter>();
-  c->releases = releases;
-  c->field = field;
-  return BoxedObject(c, &kCounterOps);
+BoxedObject make_handler(int* releases, tree::ActionField* field) {
+  Counter c;
+  c.releases = releases;
+  c.field = field;
+  return BoxedObject::make(std::move(c), &kCounterOps);
 }
 
 void call_counter(void* data, const void*, void*) {
@@ -62,8 +62,8 @@ struct Row {
   ContextRef ctx = make_context(false);
   InstanceHandle host = make_list_host(ctx, 0, false);
   InstanceHandle row = make_text_row(host.as<ListHost>().self_ref.self, 2, 0);
-  CallbackField& field() { return row.as<TextRow>().clicked; }
-  Counter& counter() { return *static_cast<Counter*>(field().handler.data()); }
+  tree::ActionField& field() { return row.as<TextRow>().clicked; }
+  Counter& counter() { return *static_cast<Counter*>(field().boxed().data()); }
   void act(u32 item, u32 kind) {
     const ItemAction a{kind, {}};
     row.operations()->item_action(row.ref(), item, &a);
@@ -74,11 +74,11 @@ TEST_F(Descriptions, AnActionTakesTheHandlerCallsItAndPutsItBack) {
   Row r;
   int releases = 0;
   r.field().put(make_handler(&releases, &r.field()));
-  void* handler = r.field().handler.data();
+  void* handler = r.field().boxed().data();
   r.counter().act_again = true;
   r.counter().self = r.row.ref();
   r.act(0, 0);
-  EXPECT_EQ(r.field().handler.data(), handler);
+  EXPECT_EQ(r.field().boxed().data(), handler);
   EXPECT_EQ(r.counter().calls, 1);  // the nested action found the field empty
   r.act(2, 0);                      // the other item of the same pair set
   EXPECT_EQ(r.counter().calls, 2);
@@ -88,7 +88,7 @@ TEST_F(Descriptions, AnActionTakesTheHandlerCallsItAndPutsItBack) {
   EXPECT_EQ(releases, 0);
   EXPECT_EQ(r.row.operations()->item_actions(r.row.ref(), 0), 1u);
   EXPECT_EQ(r.row.operations()->item_actions(r.row.ref(), 1), 0u);
-  r.field().handler.drop();
+  r.field().boxed().reset();
   EXPECT_EQ(releases, 1);
   r.act(0, 0);  // an empty field: nothing, and it stays empty
   EXPECT_TRUE(r.field().empty());
@@ -103,7 +103,7 @@ TEST_F(Descriptions, AHandlerReinstalledDuringItsCallEndsInTheStop) {
     r.act(0, 0);
     ADD_FAILURE() << "no stop";
   } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::with_static_message);
+    EXPECT_EQ(s.kind(), StopKind::with_formatted_message);
   }
   EXPECT_TRUE(r.field().empty());
   EXPECT_EQ(releases, 2);  // the newcomer and the handler that was taken out
@@ -121,7 +121,7 @@ TEST_F(Descriptions, AStopFromTheHandlerReleasesItAndLeavesTheFieldEmpty) {
 
 TEST_F(Descriptions, TheSharedFirstItemActionUsesTheFieldAtItsPlace) {
   struct Record {
-    CallbackField default_action;
+    tree::ActionField default_action;
   } rec;
   int releases = 0;
   rec.default_action.put(make_handler(&releases, &rec.default_action));
@@ -130,9 +130,9 @@ TEST_F(Descriptions, TheSharedFirstItemActionUsesTheFieldAtItsPlace) {
   const ItemAction kind3{3, {}};
   SharedItemAction::invoke_first_at<0>(self, 1, &kind0);
   SharedItemAction::invoke_first_at<0>(self, 0, &kind3);
-  EXPECT_EQ(static_cast<Counter*>(rec.default_action.handler.data())->calls, 0);
+  EXPECT_EQ(static_cast<Counter*>(rec.default_action.boxed().data())->calls, 0);
   SharedItemAction::invoke_first_at<0>(self, 0, &kind0);
-  EXPECT_EQ(static_cast<Counter*>(rec.default_action.handler.data())->calls, 1);
+  EXPECT_EQ(static_cast<Counter*>(rec.default_action.boxed().data())->calls, 1);
 }
 
 // A static text: count below zero, never counted or freed.

@@ -98,7 +98,7 @@ struct TextRow {
   u32 parent_node = 0;  // the node of the parent that holds this row
   LayoutConstraints layout_h;
   LayoutConstraints layout_v;
-  CallbackField clicked;
+  tree::ActionField clicked;
   ParentedSelfRefBlock self_ref;
 
   static constexpr std::array<TreeNode, 4> tree{
