@@ -1,0 +1,81 @@
+// CurrentBindingScope: the thread-local slot naming the binding under evaluation.
+//
+// Every tracked read (runtime::track_read) links the cell to the binding the slot names. The
+// slot is set around each evaluation and around each scoped read, and always restored to what
+// it held before, so scopes nest:
+//
+//   CurrentBindingScope::Guard g = CurrentBindingScope::enter(key, box);  // saves both words
+//   ... reads made here become dependencies of `box` ...
+//   runtime::restore_current_binding(&g);                                 // both words back
+//
+// The slot is plain memory that is never destroyed; reaching it through the key's accessor
+// additionally reports (null) when the thread's local storage is being torn down.
+#pragma once
+
+#include "platform/core/types.h"
+
+namespace ui {
+
+struct BindingBox;
+
+struct CurrentBindingScope {
+  u64 tag;              // 1 while a binding is current
+  BindingBox* binding;  // the current binding when tag is 1
+
+  // The key through which the slot is reached: called with null, the accessor answers the
+  // calling thread's slot, or null once the thread's local storage is going away.
+  struct Key {
+    CurrentBindingScope* (*accessor)(void*);
+  };
+  // The saved contents and the key, on the stack of whoever set the slot.
+  struct Guard {
+    u64 saved_tag;
+    BindingBox* saved_binding;
+    const Key* key;
+  };
+
+  static const Key kKey;
+
+  // Saves the slot and makes `box` current. Stops (panic::thread_local_destroyed) before
+  // touching anything when the accessor answers null.
+  static Guard enter(const Key& key, BindingBox* box);
+
+  // The scoped reads (read_cell_01 ... are instances of these two, defined with PropertyCell in
+  // runtime/properties/scoped_read.h): read `Cell` of the component whose InstanceWeak lies at
+  // `WeakOffset` in `captured`, with `binding` current, so the read becomes its dependency.
+  // The second form writes the value to `destination` and returns it.
+  template <auto Cell, u64 WeakOffset = 0>
+  static auto read_cell(const Key* key, BindingBox* binding, const void* captured);
+  template <auto Cell, u64 WeakOffset = 0, class V>
+  static V* read_cell_into(V* destination, const Key* key, BindingBox* binding, const void* captured);
+};
+static_assert(sizeof(CurrentBindingScope) == 16);
+
+namespace detail {
+// The calling thread's slot; trivially destructible, so reading it is always valid.
+extern constinit thread_local CurrentBindingScope tls_current_binding;
+}
+
+inline BindingBox* current_binding() noexcept {
+  const CurrentBindingScope& s = detail::tls_current_binding;
+  return s.tag == 1 ? s.binding : nullptr;
+}
+
+namespace runtime {
+// Ends a guard: writes its two saved words back into its thread's slot.
+void restore_current_binding(const CurrentBindingScope::Guard* guard) noexcept;
+}
+
+// RAII form used by the core: enter on construction, restore on destruction (also on unwinding).
+class ScopedCurrentBinding {
+ public:
+  explicit ScopedCurrentBinding(BindingBox* box) : guard_(CurrentBindingScope::enter(CurrentBindingScope::kKey, box)) {}
+  ScopedCurrentBinding(const ScopedCurrentBinding&) = delete;
+  ScopedCurrentBinding& operator=(const ScopedCurrentBinding&) = delete;
+  ~ScopedCurrentBinding() { runtime::restore_current_binding(&guard_); }
+
+ private:
+  CurrentBindingScope::Guard guard_;
+};
+
+}  // namespace ui

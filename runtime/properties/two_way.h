@@ -1,0 +1,152 @@
+// Two-way links: cells of one value type that show one value through a shared cell.
+//
+//   PropertyCell<i32> a{1}, b{2};
+//   PropertyCell<i32>::pair_two_way_i32(&a, &b);  // shared cell 2, box strong 2; a and b read 2
+//   PropertyCell<i32>::set_i32(&a, 5);            // a's binding forwards 5 to the shared cell
+//   PropertyCell<i32>::get_i32(&b);               // 5: b's binding reads the shared cell
+//   PropertyCell<i32>::pair_two_way_i32(&x, &b);  // x joins b's link: strong 3, value kept
+//
+// Each linked cell holds a TwoWayBindingBox (40 bytes, two-way byte 1) with one strong count of
+// the SharedCellBox. Its evaluate reads the shared cell (tracked, so each linked cell depends on
+// the shared cell only), its filter_write writes the shared cell through the type's setter and
+// keeps the binding, and its intercept_set_binding hands a new binding to the shared cell. The
+// last box to go drops the shared cell and frees the SharedCellBox. Counts are plain memory.
+#pragma once
+
+#include <new>
+#include <utility>
+
+#include "runtime/properties/closure_binding.h"
+
+namespace ui {
+
+template <class T>
+struct SharedCellBox {
+  u64 strong;  // TwoWayBindingBox records that refer to the box
+  u64 weak;    // 1
+  PropertyCell<T> cell;
+};
+
+template <class T>
+struct TwoWayBindingBox {
+  BindingBox header;
+  SharedCellBox<T>* shared;  // one strong count
+
+  static TwoWayBindingBox* of(BindingBox* box) noexcept { return reinterpret_cast<TwoWayBindingBox*>(box); }
+
+  // Reads the shared cell: update, tracked read, lock test, copy (a clone for counted values)
+  // into the slot after releasing what it held.
+  static u64 evaluate(BindingBox* box, void* slot) {
+    PropertyCell<T>* shared = &of(box)->shared->cell;
+    PropertyCell<T>::update(shared, &shared->value);
+    runtime::track_read(&shared->handle_word);
+    if (shared->is_locked()) panic::locked_cell();
+    T copy(shared->value);
+    properties::replace_value(static_cast<T*>(slot), std::move(copy));
+    return 0;
+  }
+  // The write of a linked cell goes to the shared cell (compare, store, notify there); the
+  // binding stays.
+  static bool filter_write(BindingBox* box, const void* new_value) {
+    of(box)->shared->cell.set(T(*static_cast<const T*>(new_value)));
+    return true;
+  }
+  // A new binding on a linked cell becomes the shared cell's binding; the link stays.
+  static bool intercept_set_binding(BindingBox* box, BindingBox* new_box) {
+    runtime::install_binding(&of(box)->shared->cell.handle_word, new_box);
+    return true;
+  }
+  static void drop(BindingBox* box) {
+    runtime::release_dependencies(&box->dependencies);
+    DependencyLink::release_list(&box->dependencies);
+    SharedCellBox<T>* shared = of(box)->shared;
+    memory::free_record(box, sizeof(TwoWayBindingBox), alignof(TwoWayBindingBox));
+    if (--shared->strong == 0) shared_cell_release_slow(shared);
+  }
+  // The shared cell goes like any cell (links, binding, then value); the memory follows when no
+  // weak count is left.
+  static void shared_cell_release_slow(SharedCellBox<T>* shared) {
+    shared->cell.~PropertyCell<T>();
+    if (--shared->weak == 0) memory::free_record(shared, sizeof(SharedCellBox<T>), alignof(SharedCellBox<T>));
+  }
+
+  static constexpr BindingOps kOps{&evaluate, &drop, &intercept_set_binding, &filter_write};
+};
+static_assert(sizeof(TwoWayBindingBox<i32>) == 40 && sizeof(TwoWayBindingBox<bool>) == 40);
+
+namespace properties {
+
+template <class T>
+SharedCellBox<T>* linked_box(PropertyCell<T>* cell) noexcept {
+  BindingBox* box = cell->binding();
+  return box != nullptr && box->two_way == 1 ? TwoWayBindingBox<T>::of(box)->shared : nullptr;
+}
+
+// A new two-way box on `shared` (whose strong count the caller has raised for it).
+template <class T>
+BindingBox* new_two_way_box(SharedCellBox<T>* shared) {
+  void* block = memory::alloc(sizeof(TwoWayBindingBox<T>), alignof(TwoWayBindingBox<T>));
+  auto* box = new (block) TwoWayBindingBox<T>{new_box_header(&TwoWayBindingBox<T>::kOps, 1), shared};
+  return &box->header;
+}
+
+// Links a with b; the link ends up with b's value. a's previous value is lost.
+template <class T>
+void pair_two_way(PropertyCell<T>* a, PropertyCell<T>* b) {
+  // 1-2. b up to date (not a tracked read), then its value copied while locked.
+  PropertyCell<T>::update(b, &b->value);
+  if (b->is_locked()) panic::locked_cell();
+  b->handle_word |= cell_word::kLocked;
+  T copy(b->value);
+  b->handle_word &= ~cell_word::kLocked;
+
+  // 3. a is linked: b joins a's link and the link takes b's value through b's new binding.
+  if (SharedCellBox<T>* shared = linked_box(a)) {
+    raise_plain(shared->strong);
+    BindingBox* box = nullptr;
+    try {
+      box = new_two_way_box(shared);
+    } catch (...) {
+      --shared->strong;
+      throw;
+    }
+    runtime::install_binding(&b->handle_word, box);
+    b->set(std::move(copy));
+    return;
+  }
+  // 4. b is linked: a joins b's link; nothing is written.
+  if (SharedCellBox<T>* shared = linked_box(b)) {
+    raise_plain(shared->strong);
+    BindingBox* box = nullptr;
+    try {
+      box = new_two_way_box(shared);
+    } catch (...) {
+      --shared->strong;
+      throw;
+    }
+    runtime::install_binding(&a->handle_word, box);
+    return;
+  }
+  // 5. A new link holding b's value; a binding b had moves into the shared cell. Both boxes
+  // are allocated before anything is installed, so a failed allocation leaves a and b as they
+  // were and frees what was built.
+  void* block = memory::alloc(sizeof(SharedCellBox<T>), alignof(SharedCellBox<T>));
+  auto* shared = new (block) SharedCellBox<T>{1, 1, PropertyCell<T>(std::move(copy))};
+  BindingBox* box_a = nullptr;
+  BindingBox* box_b = nullptr;
+  try {
+    box_a = new_two_way_box(shared);
+    box_b = new_two_way_box(shared);
+  } catch (...) {
+    if (box_a != nullptr) memory::free_record(box_a, sizeof(TwoWayBindingBox<T>), alignof(TwoWayBindingBox<T>));
+    TwoWayBindingBox<T>::shared_cell_release_slow(shared);
+    throw;
+  }
+  if (b->binding() != nullptr) runtime::transfer_handle_word(&b->handle_word, &shared->cell.handle_word);
+  shared->strong = 2;
+  runtime::install_binding(&a->handle_word, box_a);
+  runtime::install_binding(&b->handle_word, box_b);
+}
+
+}  // namespace properties
+}  // namespace ui
