@@ -187,11 +187,34 @@ struct PropertyCell {
   static void set_string_with_scalars(PropertyCell* c, StringWithScalars v) requires std::same_as<T, StringWithScalars> {
     c->set(std::move(v));
   }
+  static StringImageRecord get_tagged96(PropertyCell* c) requires std::same_as<T, StringImageRecord> { return c->get(); }
+  static void set_string_image_record(PropertyCell* c, StringImageRecord v) requires std::same_as<T, StringImageRecord> {
+    c->set(std::move(v));
+  }
+  // Image cells have no getter: generated code reads them inline (update, track_read, then
+  // clone_tagged_value while it holds the lock).
+  static void set_image(PropertyCell* c, Image v) requires std::same_as<T, Image> { c->set(std::move(v)); }
+  static void clone_tagged_value(Image* destination, const Image* source) { *destination = source->clone(); }
+  // The inline read of an image cell, in its fixed order.
+  static Image read_image_inline(PropertyCell* c) requires std::same_as<T, Image> {
+    update(c, &c->value);
+    runtime::track_read(&c->handle_word);
+    if (cell_word::is_locked(c->handle_word)) panic::locked_cell();
+    c->handle_word |= cell_word::kLocked;
+    Image copy;
+    clone_tagged_value(&copy, &c->value);
+    c->handle_word &= ~cell_word::kLocked;
+    return copy;
+  }
+
   // Two-way links (two_way.h): afterwards a and b show one value, b's.
   static void pair_two_way_i32(PropertyCell* a, PropertyCell* b) requires std::same_as<T, i32> {
     properties::pair_two_way(a, b);
   }
   static void pair_two_way_bool(PropertyCell* a, PropertyCell* b) requires std::same_as<T, bool> {
+    properties::pair_two_way(a, b);
+  }
+  static void pair_two_way_image(PropertyCell* a, PropertyCell* b) requires std::same_as<T, Image> {
     properties::pair_two_way(a, b);
   }
 

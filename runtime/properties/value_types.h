@@ -10,6 +10,7 @@
 
 #include <utility>
 
+#include "platform/images/image.h"
 #include "platform/text/counted.h"
 #include "platform/values/color.h"
 
@@ -83,6 +84,38 @@ struct StringWithTwoScalars {
   }
 };
 static_assert(sizeof(StringWithTwoScalars) == 16);
+
+// A row record of texts, an image, a colour and a byte, with a StringWithTwoScalars. Compared
+// colour, byte, first text (bytes), image (images::equal), second text, then the nested record.
+struct StringImageRecord {
+  CountedText text;
+  Image image;
+  CountedText second_text;
+  Color color;
+  u8 byte = 0;
+  StringWithTwoScalars extra;
+
+  // Equality of the nested records, as the record's comparison uses it.
+  static bool strings_equal(const StringWithTwoScalars& a, const StringWithTwoScalars& b) noexcept { return a == b; }
+
+  friend bool operator==(const StringImageRecord& a, const StringImageRecord& b) noexcept {
+    return a.color == b.color && a.byte == b.byte && a.text == b.text && images::equal(a.image, b.image) &&
+           a.second_text == b.second_text && strings_equal(a.extra, b.extra);
+  }
+
+  // Released in declaration order: the text, the image, the second text, the nested text.
+  StringImageRecord() = default;
+  StringImageRecord(const StringImageRecord&) = default;
+  StringImageRecord(StringImageRecord&&) = default;
+  StringImageRecord& operator=(const StringImageRecord&) = default;
+  StringImageRecord& operator=(StringImageRecord&&) = default;
+  ~StringImageRecord() {
+    { CountedText t(std::move(text)); }
+    Image::drop_alt(image);
+    { CountedText t(std::move(second_text)); }
+    { CountedText t(std::move(extra.text)); }
+  }
+};
 
 // The 28-byte element of the first array variant of TaggedArrayValue.
 struct TaggedRecord28 {
