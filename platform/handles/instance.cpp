@@ -23,7 +23,10 @@ RecordLayout allocation_layout(RecordLayout record) {
 }
 
 void release_strong(InstanceHeader* header) {
-  if (atomic_sub(header->strong, 1) != 0) return;
+  if (atomic_sub(header->strong, 1) == 0) release_last_strong(header);
+}
+
+void release_last_strong(InstanceHeader* header) {
   const ComponentOps* operations = header->operations;
   void* data = data_of(header);
   RecordLayout record;

@@ -79,6 +79,8 @@ void free_allocation(const ComponentOps* operations, InstanceHeader* header, u64
 // Call it through InstanceHandle::reset() where a stop must reach the caller; a handle's
 // destructor cannot pass a stop on.
 void release_strong(InstanceHeader* header);
+// The part of release_strong after the strong count reached 0 (the drop and the frees).
+void release_last_strong(InstanceHeader* header);
 // The release of one weak reference: at 0 the allocation is freed with the kept layout.
 void release_weak(InstanceHeader* header) noexcept;
 
@@ -125,7 +127,7 @@ class InstanceHandle {
   void reset() {
     if (InstanceHeader* h = std::exchange(header_, nullptr)) {
       data_ = nullptr;
-      handles::release_strong(h);
+      if (handles::atomic_sub(h->strong, 1) == 0) handles::release_last_strong(h);
     }
   }
   // One more strong reference to the same {header, data} (strong +1).

@@ -24,6 +24,12 @@
 
 #include "platform/handles/item_locator.h"
 #include "runtime/tree/item_queries.h"
+
+namespace ui::tree {
+template <class C>
+struct OpsOf;  // the static table of C (make_ops.h)
+}  // namespace ui::tree
+
 #include "runtime/tree/self_ref.h"
 
 namespace ui::tree {
@@ -76,7 +82,8 @@ const DynamicFiller& filler_of(u32 dynamic_index) {
 template <class C>
 WalkResult visit_item_node(const WalkContext& ctx, u32 child) {
   ItemLocator locator{ctx.component->clone(), child};
-  const ItemPointer item = tree::item_at<C>(locator.component.ref(), child);
+  // The locator's item: the type's item_at on the same record (known here without a table read).
+  const ItemPointer item = tree::item_at<C>(InstanceRef{&OpsOf<C>::value, ctx.record}, child);
   return tree_visitor::visit_item(*ctx.visitor, *ctx.component, child, item);
 }  // the locator's strong count goes here, also when a stop passes
 
@@ -118,10 +125,16 @@ WalkResult visit_tree_children(void* record, const InstanceHandle* component, co
   // 4. Children in 32-bit arithmetic, ascending for order 0, descending otherwise.
   const u32 n = node.count;
   const u32 f = node.first_child;
-  for (u32 k = 0; k < n; ++k) {
-    const u32 child = order == 0 ? f + k : f + (n - 1 - k);
-    const WalkResult r = visit_tree_child<C>(ctx, child);
-    if (r != kWalkContinue) return r;
+  if (order == 0) {
+    for (u32 k = 0; k < n; ++k) {
+      const WalkResult r = visit_tree_child<C>(ctx, f + k);
+      if (r != kWalkContinue) return r;
+    }
+  } else {
+    for (u32 k = 0; k < n; ++k) {
+      const WalkResult r = visit_tree_child<C>(ctx, f + (n - 1 - k));
+      if (r != kWalkContinue) return r;
+    }
   }
   // 5.
   return kWalkContinue;
