@@ -16,9 +16,12 @@ RecordLayout allocation_layout(RecordLayout record) {
   if (memory::check_layout(record.size, record.alignment).alignment == 0) panic::unwrap_failed("invalid record layout");
   const u64 a = record.alignment > 8 ? record.alignment : 8;
   const u64 h = (sizeof(InstanceHeader) + record.alignment - 1) / record.alignment * record.alignment;
+  // The record area keeps the allocation's size and alignment (two words) once the record is
+  // dropped while weak references remain, so it is never smaller than those two words.
+  const u64 area = record.size > kKeptLayoutBytes ? record.size : kKeptLayoutBytes;
   const u64 limit = (u64{1} << 63) - a;
-  if (h + record.size > limit) panic::unwrap_failed("record layout overflows");
-  const u64 s = (h + record.size + a - 1) / a * a;
+  if (h + area > limit) panic::unwrap_failed("record layout overflows");
+  const u64 s = (h + area + a - 1) / a * a;
   return {s, a};
 }
 

@@ -84,8 +84,12 @@ void release_last_strong(InstanceHeader* header);
 // The release of one weak reference: at 0 the allocation is freed with the kept layout.
 void release_weak(InstanceHeader* header) noexcept;
 
+// Bytes of the record area that keep {size, alignment} after the record is dropped.
+inline constexpr u64 kKeptLayoutBytes = 16;
+
 // Allocation size and alignment of a record of the given layout; an invalid or overflowing
-// layout stops through panic::unwrap_failed.
+// layout stops through panic::unwrap_failed. A record smaller than the two kept words gets a
+// record area of those 16 bytes, so the kept layout never lands past the allocation's end.
 RecordLayout allocation_layout(RecordLayout record);
 
 }  // namespace handles

@@ -79,9 +79,33 @@ TEST_F(Handles, UpgradeFailsOnNullAndDropped) {
   EXPECT_FALSE(w.is_alive());
 }
 
+struct Word {
+  u64 value = 0;
+};
+const ComponentOps kWordOps = [] {
+  ComponentOps ops{};
+  ops.destroy_record = &destroy_record_of<Word>;
+  ops.free_record = &free_record_default;
+  return ops;
+}();
+
+TEST_F(Handles, ARecordSmallerThanTwoWordsStillKeepsItsLayoutInsideTheAllocation) {
+  InstanceHandle h = make_counted(Word{}, &kWordOps);
+  InstanceWeak w = h.downgrade();
+  InstanceHeader* header = h.header();
+  h.reset();  // the kept {size, alignment} take 16 bytes of an 8-byte record's area
+  const auto* kept = static_cast<const u64*>(handles::data_of(header));
+  EXPECT_EQ(kept[0], 40u);
+  EXPECT_EQ(kept[1], 8u);
+  w.reset();
+}
+
 TEST_F(Handles, AllocationLayoutRoundsAndRejects) {
   EXPECT_EQ(handles::allocation_layout({224, 8}).size, 248u);
-  EXPECT_EQ(handles::allocation_layout({1, 1}).size, 32u);  // 24 + 1 rounded to 8
+  // a record below the two kept words still gets room for them: 24 + 16
+  EXPECT_EQ(handles::allocation_layout({1, 1}).size, 40u);
+  EXPECT_EQ(handles::allocation_layout({16, 8}).size, 40u);
+  EXPECT_EQ(handles::allocation_layout({17, 8}).size, 48u);
   const RecordLayout wide = handles::allocation_layout({40, 32});
   EXPECT_EQ(wide.size, 96u);  // header part 32, then 40, rounded to 32
   EXPECT_EQ(wide.alignment, 32u);
