@@ -19,7 +19,8 @@
 //   5 parent_link: its own; else, with a ParentedSelfRefBlock, the parent-link member built on
 //        C::holding_index; else (no parent) SharedComponentOps::no_parent
 //   6 query_06: its own; else false
-//   7 row_index: its own; else SharedComponentOps::not_a_row
+//   7 row_index: its own (`row_index_op` where the record's index cell is named row_index);
+//        else SharedComponentOps::not_a_row
 //   10, 11, 12, 13 item_role, item_string_property, item_action, item_actions: their own; else
 //        SharedComponentOps::zero / no_action
 //   15 window_port: its own; else the member over the block's context
@@ -119,7 +120,8 @@ consteval ComponentOps make_ops() {
   }
   if constexpr (requires { C::query_06; }) ops.query_06 = C::query_06;
   else ops.query_06 = &SharedComponentOps::query_06;
-  if constexpr (requires { C::row_index; }) ops.row_index = C::row_index;
+  if constexpr (requires { C::row_index_op; }) ops.row_index = C::row_index_op;
+  else if constexpr (requires(InstanceRef r) { { C::row_index(r) } -> std::same_as<u64>; }) ops.row_index = C::row_index;
   else ops.row_index = &SharedComponentOps::not_a_row;
   ops.layout_constraints = C::layout_constraints;
   ops.item_rect = C::item_rect;
@@ -155,11 +157,17 @@ inline constexpr const ComponentOps& ops_of = OpsOf<C>::value;
 
 namespace ui::tree {
 
+template <class C>
+concept HasRowIndex = requires { C::row_index_op; } || requires(InstanceRef r) {
+  { C::row_index(r) } -> std::same_as<u64>;
+};
+
 // Whether C agrees with its row of the type table: tree and table sizes, dynamic nodes, parent,
-// and the form of its dynamic walk.
+// row index, and the form of its dynamic walk.
 template <class C>
 consteval bool matches_row(std::string_view name) {
   const TypeRow& r = type_row(name);
+  if ((r.row_index == RowIndexMember::cell) != HasRowIndex<C>) return false;
   using Block = std::remove_cvref_t<decltype(std::declval<C&>().self_ref)>;
   return r.nodes == node_count_of<C> && r.items == item_count_of<C> && r.dynamic_nodes == dynamic_node_count<C>() &&
          r.has_parent == std::same_as<Block, ParentedSelfRefBlock> &&

@@ -77,6 +77,20 @@ using ActionField = CallbackField<void()>;
 // stays empty. A stop from the handler releases the taken handler and leaves the field empty.
 inline void invoke_handler(ActionField& field) { callbacks::invoke(field); }
 
+// One (item, action kind) pair of an action member and the callback field (a member pointer of
+// the record) whose handler performs it.
+template <u32 Item, u32 Kind, auto Field>
+struct ActionSource {
+  static constexpr u32 item = Item;
+  static constexpr u32 kind = Kind;
+  static void perform(InstanceRef self) { invoke_handler(holder(self)); }
+  static ActionField& holder(InstanceRef self) noexcept { return member_in(self, Field); }
+  template <class C>
+  static ActionField& member_in(InstanceRef self, ActionField C::*f) noexcept {
+    return static_cast<C*>(self.data)->*f;
+  }
+};
+
 }  // namespace tree
 
 struct SharedItemAction {
@@ -85,6 +99,14 @@ struct SharedItemAction {
   static void invoke_first_at(InstanceRef self, u32 item, const ItemAction* action) {
     if (item != 0 || action->kind != 0) return;
     tree::invoke_handler(*reinterpret_cast<tree::ActionField*>(static_cast<char*>(self.data) + Offset));
+  }
+  // An action member over its pairs: the pair that matches (item, kind) performs its handler;
+  // anything else does nothing. Its action-set member names the same pairs.
+  template <class... Sources>
+  static void member(InstanceRef self, u32 item, const ItemAction* action) {
+    bool done = false;
+    ((!done && item == Sources::item && action->kind == Sources::kind ? (Sources::perform(self), done = true) : false),
+     ...);
   }
 };
 
