@@ -199,7 +199,10 @@ void install_animation(PropertyCell<T>* cell, AnimationClosureRecord<T>&& target
   Holder* holder = nullptr;
   try {
     void* block = memory::alloc(sizeof(Holder), alignof(Holder));
-    holder = new (block) Holder{new_box_header(animated_ops), std::move(params), target_word, 0, 0, 0};
+    holder = new (block) Holder{};
+    holder->header = new_box_header(animated_ops);
+    holder->params = std::move(params);
+    holder->target = target_word;
     holder->start_time = runtime::animation_tick();
   } catch (...) {
     runtime::drop_cell(&target_word);

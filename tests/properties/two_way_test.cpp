@@ -1,0 +1,155 @@
+#include "fixture.h"
+
+namespace ui {
+namespace {
+
+using testing_support::LeakChecked;
+using testing_support::make_component;
+
+SharedCellBox<i32>* shared_of(PropertyCell<i32>& c) { return properties::linked_box(&c); }
+
+struct Pair {
+  PropertyCell<i32> a;
+  PropertyCell<i32> b;
+  PropertyCell<i32> x;
+  PropertyCell<i32> source;
+  PropertyCell<i32> reader;  // reads a
+};
+i32 ten_times_source(InstanceHandle self) { return PropertyCell<i32>::get_i32(&self.as<Pair>().source) * 10; }
+i32 read_a(InstanceHandle self) { return PropertyCell<i32>::get_i32(&self.as<Pair>().a); }
+
+class TwoWay : public LeakChecked {
+ protected:
+  void SetUp() override {
+    h_ = make_component<Pair>();
+    p_ = &h_.as<Pair>();
+  }
+  void TearDown() override {
+    p_ = nullptr;
+    h_.reset();
+    LeakChecked::TearDown();
+  }
+  i32 get(PropertyCell<i32>& c) { return PropertyCell<i32>::get_i32(&c); }
+  void set(PropertyCell<i32>& c, i32 v) { PropertyCell<i32>::set_i32(&c, v); }
+
+  InstanceHandle h_;
+  Pair* p_ = nullptr;
+};
+
+TEST_F(TwoWay, FreshLinkTakesBsValueAndWritesGoBothWays) {
+  set(p_->a, 1);
+  set(p_->b, 2);
+  PropertyCell<i32>::pair_two_way_i32(&p_->a, &p_->b);
+  ASSERT_NE(shared_of(p_->a), nullptr);
+  EXPECT_EQ(shared_of(p_->a), shared_of(p_->b));
+  EXPECT_EQ(shared_of(p_->a)->strong, 2u);
+  EXPECT_EQ(shared_of(p_->a)->weak, 1u);
+  EXPECT_EQ(p_->a.binding()->two_way, 1);
+  EXPECT_EQ(get(p_->a), 2);
+  EXPECT_EQ(get(p_->b), 2);
+  set(p_->a, 5);
+  EXPECT_EQ(get(p_->b), 5);
+  set(p_->b, 7);
+  EXPECT_EQ(get(p_->a), 7);
+  EXPECT_NE(p_->a.binding(), nullptr) << "writes never remove a two-way binding";
+}
+
+TEST_F(TwoWay, EachLinkedCellDependsOnTheSharedCellOnly) {
+  PropertyCell<i32>::pair_two_way_i32(&p_->a, &p_->b);
+  (void)get(p_->a);
+  (void)get(p_->b);
+  EXPECT_EQ(runtime::dependency_count(p_->a.binding()), 1u);
+  EXPECT_EQ(runtime::dependent_count(&shared_of(p_->a)->cell.handle_word), 2u);
+  EXPECT_EQ(runtime::dependent_count(&p_->b.handle_word), 0u);
+}
+
+TEST_F(TwoWay, OrdinaryBindingOfBMovesIntoTheSharedCell) {
+  install_closure_binding<i32>(&p_->b, h_.downgrade(), &ten_times_source);
+  BindingBox* moved = p_->b.binding();
+  PropertyCell<i32>::pair_two_way_i32(&p_->a, &p_->b);
+  EXPECT_EQ(shared_of(p_->b)->cell.binding(), moved);
+  set(p_->source, 3);
+  EXPECT_EQ(get(p_->a), 30);
+  EXPECT_EQ(get(p_->b), 30);
+  set(p_->source, 4);
+  EXPECT_EQ(get(p_->a), 40);
+}
+
+TEST_F(TwoWay, ThirdCellJoiningBsLinkKeepsTheValue) {
+  set(p_->b, 2);
+  PropertyCell<i32>::pair_two_way_i32(&p_->a, &p_->b);
+  set(p_->x, 9);
+  PropertyCell<i32>::pair_two_way_i32(&p_->x, &p_->b);
+  EXPECT_EQ(shared_of(p_->x), shared_of(p_->a));
+  EXPECT_EQ(shared_of(p_->a)->strong, 3u);
+  EXPECT_EQ(get(p_->x), 2);
+  EXPECT_EQ(get(p_->a), 2);
+  set(p_->x, 11);
+  EXPECT_EQ(get(p_->a), 11);
+  EXPECT_EQ(get(p_->b), 11);
+}
+
+TEST_F(TwoWay, UnlinkedBJoiningAsLinkGivesTheWholeLinkItsValueAndNotifies) {
+  set(p_->b, 2);
+  PropertyCell<i32>::pair_two_way_i32(&p_->a, &p_->b);
+  install_closure_binding<i32>(&p_->reader, h_.downgrade(), &read_a);
+  EXPECT_EQ(get(p_->reader), 2);
+  set(p_->x, 8);
+  PropertyCell<i32>::pair_two_way_i32(&p_->a, &p_->x);
+  EXPECT_EQ(shared_of(p_->x), shared_of(p_->a));
+  EXPECT_EQ(p_->reader.binding()->dirty, 1) << "a's reader learns of the new value through the shared cell";
+  EXPECT_EQ(get(p_->reader), 8);
+  EXPECT_EQ(get(p_->b), 8);
+}
+
+TEST_F(TwoWay, WritingTheSharedValueAgainNotifiesNobody) {
+  set(p_->b, 2);
+  PropertyCell<i32>::pair_two_way_i32(&p_->a, &p_->b);
+  install_closure_binding<i32>(&p_->reader, h_.downgrade(), &read_a);
+  (void)get(p_->reader);
+  (void)get(p_->b);
+  set(p_->b, 2);
+  EXPECT_EQ(p_->reader.binding()->dirty, 0);
+  EXPECT_EQ(p_->a.binding()->dirty, 0);
+}
+
+TEST_F(TwoWay, NewBindingOnALinkedCellServesTheWholeLink) {
+  PropertyCell<i32>::pair_two_way_i32(&p_->a, &p_->b);
+  BindingBox* link_box = p_->a.binding();
+  install_closure_binding<i32>(&p_->a, h_.downgrade(), &ten_times_source);
+  EXPECT_EQ(p_->a.binding(), link_box) << "the two-way box stays";
+  set(p_->source, 6);
+  EXPECT_EQ(get(p_->a), 60);
+  EXPECT_EQ(get(p_->b), 60);
+}
+
+TEST_F(TwoWay, LastLinkedCellToGoFreesTheSharedBox) {
+  memory::CounterScope scope;
+  {
+    auto c = std::make_unique<PropertyCell<bool>>(true);
+    auto d = std::make_unique<PropertyCell<bool>>(false);
+    PropertyCell<bool>::pair_two_way_bool(c.get(), d.get());
+    EXPECT_FALSE(PropertyCell<bool>::get_bool(c.get()));
+    SharedCellBox<bool>* shared = properties::linked_box(c.get());
+    c.reset();
+    EXPECT_EQ(shared->strong, 1u);
+    PropertyCell<bool>::set_bool(d.get(), true);
+    EXPECT_TRUE(PropertyCell<bool>::get_bool(d.get()));
+  }
+  EXPECT_EQ(scope.delta_allocations(), 0);
+}
+
+TEST_F(TwoWay, ImageLinkClonesAndForwardsWithTheImageSetter) {
+  const u8 red[3] = {255, 0, 0};
+  const u8 blue[3] = {0, 0, 255};
+  PropertyCell<Image> a, b;
+  PropertyCell<Image>::set_image(&b, Image::copy_pixels(1, 1, PixelFormat::rgb8, red));
+  PropertyCell<Image>::pair_two_way_image(&a, &b);
+  Image shown = PropertyCell<Image>::read_image_inline(&a);
+  EXPECT_EQ(shown.pixel_header(), b.value.pixel_header()) << "a clone shares the pixels";
+  PropertyCell<Image>::set_image(&a, Image::copy_pixels(1, 1, PixelFormat::rgb8, blue));
+  EXPECT_EQ(PropertyCell<Image>::read_image_inline(&b).pixel_bytes()[2], 255);
+}
+
+}  // namespace
+}  // namespace ui
