@@ -199,7 +199,13 @@ void notify_dependents(CellWord* cell) {
 }
 
 bool evaluate_binding(void* value_slot, BindingBox* box) {
-  ScopedCurrentBinding scope(box);
+  // The slot is this thread's; the core reaches it directly (the key's accessor exists for the
+  // scoped reads, whose callers may run while the thread's storage goes away).
+  struct Scope {
+    CurrentBindingScope saved;
+    ~Scope() { detail::tls_current_binding = saved; }
+  } scope{detail::tls_current_binding};
+  detail::tls_current_binding = {1, box};
   return box->operations->evaluate(box, value_slot) != 0;
 }
 
