@@ -53,6 +53,27 @@ struct DynamicFiller {
   void (*instance)(void* record, u32 local, u64 row, InstanceWeak* out);
 };
 
+// A filler for an embedded part at member Part of C that visits its own dynamic nodes, taking the
+// dynamic indices [first, first + count). The part type P supplies
+//   static WalkResult walk_dynamic(P&, u32 local, u8 order, TreeVisitor);
+//   static DynamicSpan dynamic_span(P&, u32 local);
+//   static void dynamic_instance(P&, u32 local, u64 row, InstanceWeak* out);
+// and stops on a local index it does not have.
+template <class C, class P, P C::*Part>
+struct PartFiller {
+  static WalkResult walk(void* record, u32 local, u8 order, TreeVisitor visitor) {
+    return P::walk_dynamic(static_cast<C*>(record)->*Part, local, order, visitor);
+  }
+  static DynamicSpan span(void* record, u32 local) { return P::dynamic_span(static_cast<C*>(record)->*Part, local); }
+  static void instance(void* record, u32 local, u64 row, InstanceWeak* out) {
+    P::dynamic_instance(static_cast<C*>(record)->*Part, local, row, out);
+  }
+};
+template <class C, class P, P C::*Part>
+constexpr DynamicFiller part_filler(u32 first, u32 count) {
+  return {first, count, &PartFiller<C, P, Part>::walk, &PartFiller<C, P, Part>::span, &PartFiller<C, P, Part>::instance};
+}
+
 template <class C>
 concept DelegatesDynamic = requires(void* r, u8 o, TreeVisitor v, u32 d) {
   { C::walk_dynamic(r, o, v, d) } -> std::same_as<WalkResult>;

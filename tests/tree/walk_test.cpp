@@ -252,6 +252,44 @@ TEST_F(Walk, ADynamicIndexOutsideEveryRangeStopsNamingIt) {
   EXPECT_EQ(h.header()->strong, 1u);
 }
 
+// A type whose root node is itself dynamic: the root alone is dispatched like any dynamic child.
+struct DynamicRoot {
+  MiniConditional only;
+  SelfRefBlock self_ref;
+  static WalkResult walk_dynamic(void* record, u8 order, TreeVisitor visitor, u32 d) {
+    if (d != 0) tree::unknown_dynamic_index(d);
+    auto& r = *static_cast<DynamicRoot*>(record);
+    return visit(r, order, visitor);
+  }
+  static WalkResult visit(DynamicRoot& r, u8 order, TreeVisitor visitor) {
+    const InstanceHandle& i = r.only.instance;
+    if (!i) return kWalkContinue;
+    const WalkResult hit = i.operations()->walk_children(i.ref(), kRootOnly, order, visitor);
+    return hit == kWalkContinue ? hit : static_tree::stop_result(0, 0);
+  }
+  static DynamicSpan dynamic_span(InstanceRef, u32) { return {0, 0}; }
+  static void dynamic_instance(InstanceRef, u32, u64, InstanceWeak*) {}
+  static constexpr std::array<TreeNode, 1> tree{TreeNode::dynamic(0)};
+  static constexpr std::array<ItemTableEntry, 0> item_entries() { return {}; }
+  static constexpr auto layout_constraints = &TextRow::layout_constraints;
+  static constexpr auto item_rect = &SharedComponentOps::zero_rect;
+};
+
+TEST_F(Walk, ADynamicRootNodeIsDispatchedWhenTheRootIsAskedFor) {
+  ContextRef ctx = make_context(false);
+  InstanceHandle h = tree::create_without_parent(DynamicRoot{}, &tree::ops_of<DynamicRoot>, ctx, [](const InstanceHandle&) {});
+  InstanceHandle shown = make_list_host(ctx, 0, false);
+  h.as<DynamicRoot>().only.instance = shown;
+  RecordingVisitor v;
+  v.stop_at = 0;
+  const WalkResult r = walk(h, kRootOnly, 0, v);
+  EXPECT_EQ(static_tree::stop_first(r), 0u);
+  EXPECT_EQ(static_tree::stop_second(r), 0u);
+  ASSERT_EQ(v.visits.size(), 1u);
+  EXPECT_EQ(v.visits[0].component, shown.header());
+  EXPECT_THROW(walk(h, 0, 0, v), Stop);  // asking for its children: a dynamic node
+}
+
 TEST(StopResult, KeepsTheFirstIndexInTheLowWordAndNeverSpellsContinue) {
   EXPECT_EQ(static_tree::stop_result(7, 2) & 0xFFFF'FFFF, 7u);
   EXPECT_EQ(static_tree::stop_second(static_tree::stop_result(7, 2)), 2u);
