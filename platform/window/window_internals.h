@@ -11,6 +11,7 @@
 #include "platform/core/memory_allocator.h"
 #include "platform/handles/component_ops.h"
 #include "platform/window/popup_records.h"
+#include "platform/window/scheme.h"
 
 namespace ui {
 
@@ -19,6 +20,7 @@ struct WindowInternals {
   memory::Vector<ItemPointer> released_items;  // every item given back, in call order
   memory::Vector<PopupId> closed_popups;       // every popup closed, in call order
   u64 linked_components = 0;                   // number of window::link_component calls
+  WindowSchemeState scheme;                    // colour-scheme value and theme colour, tracked
 
   void release_item(const ItemPointer& item) { released_items.push_back(item); }
 };

@@ -1,0 +1,174 @@
+// The twelve global records besides the text table, as data: their cells in declaration order
+// (with their value kinds), their callback slots, then the back reference to the context.
+//
+//   Global03& g = *ctx.global03;                          // through the window's GlobalContext
+//   PropertyCell<i32>::get_i32(&g.cell<16>())              // 302 once the globals are built
+//   callbacks::invoke(g.callback<12>(), text)              // take, call, put back
+//
+// Cells and slots are numbered from 1 in declaration order, as the records are described.
+// A record is released first to last: each cell (its handle, then its value), each callback
+// slot, and last the back reference. The cells' initial values and bindings are set by the
+// construction (init_globals.cpp); a default record holds empty texts, zeros, false, no model.
+#pragma once
+
+#include "platform/callbacks/callbacks.h"
+#include "platform/values/date_triple.h"
+#include "platform/values/paint.h"
+#include "runtime/properties/global_binding.h"
+#include "runtime/properties/property_cell.h"
+#include "text_and_globals/globals/back_reference.h"
+#include "text_and_globals/globals/field_list.h"
+
+namespace ui {
+
+namespace globals {
+using TextCell = PropertyCell<CountedText>;
+using IntCell = PropertyCell<i32>;
+using BoolCell = PropertyCell<bool>;
+using DateCell = PropertyCell<DateTriple>;
+using ModelCell = PropertyCell<RowSourceRc>;
+using PaintCell = PropertyCell<Paint>;
+// A cell that the construction neither sets nor binds and that nothing here reads; 32-bit.
+using NumberCell = PropertyCell<f32>;
+
+using Plain = CallbackField<void()>;  // a slot without arguments or result
+
+template <class... C>
+struct Cells {};
+template <class... S>
+struct Slots {};
+
+// The date every date cell of the global records starts at.
+inline constexpr DateTriple kInitialDate{1, 1, 2024};
+}  // namespace globals
+
+template <class CellList, class SlotList>
+struct SingletonRecord;
+
+template <class... C, class... S>
+struct SingletonRecord<globals::Cells<C...>, globals::Slots<S...>> {
+  static constexpr usize kCells = sizeof...(C);
+  static constexpr usize kSlots = sizeof...(S);
+
+  FieldList<C..., S..., ContextBackRef> fields;
+
+  // Cell N, counted from 1.
+  template <usize N>
+  auto& cell() noexcept {
+    static_assert(N >= 1 && N <= kCells, "no such cell");
+    return fields.template get<N - 1>();
+  }
+  // Callback slot K, counted from 1.
+  template <usize K>
+  auto& callback() noexcept {
+    static_assert(K >= 1 && K <= kSlots, "no such callback slot");
+    return fields.template get<kCells + K - 1>();
+  }
+  ContextBackRef& back_reference() noexcept { return fields.template get<kCells + kSlots>(); }
+};
+
+namespace globals {
+using T = TextCell;
+using I = IntCell;
+using B = BoolCell;
+using D = DateCell;
+using M = ModelCell;
+using P = PaintCell;
+using N = NumberCell;
+using Cb = Plain;
+using Text1 = CallbackField<void(CountedText)>;
+using Text2 = CallbackField<void(CountedText, CountedText)>;
+using Text4 = CallbackField<void(CountedText, CountedText, CountedText, CountedText)>;
+using IntBool = CallbackField<void(i32, bool)>;
+}  // namespace globals
+
+// Six texts set from static texts of 33, 19, 27, 15, 25 and 17 bytes; no bindings.
+struct GlobalStaticTexts
+    : SingletonRecord<globals::Cells<globals::T, globals::T, globals::T, globals::T, globals::T, globals::T>,
+                      globals::Slots<>> {};
+
+// Cells 1 and 3 are bound to new empty models; slot 5 is the one invoke_callback_05 calls.
+struct Global02
+    : SingletonRecord<
+          globals::Cells<globals::M, globals::I, globals::M, globals::B, globals::B, globals::T, globals::N,  // 1-7
+                         globals::T, globals::I, globals::T, globals::I, globals::T, globals::T, globals::T,  // 8-14
+                         globals::T, globals::I, globals::T, globals::T, globals::T, globals::T, globals::T,  // 15-21
+                         globals::T, globals::B, globals::I, globals::T, globals::I, globals::I>,             // 22-27
+          globals::Slots<globals::Cb, globals::Cb, globals::Text1, globals::Cb, CallbackField<void(CountedText, u32)>,
+                         globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb,
+                         globals::Cb>> {
+  // Takes the handler out of slot 5, calls it with the text and the value, puts it back (the
+  // take-call-put-back protocol); an empty slot does nothing. The text is consumed either way.
+  static void invoke_callback_05(const GlobalRef<Global02>* self, CountedText text, u32 value);
+};
+
+// Cell 15 is the composition target; cell 32 follows row 0 of the model in cell 21.
+struct Global03
+    : SingletonRecord<
+          globals::Cells<globals::T, globals::I, globals::I, globals::I, globals::T, globals::T, globals::I,  // 1-7
+                         globals::T, globals::I, globals::T, globals::B, globals::I, globals::I, globals::I,  // 8-14
+                         globals::T, globals::I, globals::T, globals::D, globals::I, globals::T, globals::M,  // 15-21
+                         globals::I, globals::I, globals::M, globals::I, globals::T, globals::T, globals::I,  // 22-28
+                         globals::I, globals::I, globals::I, globals::T, globals::T, globals::D, globals::M>, // 29-35
+          globals::Slots<globals::Cb, globals::Text4, globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb,
+                         globals::Cb, globals::Cb, globals::IntBool, globals::Cb, globals::Text1>> {
+  // The slot-12 counterpart of Global02::invoke_callback_05, with a text only.
+  static void invoke_callback_12(const GlobalRef<Global03>* self, CountedText text);
+};
+
+struct Global04
+    : SingletonRecord<
+          globals::Cells<globals::I, globals::T, globals::I, globals::T, globals::I, globals::B, globals::B,  // 1-7
+                         globals::B, globals::I, globals::T, globals::T, globals::B, globals::B, globals::I>, // 8-14
+          globals::Slots<globals::Cb, globals::Cb>> {};
+
+struct Global05
+    : SingletonRecord<
+          globals::Cells<globals::I, globals::T, globals::D, globals::M, globals::I, globals::M, globals::I,  // 1-7
+                         globals::T, globals::T, globals::M, globals::I, globals::T, globals::D>,             // 8-13
+          globals::Slots<globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb,
+                         globals::Cb, globals::Cb, globals::IntBool, globals::Cb>> {};
+
+// Only cells 14 to 19 are set or bound by the construction.
+struct Global06
+    : SingletonRecord<
+          globals::Cells<globals::B, globals::I, globals::T, globals::T, globals::T, globals::T, globals::T,  // 1-7
+                         globals::B, globals::B, globals::I, globals::I, globals::I, globals::N, globals::T,  // 8-14
+                         globals::I, globals::M, globals::T, globals::T, globals::I, globals::I, globals::I,  // 15-21
+                         globals::I, globals::N, globals::I, globals::I, globals::I, globals::T, globals::I,  // 22-28
+                         globals::N, globals::I, globals::I>,                                                 // 29-31
+          globals::Slots<globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb,
+                         CallbackField<void(i32)>, globals::Cb, globals::Cb>> {};
+
+// Cells 2 and 4 share one closure but hold two separate one-row models.
+struct Global07
+    : SingletonRecord<globals::Cells<globals::T, globals::M, globals::M, globals::M, globals::I>,
+                      globals::Slots<globals::Text2, CallbackField<void(CountedText, CountedText, bool)>,
+                                     globals::Text1, globals::Text1, globals::IntBool, globals::Cb, globals::Cb,
+                                     globals::Text1>> {};
+
+struct Global09
+    : SingletonRecord<
+          globals::Cells<globals::B, globals::T, globals::B, globals::I, globals::T, globals::I, globals::B,  // 1-7
+                         globals::B, globals::T, globals::T, globals::B>,                                     // 8-11
+          globals::Slots<globals::Cb, globals::Cb, globals::Cb, globals::Cb>> {};
+
+struct Global10
+    : SingletonRecord<globals::Cells<globals::M, globals::T, globals::B>, globals::Slots<globals::Cb, globals::Cb>> {};
+
+struct Global11
+    : SingletonRecord<globals::Cells<globals::T, globals::M, globals::M, globals::I>,
+                      globals::Slots<globals::Cb, globals::Cb, globals::Cb, globals::Text1, globals::Cb,
+                                     globals::IntBool>> {};
+
+// Every cell is bound: paints 1-3, the scheme value (4), paints 4-5, the colour-set flag (7),
+// paints 6-8. Cells 3 and 10 share one closure.
+struct GlobalSchemeBrushes
+    : SingletonRecord<globals::Cells<globals::P, globals::P, globals::P, globals::I, globals::P, globals::P,
+                                     globals::B, globals::P, globals::P, globals::P>,
+                      globals::Slots<>> {};
+
+// The colour-set flag components choose their colours by: scheme value exactly 1.
+struct GlobalSchemeFlag : SingletonRecord<globals::Cells<globals::B>, globals::Slots<>> {};
+
+}  // namespace ui
