@@ -47,6 +47,24 @@ struct DropCounter {
   }
 };
 
+// A visitor for fixture rows: the rows' walks record their serial numbers here, and stop with
+// `stop_value` at the row whose serial is `stop_at`; `during` runs inside every row's walk.
+struct RecordingVisitor {
+  std::vector<u64> seen;
+  u64 stop_at = 0;
+  WalkResult stop_value = 7;
+  void (*during)(RecordingVisitor&) = nullptr;
+  void* context = nullptr;
+  TreeVisitor as_visitor() { return TreeVisitor{this, nullptr}; }
+};
+inline WalkResult record_visit(u64 serial, u64 index, TreeVisitor v) {
+  EXPECT_EQ(index, kRootOnly) << "rows are visited from their root";
+  auto& rec = *static_cast<RecordingVisitor*>(v.data);
+  rec.seen.push_back(serial);
+  if (rec.during != nullptr) rec.during(rec);
+  return serial == rec.stop_at ? rec.stop_value : kWalkContinue;
+}
+
 // A row whose value is a text: update_row sets its two cells and writes "update <row> <text>".
 struct TextRow {
   using RowValue = CountedText;
@@ -76,6 +94,9 @@ struct TextRow {
     journal.events.push_back("update " + std::to_string(row) + " " + std::string(value.view()));
     PropertyCell<i32>::set_i32(&r.row_index, row);
     PropertyCell<CountedText>::set_string(&r.row_data, std::move(value));
+  }
+  static WalkResult visit_entry(InstanceRef self, u64 index, u8, TreeVisitor v) {
+    return record_visit(self.as<TextRow>().serial, index, v);
   }
   static void init_instance(void* record) {
     auto& r = *static_cast<TextRow*>(record);
