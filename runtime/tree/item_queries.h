@@ -97,8 +97,7 @@ inline DynamicSpan repeater_span(i64 borrow_counter, u64 first_row, u64 entries)
 }
 
 // --- Row index --------------------------------------------------------------------------------
-// A row type's index cell value extended with its sign (-1 gives all ones); `read` is the tracked
-// read of the cell.
+// A row type's index value (read from its index cell) extended with its sign: -1 gives all ones.
 inline u64 row_index_of(i32 value) noexcept { return static_cast<u64>(static_cast<i64>(value)); }
 
 // --- Layout members -------------------------------------------------------------------------

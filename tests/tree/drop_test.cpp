@@ -201,6 +201,55 @@ TEST_F(Drop, TheFirstDropBuildsTheItemTableThatItemAtThenFinds) {
   EXPECT_EQ(tree::item_table_slot<DroppedFirst>, built);
 }
 
+// A window whose observer reads the port's count during the release, and may empty the
+// context's window slot while it runs.
+struct SpyWindow {
+  WindowInternals internals;
+  WindowPortBox* box = nullptr;
+  i64 strong_seen = 0;
+  ContextCore* empty_slot_of = nullptr;
+  bool* dropped = nullptr;
+};
+Status spy_release_items(void*, InstanceRef, ItemTableIterator*) { return {}; }
+void spy_items_released(void* object, InstanceRef, ItemTableIterator*) {
+  auto& w = *static_cast<SpyWindow*>(object);
+  w.strong_seen = w.box->strong;
+  if (w.empty_slot_of != nullptr) w.empty_slot_of->window.reset();
+}
+void spy_nothing(void*) {}
+constexpr PaintEngineOps kSpyEngine{&spy_nothing, 0, 8, {}, &spy_release_items};
+constexpr TreeObserverOps kSpyObserver{&spy_nothing, 0, 8, {}, &spy_items_released};
+constexpr WindowPortOps kSpyOps{
+    [](void* o) {
+      auto* w = static_cast<SpyWindow*>(o);
+      *w->dropped = true;
+      w->~SpyWindow();
+    },
+    sizeof(SpyWindow), alignof(SpyWindow), [](void* o) { return &static_cast<SpyWindow*>(o)->internals; }, {},
+    [](void* o) { return PaintEngine{o, &kSpyEngine}; }, nullptr, [](void* o) { return TreeObserver{o, &kSpyObserver}; }};
+
+TEST_F(Drop, TheWindowCountIsOneHigherDuringTheReleaseAndMayBeTheLast) {
+  for (bool empty_the_slot : {false, true}) {
+    SCOPED_TRACE(empty_the_slot);
+    bool dropped = false;
+    ContextRef ctx = make_context(false);
+    SpyWindow spy;
+    spy.dropped = &dropped;
+    ctx.window_slot().set(WindowPort::make(std::move(spy), &kSpyOps));
+    SpyWindow& w = *static_cast<SpyWindow*>(ctx.window_slot().value().object());
+    w.box = ctx.window_slot().value().box();
+    if (empty_the_slot) w.empty_slot_of = ctx.core();
+    InstanceHandle host = make_list_host(ctx, 0, false);
+    EXPECT_EQ(w.box->strong, 1);
+    host.reset();
+    EXPECT_EQ(dropped, empty_the_slot);  // emptied: the drop step's clone was the last count
+    if (!empty_the_slot) {
+      EXPECT_EQ(w.strong_seen, 2);  // the slot's and the drop step's clone
+      EXPECT_EQ(w.box->strong, 1);
+    }
+  }
+}
+
 TEST_F(Drop, FreeRecordRejectsAnInvalidLayoutAndFreesNothing) {
   void* block = memory::alloc(32, 8);
   EXPECT_THROW(free_record_default(nullptr, static_cast<InstanceHeader*>(block), 32, 3), Stop);
