@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/text_and_globals/globals_fixture.h"
+#include "text_and_globals/composer/text_composer.h"
+
+namespace ui {
+namespace {
+
+using testing::GlobalsTest;
+
+struct ComposeCase {
+  const char* name;
+  i32 a, b, c, d, e;
+  const char* want;
+};
+
+class Composition : public GlobalsTest, public ::testing::WithParamInterface<ComposeCase> {};
+
+TEST_P(Composition, PadsOnlyWrittenValuesFromZeroToNine) {
+  const ComposeCase& k = GetParam();
+  Global03& g03 = *g().global03;
+  const CountedText result = TextComposer::compose_numeric_text(&g03, k.a, k.b, k.c, k.d, k.e);
+  EXPECT_EQ(result, k.want);
+  const CountedText cell = globals::TextCell::get_shared(&g03.cell<15>());
+  EXPECT_EQ(cell, result) << "the cell keeps the final text";
+  EXPECT_EQ(result.header()->count, 3) << "cell, result and this read hold the text separately";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Globals, Composition,
+    ::testing::Values(
+        ComposeCase{"all_two_digit", 2024, 10, 11, 12, 13, "2024-11-11T12:13:00Z"},
+        // b is written as b + 1: 8 writes "09", 9 writes "10" with no padding.
+        ComposeCase{"b_written_as_09", 2024, 8, 10, 10, 10, "2024-09-10T10:10:00Z"},
+        ComposeCase{"b_written_as_10", 2024, 9, 10, 10, 10, "2024-10-10T10:10:00Z"},
+        ComposeCase{"zero_pads", 2024, 0, 0, 0, 0, "2024-01-00T00:00:00Z"},
+        ComposeCase{"nine_pads_ten_does_not", 2024, 10, 9, 10, 9, "2024-11-09T10:09:00Z"},
+        ComposeCase{"negative_keeps_sign_unpadded", 2024, -6, -5, -1, -12, "2024--5--5T-1:-12:00Z"},
+        ComposeCase{"three_digits_unpadded", 7, 123, 100, 123, 999, "7-124-100T123:999:00Z"},
+        ComposeCase{"extremes", -2147483647 - 1, 2147483647, 2147483647, -2147483647 - 1, 5,
+                    "-2147483648-2147483648-2147483647T-2147483648:05:00Z"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GlobalsTest, ASecondCompositionEndsWithTheSameText) {
+  Global03& g03 = *g().global03;
+  const CountedText first = TextComposer::compose_numeric_text(&g03, 2024, 0, 5, 9, 30);
+  const CountedText second = TextComposer::compose_numeric_text(&g03, 2024, 0, 5, 9, 30);
+  EXPECT_EQ(first, "2024-01-05T09:30:00Z");
+  EXPECT_EQ(second, first);
+  EXPECT_NE(second.header(), first.header()) << "the second composition built its own text";
+}
+
+}  // namespace
+}  // namespace ui
