@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "platform/text/strings.h"
+#include "runtime/tree/self_ref.h"
+#include "tests/text_and_globals/globals_fixture.h"
+#include "text_and_globals/outlined/outlined_binding.h"
+
+namespace ui {
+namespace {
+
+using testing::GlobalsTest;
+using globals::BoolCell;
+using globals::IntCell;
+using globals::ModelCell;
+using globals::TextCell;
+
+// An owner part shaped like the real ones: its cells, then its self-reference block. The
+// instance header is the test's own (strong 1, weak 1), so its counts can be read and set.
+struct TestOwner {
+  PropertyCell<bool> condition;
+  PropertyCell<bool> second;
+  PropertyCell<RowSourceRc> model;
+  SelfRefBlock self_ref;
+};
+
+class OutlinedTest : public GlobalsTest {
+ protected:
+  void SetUp() override {
+    GlobalsTest::SetUp();
+    owner.self_ref.context = context;
+  }
+  void TearDown() override {
+    owner.~TestOwner();  // cells and their holders go before the context is checked
+    new (&owner) TestOwner();
+    EXPECT_EQ(header.weak, 1u) << "each holder gave its weak count back";
+    EXPECT_EQ(header.strong, 1u) << "each evaluation released its strong handle";
+    GlobalsTest::TearDown();
+  }
+  InstanceWeak pair() { return InstanceWeak::make(&header, &owner); }
+
+  InstanceHeader header{nullptr, 1, 1, 24};
+  TestOwner owner;
+};
+
+TEST_F(OutlinedTest, GlobalIntegerConditionsSwapAsTheValueCrossesTwo) {
+  OutlinedBinding::install<bool, &OutlinedBinding::bind_13<TestOwner>>(&owner.condition, pair());
+  OutlinedBinding::install<bool, &OutlinedBinding::bind_23<TestOwner>>(&owner.second, pair());
+  EXPECT_EQ(header.weak, 3u) << "one weak count per holder";
+  IntCell& mode = g().global05->cell<11>();
+  EXPECT_TRUE(BoolCell::get_bool(&owner.condition)) << "1 as set up";
+  EXPECT_FALSE(BoolCell::get_bool(&owner.second));
+  IntCell::set_i32(&mode, 2);
+  EXPECT_FALSE(BoolCell::get_bool(&owner.condition));
+  EXPECT_TRUE(BoolCell::get_bool(&owner.second));
+  IntCell::set_i32(&mode, -7);
+  EXPECT_TRUE(BoolCell::get_bool(&owner.condition));
+}
+
+TEST_F(OutlinedTest, ACombinationReadsOnlyUpToItsDecidingTest) {
+  // cell 11, then cell 3 false, then not cell 8
+  OutlinedBinding::install<bool, &OutlinedBinding::bind_14<TestOwner>>(&owner.condition, pair());
+  Global09& g09 = *g().global09;
+  EXPECT_FALSE(BoolCell::get_bool(&owner.condition));
+  EXPECT_EQ(runtime::dependency_count(owner.condition.binding()), 1u) << "cell 11 decided alone";
+  BoolCell::set_bool(&g09.cell<8>(), true);
+  EXPECT_EQ(owner.condition.binding()->dirty, 0) << "cell 8 was not read, so it is no dependency";
+  BoolCell::set_bool(&g09.cell<11>(), true);
+  EXPECT_FALSE(BoolCell::get_bool(&owner.condition));
+  EXPECT_EQ(runtime::dependency_count(owner.condition.binding()), 3u);
+  BoolCell::set_bool(&g09.cell<8>(), false);
+  EXPECT_TRUE(BoolCell::get_bool(&owner.condition));
+  BoolCell::set_bool(&g09.cell<3>(), true);
+  EXPECT_FALSE(BoolCell::get_bool(&owner.condition));
+  EXPECT_EQ(runtime::dependency_count(owner.condition.binding()), 2u);
+}
+
+TEST_F(OutlinedTest, TextTestIsTrueExactlyForATextWithBytes) {
+  OutlinedBinding::install<bool, &OutlinedBinding::text_equals_05<TestOwner>>(&owner.condition, pair());
+  TextCell& text = g().global06->cell<14>();
+  EXPECT_FALSE(BoolCell::get_bool(&owner.condition));
+  TextCell::set_string(&text, strings::from_slice(" "));
+  EXPECT_TRUE(BoolCell::get_bool(&owner.condition));
+  TextCell::set_string(&text, strings::from_slice(""));
+  EXPECT_FALSE(BoolCell::get_bool(&owner.condition));
+}
+
+TEST_F(OutlinedTest, ModelCopiesHandOnTheSourcesObject) {
+  OutlinedBinding::install<RowSourceRc, &OutlinedBinding::bind_10<TestOwner>>(&owner.model, pair());
+  const RowSourceRc list = ModelCell::get_model(&g().global_texts->model(1));
+  EXPECT_EQ(ModelCell::get_model(&owner.model), list);
+  EXPECT_EQ(ModelCell::get_model(&owner.model).count_rows(), 7u);
+}
+
+TEST_F(OutlinedTest, IntegerModelsAreBuiltOncePerOwner) {
+  TestOwner other;
+  other.self_ref.context = context;
+  OutlinedBinding::install<RowSourceRc, &OutlinedBinding::int_model_08>(&owner.model, pair());
+  OutlinedBinding::install<RowSourceRc, &OutlinedBinding::int_model_08>(&other.model, InstanceWeak::make(&header, &other));
+  const RowSourceRc mine = ModelCell::get_model(&owner.model);
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine.count_rows(), 7u);
+  EXPECT_EQ(mine.box()->strong, 2u) << "the cell's reference and this one";
+  i32 row = -1;
+  EXPECT_TRUE(mine.read_row(6, &row));
+  EXPECT_FALSE(mine.read_row(7, &row));
+  EXPECT_EQ(ModelCell::get_model(&owner.model), mine) << "no dependency: never evaluated again";
+  EXPECT_FALSE(ModelCell::get_model(&other.model) == mine) << "a second owner gets a model of its own";
+  EXPECT_EQ(ModelCell::get_model(&other.model).count_rows(), 7u);
+}
+
+TEST_F(OutlinedTest, GoneOwnerOrMissingContextStops) {
+  OutlinedBinding::install<bool, &OutlinedBinding::bind_24<TestOwner>>(&owner.condition, pair());
+  header.strong = 0;  // the instance is being dropped
+  try {
+    BoolCell::get_bool(&owner.condition);
+    ADD_FAILURE() << "no default for this holder kind";
+  } catch (const Stop& s) {
+    EXPECT_EQ(s.kind(), StopKind::unwrap_none);
+  }
+  header.strong = 1;
+  owner.self_ref.context = ContextRef();
+  try {
+    BoolCell::get_bool(&owner.condition);
+    ADD_FAILURE();
+  } catch (const Stop& s) {
+    EXPECT_EQ(s.kind(), StopKind::unwrap_none);
+  }
+  EXPECT_EQ(header.strong, 1u) << "the handle was released while unwinding";
+}
+
+TEST_F(OutlinedTest, EmptyImageSizeTestIsFalse) {
+  OutlinedBinding::install<bool, &OutlinedBinding::image_pick_01>(&owner.condition, pair());
+  EXPECT_FALSE(BoolCell::get_bool(&owner.condition));
+}
+
+}  // namespace
+}  // namespace ui
