@@ -108,3 +108,28 @@ TEST_F(Visit, SpanAndInstanceCountFromTheFirstRow) {
 
 }  // namespace
 }  // namespace ui::test
+
+#include "runtime/repeater/pair_iterator.h"
+
+namespace ui::test {
+namespace {
+
+TEST(PairIterator, YieldsPairsWithTheBaseAddedThenNone) {
+  const u64 pairs[] = {1, 10, 2, 20};
+  const u64 base = 100;
+  PairIterator it{pairs, pairs + 4, &base};
+  EXPECT_EQ(kPairIteratorOps.size_hint(&it).upper, 2u);
+  auto a = kPairIteratorOps.next(&it);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->first, 1u);
+  EXPECT_EQ(a->second, 110u);
+  ASSERT_TRUE(kPairIteratorOps.next(&it));
+  EXPECT_FALSE(kPairIteratorOps.next(&it));
+  EXPECT_FALSE(kPairIteratorOps.next(&it)) << "an exhausted iterator stays exhausted";
+  const PairSizeHint h = kPairIteratorOps.size_hint(&it);
+  EXPECT_EQ(h.lower, 0u);
+  EXPECT_TRUE(h.has_upper);
+}
+
+}  // namespace
+}  // namespace ui::test
