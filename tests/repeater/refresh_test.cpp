@@ -288,3 +288,43 @@ TEST_F(Refresh, ModelGoingFirstLeavesTheRepeaterSafe) {
 
 }  // namespace
 }  // namespace ui::test
+
+namespace ui::test {
+namespace {
+
+// Bindings that read a model through its tracker depend on what they tracked.
+RowSourceRc* g_tracked = nullptr;
+i32 count_closure(InstanceHandle) {
+  models::track_row_count(g_tracked->change_tracker());
+  return static_cast<i32>(g_tracked->count_rows());
+}
+CountedText row0_closure(InstanceHandle) {
+  models::track_row(g_tracked->change_tracker(), 0);
+  CountedText t;
+  g_tracked->read_row(0, &t);
+  return t;
+}
+
+TEST_F(RepeaterTest, TrackedReadsFollowTheModel) {
+  RowSourceRc m = VecRowSource<CountedText>::make({text("a")});
+  g_tracked = &m;
+  InstanceHandle owner = make_instance(Owner<TextRow>{});
+  PropertyCell<i32> count;
+  PropertyCell<CountedText> first;
+  install_closure_binding<i32>(&count, owner.downgrade(), &count_closure);
+  install_closure_binding<CountedText>(&first, owner.downgrade(), &row0_closure);
+  EXPECT_EQ(count.get(), 1);
+  EXPECT_EQ(first.get(), "a");
+  auto& rows = m.as<VecRowSource<CountedText>>();
+  rows.set_row(0, text("b"));
+  EXPECT_EQ(count.binding()->dirty, 0) << "a changed row does not change the count";
+  EXPECT_EQ(first.get(), "b");
+  rows.push_back(text("c"));
+  EXPECT_EQ(count.get(), 2);
+  // The empty tracker registers nothing and answers nothing.
+  models::track_row_count(models::empty_tracker());
+  models::track_row(models::empty_tracker(), 3);
+}
+
+}  // namespace
+}  // namespace ui::test
