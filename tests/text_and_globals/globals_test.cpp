@@ -248,15 +248,34 @@ TEST_F(GlobalsTest, WindowColourPaintsFollowTheThemeColour) {
   EXPECT_EQ(PaintCell::get_paint(&b.cell<9>()), Paint::solid({0, 120, 212, 255}));
 }
 
-TEST_F(GlobalsTest, EqualTextWriteNotifiesNobody) {
+TEST_F(GlobalsTest, AnUnchangedWindowValueNotifiesNobody) {
   GlobalSchemeBrushes& b = *g().scheme_brushes;
   window::set_scheme_value(window(), 1);
   ASSERT_TRUE(BoolCell::get_bool(&b.cell<7>()));
-  window::set_scheme_value(window(), 1);  // unchanged value: nothing becomes dirty
+  window::set_scheme_value(window(), 1);
+  EXPECT_EQ(b.cell<4>().binding()->dirty, 0);
   EXPECT_EQ(b.cell<7>().binding()->dirty, 0);
-  TextCell& text = g().global04->cell<2>();
-  TextCell::set_string(&text, strings::from_slice(""));
-  EXPECT_TRUE(TextCell::get_shared(&text).empty());
+}
+
+TEST_F(GlobalsTest, ARecordHeldPastTheContextKeepsOnlyItsAllocation) {
+  GlobalRef<GlobalSchemeBrushes> brushes = g().scheme_brushes;
+  GlobalRef<Global05> fifth = RootWindowGlobals::get_global05(context);
+  ContextCore* core = context.core();
+  context = ContextRef();  // the last component reference goes
+  EXPECT_EQ(core->strong, 0);
+  EXPECT_EQ(core->weak, 2) << "the two records still alive keep the allocation, nothing else";
+  EXPECT_FALSE(core->window.has_value());
+  EXPECT_EQ(root.header.weak, 1u) << "the root reference went with the context's fields";
+  EXPECT_EQ(IntCell::get_i32(&fifth->cell<1>()), 303) << "the record itself is intact";
+  try {
+    IntCell::get_i32(&brushes->cell<4>());  // its closure finds the context gone
+    ADD_FAILURE();
+  } catch (const Stop& s) {
+    EXPECT_EQ(s.kind(), StopKind::unwrap_none);
+  }
+  fifth = GlobalRef<Global05>();
+  EXPECT_EQ(core->weak, 1);
+  brushes = GlobalRef<GlobalSchemeBrushes>();  // the last back reference: the allocation goes
 }
 
 // ---- Outside access ----

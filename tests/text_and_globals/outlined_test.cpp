@@ -78,6 +78,8 @@ TEST_F(OutlinedTest, TextTestIsTrueExactlyForATextWithBytes) {
   OutlinedBinding::install<bool, &OutlinedBinding::text_equals_05<TestOwner>>(&owner.condition, pair());
   TextCell& text = g().global06->cell<14>();
   EXPECT_FALSE(BoolCell::get_bool(&owner.condition));
+  TextCell::set_string(&text, strings::from_slice(""));
+  EXPECT_EQ(owner.condition.binding()->dirty, 0) << "the empty text over the empty text notifies nobody";
   TextCell::set_string(&text, strings::from_slice(" "));
   EXPECT_TRUE(BoolCell::get_bool(&owner.condition));
   TextCell::set_string(&text, strings::from_slice(""));

@@ -1,7 +1,7 @@
 // The twelve global records besides the text table, as data: their cells in declaration order
 // (with their value kinds), their callback slots, then the back reference to the context.
 //
-//   Global03& g = *ctx.global03;                          // through the window's GlobalContext
+//   Global03& g = *GlobalContext::of(ctx).global03;      // through the window's GlobalContext
 //   PropertyCell<i32>::get_i32(&g.cell<16>())              // 302 once the globals are built
 //   callbacks::invoke(g.callback<12>(), text)              // take, call, put back
 //
