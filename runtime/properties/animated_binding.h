@@ -77,7 +77,7 @@ struct AnimatedBindingBox<f32> {
   u64 start_time;         // animation time of the last start (installation at first)
   AnimationHead head = kDefaultAnimationHead;
   EasingVariant variant = EasingVariant::linear;
-  EasingPayload payload;
+  EasingPayload payload{};
   f32 from = 0;           // first value slot: where the running animation started
   f32 to = 0;             // second value slot: the target's value (the inner box writes it)
   u8 state = 1;           // 1: never evaluated; 0: following the target
@@ -94,12 +94,12 @@ struct AnimatedBindingBox<Paint> {
   u64 state_1 = 0;
   u64 state_2 = 0;
   u64 state_3 = 0;
-  Paint from;
-  Paint to;
-  u64 start_time;
+  Paint from{};
+  Paint to{};
+  u64 start_time = 0;
   AnimationHead head = kDefaultAnimationHead;
   EasingVariant variant = EasingVariant::linear;
-  EasingPayload payload;
+  EasingPayload payload{};
   u8 state = 1;
 };
 static_assert(sizeof(AnimatedBindingBox<Paint>) == 176);
