@@ -1,0 +1,84 @@
+// What every generated closure and item query shares: the record behind the strong handle it
+// receives, its owner through the parent link (with defaults when the owner is gone), the
+// global records through the window context, its own item locator and window.
+//
+//   static f32 closure_height(InstanceHandle self) {           // the handle goes on return
+//     IfPart02& rec = self.as<IfPart02>();
+//     return kit::from_owner<ConditionalTrio>(rec.self_ref, -10.0f, [](ConditionalTrio& t) {
+//       return static_cast<f32>(f64{t.height.get()} - 5 - 5);  // tracked read of the owner
+//     });                                                      // owner gone: -10
+//   }
+//   bool dark = kit::scheme_brushes(part.self_ref).scheme_flag.get();  // no context: a stop
+//
+// Reads go through the cells' getters: update, dependency tracking, lock test, copy.
+#pragma once
+
+#include "platform/brushes/brushes.h"
+#include "platform/handles/item_locator.h"
+#include "runtime/tree/self_ref.h"
+#include "ui/kit/interim/scheme_globals.h"
+
+namespace ui::kit {
+
+// The owner of a component, upgraded through its parent link for the length of one use.
+template <class Owner>
+class OwnerRef {
+ public:
+  explicit OwnerRef(InstanceHandle handle) noexcept : handle_(std::move(handle)) {}
+  explicit operator bool() const noexcept { return static_cast<bool>(handle_); }
+  Owner* operator->() const noexcept { return &handle_.as<Owner>(); }
+  Owner& operator*() const noexcept { return handle_.as<Owner>(); }
+  const InstanceHandle& handle() const noexcept { return handle_; }
+
+ private:
+  InstanceHandle handle_;  // data: the owner's record, or the part that holds this instance
+};
+
+template <class Owner>
+OwnerRef<Owner> owner(const ParentedSelfRefBlock& block) noexcept {
+  return OwnerRef<Owner>(block.parent.upgrade());
+}
+
+// f(owner) while the owner lives, otherwise `gone`, the expression's value with every owner value
+// at its default.
+template <class Owner, class T, class F>
+T from_owner(const ParentedSelfRefBlock& block, T gone, F&& f) {
+  if (OwnerRef<Owner> o = owner<Owner>(block)) return f(*o);
+  return gone;
+}
+
+// The global records, through the block's context; a missing context stops (panic::unwrap_none).
+template <SelfBlock B>
+GlobalSchemeBrushes& scheme_brushes(const B& block) {
+  return interim::scheme_of(tree::context_of(block)).brushes;
+}
+template <SelfBlock B>
+GlobalSchemeFlag& scheme_flag(const B& block) {
+  return interim::scheme_of(tree::context_of(block)).flag;
+}
+
+// A solid paint of an ARGB word, and the common choice between two of them.
+inline Paint solid(u32 argb) noexcept { return brushes::solid_argb(argb); }
+inline Paint pick(bool flag, u32 when_true, u32 when_false) noexcept {
+  return solid(flag ? when_true : when_false);
+}
+
+// window::component_metric: the font metric the window reports for a component; the headless
+// window has one metric for all (NOTE: stands in until the window reports its own).
+inline constexpr f32 kDefaultComponentMetric = 14.0f;
+inline f32 component_metric(const InstanceHandle&) noexcept { return kDefaultComponentMetric; }
+
+// The window of the block's context (created on first use); a failure stops.
+template <SelfBlock B>
+WindowPort window_of(const B& block) {
+  return window::window_of(tree::context_of(block));
+}
+
+// {strong self, index}: the locator of one of the component's (or part's) items; an unset or
+// dead self reference stops.
+template <SelfBlock B>
+ItemLocator locator(const B& block, u32 index) {
+  return ItemLocator{tree::upgrade_self(block), index};
+}
+
+}  // namespace ui::kit

@@ -1,0 +1,65 @@
+// The generated component unit: create in its fixed order, the post-creation step, and the
+// answers every type shares.
+//
+//   static Result<InstanceHandle> create(InstanceWeak parent) {
+//     return kit::create<IfPart02, ConditionalTrio>(std::move(parent), [](const kit::Install& in, IfPart02& r) {
+//       in.bind(r.icon.colorize, &closure_color);  ...  kit::mark_constant(...);
+//     });
+//   }
+//
+// kit::create runs, in this order: the default record with the parent link (weak +1), the
+// counted allocation, the parent's upgrade (gone: a stop), its context cloned (none: a stop) and
+// the parent released, the window link, the self reference, context and indices 0 and 1, then the
+// type's registrations (embedded parts' inits among them, with their own constant marking), the
+// type's constant marking, and the release of the extra handles and of the caller's parent weak.
+// Every failure is a stop; the result is always the success form.
+#pragma once
+
+#include "platform/core/result.h"
+#include "platform/window/popup_records.h"
+#include "runtime/tree/make_ops.h"
+#include "ui/kit/closure_frame.h"
+#include "ui/kit/registrations.h"
+
+namespace ui::kit {
+
+// The one table of a generated type (its data and hooks; defaults from the tree layer).
+template <class C>
+inline constexpr const ComponentOps& ops_of = tree::ops_of<C>;
+
+template <class C, class Owner, class Registrations>
+Result<InstanceHandle> create(InstanceWeak parent, Registrations&& registrations) {
+  return tree::create_with_parent(
+      C{}, std::move(parent), &ops_of<C>,
+      [](void* owner) -> const ContextRef& { return static_cast<Owner*>(owner)->self_ref.context; },
+      [&](const InstanceHandle& self) { registrations(Install(self), self.as<C>()); });
+}
+
+// The post-creation step of a type without parts that need one: its self reference must be set
+// and alive; the handle is released again.
+template <class C>
+void init_instance(void* record) {
+  const InstanceHandle self = tree::upgrade_self(static_cast<C*>(record)->self_ref);
+}
+
+// The node of the owner that holds an instance: the owner part's first child plus the node's
+// position among the part's children.
+template <class Owner, u32 Offset>
+u32 holding_index(void* owner) noexcept {
+  return static_cast<Owner*>(owner)->self_ref.first_child + Offset;
+}
+
+// close_popup: through the parent link, the owner's id field for this popup is read and zeroed;
+// a non-zero id is closed in the window. An owner that is gone means nothing to do.
+template <class Owner, PopupId Owner::*Field, class C>
+void close_popup(C& rec) {
+  InstanceHandle owner = rec.self_ref.parent.upgrade();
+  if (!owner) return;
+  const PopupId id = std::exchange(owner.as<Owner>().*Field, 0);
+  owner.reset();
+  if (id == 0) return;
+  const WindowPort port = window_of(rec.self_ref);
+  popup::close(port.internals(), id);
+}
+
+}  // namespace ui::kit

@@ -1,0 +1,31 @@
+// Embedded02: the outer and inner ring of the focus-ring components; the whole body and root
+// element of its owners (tree index 0, first child 1, always).
+#pragma once
+
+#include "ui/kit/kit.h"
+
+namespace ui {
+
+struct Embedded02 {
+  Cells4ArraysRecord outer_ring_item;  // owner node 0; border_radius is the owner's input
+  Cells4ArraysRecord inner_ring_item;  // owner node 1
+  PropertyCell<f32> ring_height;       // input
+  PropertyCell<f32> ring_width;        // input
+  SelfRefBlock self_ref;
+
+  // Added to the outer ring's radius to give the inner ring's.
+  static constexpr f64 kInnerRadiusOffset = -1.0;
+
+  Embedded02() = default;
+  Embedded02(Embedded02&&) = default;
+  ~Embedded02() { reset(); }
+  void reset() { kit::release(outer_ring_item, inner_ring_item, ring_height, ring_width, self_ref); }
+
+  static void init(InstanceHandle part, ContextRef context);
+
+  static Paint closure_outer_color(InstanceHandle self);
+  static Paint closure_inner_color(InstanceHandle self);
+  static f32 closure_inner_radius(InstanceHandle self);
+};
+
+}  // namespace ui
