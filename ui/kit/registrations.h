@@ -19,6 +19,7 @@
 #include "runtime/properties/animated_binding.h"
 #include "runtime/properties/closure_binding.h"
 #include "runtime/properties/property_cell.h"
+#include "runtime/properties/two_way.h"
 
 namespace ui::kit {
 
@@ -27,13 +28,13 @@ using Closure = ClosureBindingBox::Closure<T>;
 
 class Install {
  public:
-  explicit Install(const InstanceHandle& self) noexcept : self_(&self) {}
+  explicit Install(InstanceHandle self) noexcept : self_(std::move(self)) {}
 
   // Another strong handle to the component or part (strong +1), for the parts it initialises.
-  InstanceHandle self() const noexcept { return *self_; }
+  InstanceHandle self() const noexcept { return self_; }
 
   // A new weak reference to the component or part (weak +1).
-  InstanceWeak weak() const noexcept { return self_->downgrade(); }
+  InstanceWeak weak() const noexcept { return self_.downgrade(); }
 
   // A closure binding; when the component is gone its cell takes the type's default.
   template <class T>
@@ -58,7 +59,7 @@ class Install {
   }
 
  private:
-  const InstanceHandle* self_;  // the create's or init's own handle, alive for the whole install
+  InstanceHandle self_;  // one strong count for the length of the installation
 };
 
 // A constant through the cell's setter: stored and notified only when it differs.
@@ -67,9 +68,13 @@ void set(PropertyCell<T>& cell, V&& value) {
   cell.set(T(std::forward<V>(value)));
 }
 
-// Two-way link: afterwards both cells show one value, the second cell's.
+// Two-way link: afterwards both cells show one value, the second cell's. Two cells that already
+// share one link (a part initialised a second time) are left as they are: linking them again
+// would make the shared cell's binding read the shared cell itself.
 template <class T>
 void link_two_way(PropertyCell<T>& a, PropertyCell<T>& b) {
+  SharedCellBox<T>* shared = properties::linked_box(&a);
+  if (shared != nullptr && shared == properties::linked_box(&b)) return;
   properties::pair_two_way(&a, &b);
 }
 

@@ -1,0 +1,166 @@
+// The kit's own rules: the failure paths, the part protocol's set-once fields, the create order,
+// constant marking, static texts and box items.
+#include <functional>
+#include <optional>
+
+#include "tests/kit/fixture.h"
+
+namespace ui::kit_test {
+namespace {
+
+std::optional<StopKind> stop_of(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Stop& s) {
+    return s.kind();
+  }
+  return std::nullopt;
+}
+
+CountedArray<f32> array_of(std::initializer_list<f32> values) { return CountedArray<f32>::from_values(values); }
+
+// --- Failure paths, one table ---------------------------------------------------------------------
+
+struct FailureCase {
+  const char* name;
+  std::function<void(const ContextRef&)> run;
+  std::optional<StopKind> stop;  // none: the path answers without a stop
+};
+
+void dead_parent(const ContextRef& ctx) {
+  InstanceWeak trio;
+  {
+    InstanceHandle host = TrioHost::make(ctx);
+    trio = InstanceWeak::make(host.header(), &host.as<TrioHost>().trio);
+  }
+  InstanceHandle h = unwrap(IfPart02::create(std::move(trio)));
+}
+
+void empty_context(const ContextRef&) { InstanceHandle host = TrioHost::make(ContextRef{}); }
+
+void unknown_dynamic_index(const ContextRef& ctx) {
+  InstanceHandle host = TrioHost::make(ctx);
+  host.operations()->dynamic_span(host.ref(), 3);  // the host has the trio's three only
+}
+
+void reentrant_handler(const ContextRef& ctx) {
+  InstanceHandle host = TrioHost::make(ctx);
+  ConditionalTrio& trio = host.as<TrioHost>().trio;
+  kit::Install in(kit::part_handle(host, &trio));
+  in.handler(trio.activated, +[](InstanceHandle self) {
+    kit::Install again(self);
+    again.handler(self.as<ConditionalTrio>().activated, +[](InstanceHandle) {});
+  });
+  callbacks::invoke(trio.press_item.clicked);  // the activation reaches `activated`
+}
+
+void literal_index_past_end(const ContextRef&) {
+  PropertyCell<CountedArray<f32>> cache(array_of({1, 2}));
+  kit::cache_at(cache, 2);
+}
+
+void held_index_past_end(const ContextRef&) {
+  PropertyCell<CountedArray<f32>> cache(array_of({9, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(kit::cache_jump(cache, 0), kit::kCacheFallback);
+}
+
+void dead_self_in_query(const ContextRef& ctx) {
+  InstanceHandle host = TrioHost::make(ctx);
+  IfPair1 detached;  // never created: self reference unset
+  IfPair1::init_instance(&detached);
+}
+
+class KitFailures : public KitTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(KitFailures, StopWithTheirKindAndLeaveNothingBehind) {
+  const FailureCase& c = GetParam();
+  EXPECT_EQ(stop_of([&] { c.run(context); }), c.stop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kit, KitFailures,
+    ::testing::Values(FailureCase{"dead_parent", &dead_parent, StopKind::unwrap_none},
+                      FailureCase{"empty_context", &empty_context, StopKind::unwrap_none},
+                      FailureCase{"unknown_dynamic_index", &unknown_dynamic_index, StopKind::with_formatted_message},
+                      FailureCase{"reentrant_handler_install", &reentrant_handler, StopKind::with_formatted_message},
+                      FailureCase{"literal_cache_index_past_end", &literal_index_past_end, StopKind::index_out_of_bounds},
+                      FailureCase{"held_cache_index_past_end_gives_fallback", &held_index_past_end, std::nullopt},
+                      FailureCase{"unset_self_reference", &dead_self_in_query, StopKind::unwrap_none}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Part protocol ------------------------------------------------------------------------------------
+
+TEST_F(KitTest, SecondPartInitKeepsFirstSelfAndContextAndTakesNewIndices) {
+  InstanceHandle host = TrioHost::make(context);
+  TrioHost& h = host.as<TrioHost>();
+  const u32 weak_before = host.header()->weak;
+  ContextRef other = kit::interim::make_scheme_context();
+  ConditionalTrio::init(kit::part_handle(host, &h.trio), other, 12, 40);
+  EXPECT_EQ(h.trio.self_ref.self.data(), &h.trio);
+  EXPECT_EQ(h.trio.self_ref.context, context);
+  EXPECT_EQ(h.trio.self_ref.own_index, 12u);
+  EXPECT_EQ(h.trio.self_ref.first_child, 40u);
+  EXPECT_EQ(other.core()->strong, 1) << "the second context is released";
+  // The new registrations replaced the old holders one for one: the weak count is unchanged.
+  EXPECT_EQ(host.header()->weak, weak_before);
+}
+
+TEST_F(KitTest, PartHandleNamesThePartAndCountsTheOwner) {
+  InstanceHandle host = TrioHost::make(context);
+  const u32 strong = host.header()->strong;
+  {
+    InstanceHandle part = kit::part_handle(host, &host.as<TrioHost>().trio);
+    EXPECT_EQ(part.header(), host.header());
+    EXPECT_EQ(part.data(), &host.as<TrioHost>().trio);
+    EXPECT_EQ(host.header()->strong, strong + 1);
+  }
+  EXPECT_EQ(host.header()->strong, strong);
+  EXPECT_EQ(kit::part_local_index(99, 99), 1u);
+  EXPECT_EQ(kit::part_local_index(105, 99), 7u);
+}
+
+TEST_F(KitTest, DispatchRebasesIndicesIntoThePartRange) {
+  InstanceHandle host = TrioHost::make(context);
+  TrioHost& h = host.as<TrioHost>();
+  static constexpr tree::DynamicFiller kShifted[] = {kit::part_filler<&TrioHost::trio>(10, 3)};
+  kit::set(h.trio.key_item.has_focus, true);
+  EXPECT_EQ(kit::dispatch_span(kShifted, &h, 12).end, 1u) << "12 is the trio's local 2: the focus ring";
+  EXPECT_EQ(kit::dispatch_span(kShifted, &h, 10).end, 0u);
+  EXPECT_THROW(kit::dispatch_span(kShifted, &h, 13), Stop) << "one past the range is not the part's";
+}
+
+// --- Create order and marking -------------------------------------------------------------------
+
+TEST_F(KitTest, CreateLinksBlockBeforeRegistrationsAndMarksOnlyUnboundCells) {
+  InstanceHandle host = TrioHost::make(context);
+  ConditionalTrio& trio = host.as<TrioHost>().trio;
+  InstanceHandle ring = unwrap(IfPair1::create(InstanceWeak::make(host.header(), &trio)));
+  IfPair1& r = ring.as<IfPair1>();
+  EXPECT_TRUE(tree::is_set(r.self_ref));
+  EXPECT_EQ(r.self_ref.context, context);
+  EXPECT_EQ(r.self_ref.own_index, 0u);
+  EXPECT_EQ(r.self_ref.first_child, 1u);
+  EXPECT_EQ(r.self_ref.parent.data(), &trio);
+  EXPECT_TRUE(runtime::is_marked_constant(&r.frame.outer_ring_item.border_radius.handle_word));
+  EXPECT_TRUE(runtime::is_marked_constant(&r.frame.outer_ring_item.background.handle_word));
+  EXPECT_FALSE(runtime::is_marked_constant(&r.frame.ring_width.handle_word));
+  EXPECT_NE(r.frame.ring_width.binding(), nullptr);
+  EXPECT_EQ(ring.header()->strong, 1u) << "the create's extra handles are released";
+}
+
+TEST_F(KitTest, StaticTextsAndEmptySlotsCostNothing) {
+  InstanceHandle host = TrioHost::make(context);
+  ConditionalTrio& trio = host.as<TrioHost>().trio;
+  const memory::CounterScope scope;
+  const CountedText t = kit::static_text<"false">();
+  EXPECT_EQ(t.view(), "false");
+  kit::BoxItems<2, 2> items;
+  items.add_slot(trio.icon_slot, 0);
+  EXPECT_EQ(items.size(), 0u);
+  ASSERT_EQ(items.ranges().size(), 2u);
+  EXPECT_EQ(items.ranges()[1], 0u);
+  EXPECT_EQ(scope.allocations_made(), 0u);
+}
+
+}  // namespace
+}  // namespace ui::kit_test
