@@ -184,6 +184,9 @@ TEST_F(Embedded01Test, ItemRectanglesComeFromTheRowCache) {
     EXPECT_EQ(r.width, text.width);
   }
   EXPECT_EQ(part().image_item.natural_width.get(), 0) << "the empty image";
+  part().image.set(Image::size_only(0xFFFFFFFFu, 12));
+  EXPECT_EQ(part().image_item.natural_width.get(), std::numeric_limits<i32>::max()) << "saturated";
+  EXPECT_EQ(part().image_item.natural_height.get(), 12);
 }
 
 struct Count {
