@@ -164,3 +164,25 @@ TEST_F(KitTest, StaticTextsAndEmptySlotsCostNothing) {
 
 }  // namespace
 }  // namespace ui::kit_test
+
+namespace ui::kit_test {
+namespace {
+
+// One counted allocation for the record, then one block per holder that the trio's registrations
+// install, and nothing else: sets, marks and links to the window allocate nothing.
+TEST_F(KitTest, CreatingATrioAllocatesTheRecordAndOneBlockPerHolder) {
+  constexpr u64 kRecord = 1;
+  constexpr u64 kConditions = 3;      // table-form holders
+  constexpr u64 kTwoWayLink = 3;      // the shared cell and one box per linked cell
+  constexpr u64 kClosureBindings = 13;  // focused ... text_paint (11), the outline, enabled = true
+  constexpr u64 kAnimatedFill = 2;    // the animated holder and its target's box
+  constexpr u64 kHandlers = 3;        // activate, press, key
+  const memory::CounterScope scope;
+  InstanceHandle host = TrioHost::make(context);
+  EXPECT_EQ(scope.allocations_made(), kRecord + kConditions + kTwoWayLink + kClosureBindings + kAnimatedFill + kHandlers);
+  host.reset();
+  EXPECT_EQ(scope.delta_allocations(), 0);
+}
+
+}  // namespace
+}  // namespace ui::kit_test
