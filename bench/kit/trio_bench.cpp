@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "tests/kit/hosts.h"
+#include "text_and_globals/globals/root_window_globals.h"
 
 namespace ui::kit_test {
 namespace {
 
 void BM_TrioCreateDrop(benchmark::State& state) {
   const u64 n = static_cast<u64>(state.range(0));
-  ContextRef context = kit::interim::make_scheme_context();
+  ContextRef context = RootWindowGlobals::init_globals(InstanceWeak{});
   std::vector<InstanceHandle> hosts;
   hosts.reserve(n);
   u64 allocations = 0;

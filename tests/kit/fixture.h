@@ -13,6 +13,7 @@
 #include "platform/text/strings.h"
 #include "platform/window/headless_window.h"
 #include "tests/kit/hosts.h"
+#include "text_and_globals/globals/root_window_globals.h"
 
 namespace ui::kit_test {
 
@@ -38,13 +39,27 @@ struct RecordingVisitor {
 
 class KitTest : public ::testing::Test {
  protected:
-  void SetUp() override { context = kit::interim::make_scheme_context(); }
+  // The window's context with its 13 global records; the scheme cells get fixture values (a set
+  // replaces the record's own binding, which would ask the window).
+  void SetUp() override {
+    context = RootWindowGlobals::init_globals(InstanceWeak{});
+    set_dark(false);
+    scheme().brushes.paint_003.set(kit::solid(0xFFFFFFFF));
+    scheme().brushes.paint_004.set(kit::solid(0xB3FFFFFF));
+  }
   void TearDown() override {
     context.reset();
     EXPECT_EQ(counters.delta_allocations(), 0) << "allocations left behind";
   }
 
-  kit::interim::SchemeContext& scheme() { return kit::interim::scheme_of(context); }
+  struct Scheme {
+    kit::SchemeBrushes brushes;
+    kit::SchemeFlag flag;
+  };
+  Scheme scheme() {
+    GlobalContext& g = GlobalContext::of(context);
+    return {kit::scheme_brushes(g), kit::scheme_flag(g)};
+  }
   void set_dark(bool dark) {
     scheme().brushes.scheme_flag.set(dark);
     scheme().flag.flag.set(dark);

@@ -94,7 +94,7 @@ TEST_F(KitTest, SecondPartInitKeepsFirstSelfAndContextAndTakesNewIndices) {
   InstanceHandle host = TrioHost::make(context);
   TrioHost& h = host.as<TrioHost>();
   const u32 weak_before = host.header()->weak;
-  ContextRef other = kit::interim::make_scheme_context();
+  ContextRef other = RootWindowGlobals::init_globals(InstanceWeak{});
   ConditionalTrio::init(kit::part_handle(host, &h.trio), other, 12, 40);
   EXPECT_EQ(h.trio.self_ref.self.data(), &h.trio);
   EXPECT_EQ(h.trio.self_ref.context, context);
@@ -155,7 +155,7 @@ TEST_F(KitTest, StaticTextsAndEmptySlotsCostNothing) {
   const CountedText t = kit::static_text<"false">();
   EXPECT_EQ(t.view(), "false");
   kit::BoxItems<2, 2> items;
-  items.add_slot(trio.icon_slot, 0);
+  items.add_slot<IfPart02>(trio.icon_slot, 0);
   EXPECT_EQ(items.size(), 0u);
   ASSERT_EQ(items.ranges().size(), 2u);
   EXPECT_EQ(items.ranges()[1], 0u);

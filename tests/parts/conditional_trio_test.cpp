@@ -125,8 +125,8 @@ TEST_F(TrioTest, WalkVisitsChildrenInBothOrdersWithTheSlotInstances) {
   ASSERT_EQ(host.operations()->walk_children(host.ref(), 0, 1, backward.visitor()), kWalkContinue);
   // fill, outline, press, the ring instance's root, key, (no icon), the label instance's root
   ASSERT_EQ(forward.visits.size(), 6u);
-  const InstanceHeader* ring = trio().focus_ring_slot.instance.header();
-  const InstanceHeader* label = trio().label_slot.instance.header();
+  const InstanceHeader* ring = trio().focus_ring_slot.instance;
+  const InstanceHeader* label = trio().label_slot.instance;
   const InstanceHeader* expected[] = {host.header(), host.header(), host.header(), ring, host.header(), label};
   for (u64 i = 0; i < 6; ++i) {
     EXPECT_EQ(forward.visits[i].component, expected[i]) << i;
@@ -145,7 +145,7 @@ TEST_F(TrioTest, SpanAndInstanceFollowTheConditionsAtTheNextRefresh) {
   ConditionalTrio::dynamic_instance(t, 1, 1, &out);
   EXPECT_TRUE(out.is_null()) << "instance index 1 leaves the out slot alone";
   ConditionalTrio::dynamic_instance(t, 1, 0, &out);
-  EXPECT_EQ(out.header(), t.label_slot.instance.header());
+  EXPECT_EQ(out.header(), t.label_slot.instance);
   t.text.set(CountedText());
   EXPECT_EQ(ConditionalTrio::dynamic_span(t, 1).end, 0u) << "empty text removes the label";
   EXPECT_FALSE(out.is_alive());
@@ -221,7 +221,7 @@ TEST_F(TrioTest, DropReleasesInstancesAndHolders) {
   trio().key_item.has_focus.set(true);
   ConditionalTrio::dynamic_span(trio(), 1);
   ConditionalTrio::dynamic_span(trio(), 2);
-  InstanceWeak label = trio().label_slot.instance.downgrade();
+  InstanceWeak label = InstanceWeak::make(trio().label_slot.instance, nullptr);
   host.reset();
   EXPECT_FALSE(label.is_alive());
   // TearDown checks the counters.

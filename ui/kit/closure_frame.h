@@ -16,7 +16,7 @@
 #include "platform/brushes/brushes.h"
 #include "platform/handles/item_locator.h"
 #include "runtime/tree/self_ref.h"
-#include "ui/kit/interim/scheme_globals.h"
+#include "text_and_globals/globals/global_context.h"
 
 namespace ui::kit {
 
@@ -47,14 +47,37 @@ T from_owner(const ParentedSelfRefBlock& block, T gone, F&& f) {
   return gone;
 }
 
-// The global records, through the block's context; a missing context stops (panic::unwrap_none).
+// The cells of the two scheme records that components read, by their names.
+struct SchemeBrushes {
+  PropertyCell<Paint>& paint_001;
+  PropertyCell<Paint>& paint_002;
+  PropertyCell<Paint>& paint_003;
+  PropertyCell<Paint>& paint_004;
+  PropertyCell<Paint>& paint_005;
+  PropertyCell<bool>& scheme_flag;
+};
+struct SchemeFlag {
+  PropertyCell<bool>& flag;
+};
+inline SchemeBrushes scheme_brushes(GlobalContext& g) noexcept {
+  GlobalSchemeBrushes& r = *g.scheme_brushes;
+  return {r.cell<1>(), r.cell<2>(), r.cell<3>(), r.cell<5>(), r.cell<6>(), r.cell<7>()};
+}
+inline SchemeFlag scheme_flag(GlobalContext& g) noexcept { return {g.scheme_flag->cell<1>()}; }
+
+// The global records, through the block's context (no count is raised on the context or the
+// record); a missing context stops through panic::unwrap_none.
 template <SelfBlock B>
-GlobalSchemeBrushes& scheme_brushes(const B& block) {
-  return interim::scheme_of(tree::context_of(block)).brushes;
+GlobalContext& globals_of(const B& block) {
+  return GlobalContext::of(tree::context_of(block));
 }
 template <SelfBlock B>
-GlobalSchemeFlag& scheme_flag(const B& block) {
-  return interim::scheme_of(tree::context_of(block)).flag;
+SchemeBrushes scheme_brushes(const B& block) {
+  return scheme_brushes(globals_of(block));
+}
+template <SelfBlock B>
+SchemeFlag scheme_flag(const B& block) {
+  return scheme_flag(globals_of(block));
 }
 
 // A solid paint of an ARGB word, and the common choice between two of them.

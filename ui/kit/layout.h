@@ -5,7 +5,7 @@
 //   f32 y = kit::cache_at(part.column_layout, 2);          // literal index: past the end stops
 //   f32 x = kit::cache_jump(trio.row_cache, 0);            // cache[held(cache[0])] or the fallback
 //   kit::BoxItems<2, 2> row;                                // fixed storage, nothing allocated
-//   row.add_slot(trio.icon_slot, 0);                        // the instance's constraints, or none
+//   row.add_slot<IfPart02>(trio.icon_slot, 0);                        // the instance's constraints, or none
 //   CountedArray<f32> cache = layout::solve_box(row.input(width, ...), row.ranges());
 //
 // System-wide constants: kMeasureHint (the f32 every native measurement passes), kCacheFallback
@@ -19,7 +19,7 @@
 #include "platform/layout/cache.h"
 #include "platform/layout/item_info.h"
 #include "ui/kit/closure_frame.h"
-#include "ui/kit/interim/conditional_slot.h"
+#include "runtime/conditional/conditional_slot.h"
 #include "ui/kit/items.h"
 
 namespace ui::kit {
@@ -96,8 +96,8 @@ class BoxItems {
   // A refreshed conditional slot: the instance's constraints for `orientation` when it holds one
   // (the instance cloned under a shared look at the borrow counter, released after the call).
   template <class Cond>
-  void add_slot(ConditionalSlot<Cond>& slot, u32 orientation) {
-    InstanceHandle held = conditional::get_instance(slot, 0);
+  void add_slot(ConditionalSlot& slot, u32 orientation) {
+    InstanceHandle held = conditional::get_instance(&slot, 0);
     ranges_[2 * range_count_] = count_;
     ranges_[2 * range_count_ + 1] = held ? 1 : 0;
     ++range_count_;

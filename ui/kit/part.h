@@ -63,42 +63,22 @@ template <auto Member>
 struct PartMember;
 template <class Owner, class Part, Part Owner::*M>
 struct PartMember<M> {
-  static Part& of(void* owner) noexcept { return static_cast<Owner*>(owner)->*M; }
-  static WalkResult walk(void* owner, u32 local, u8 order, TreeVisitor visitor) {
-    return Part::walk_dynamic(of(owner), local, order, visitor);
-  }
-  static DynamicSpan span(void* owner, u32 local) { return Part::dynamic_span(of(owner), local); }
-  static void instance(void* owner, u32 local, u64 row, InstanceWeak* out) {
-    Part::dynamic_instance(of(owner), local, row, out);
-  }
+  static constexpr tree::DynamicFiller filler(u32 first, u32 count) { return tree::part_filler<Owner, Part, M>(first, count); }
 };
 
-// The filler of the dynamic indices [first, first + count) that belong to the part at `Member`.
+// The tree layer's filler of the dynamic indices [first, first + count) that belong to the part
+// at `Member`, its types read from the member.
 template <auto Member>
 constexpr tree::DynamicFiller part_filler(u32 first, u32 count) noexcept {
-  using M = PartMember<Member>;
-  return {first, count, &M::walk, &M::span, &M::instance};
+  return PartMember<Member>::filler(first, count);
 }
 
-inline const tree::DynamicFiller& filler_for(std::span<const tree::DynamicFiller> fillers, u32 index) {
-  for (const tree::DynamicFiller& f : fillers)
-    if (index >= f.first && index - f.first < f.count) return f;
-  tree::unknown_dynamic_index(index);
-}
-
-inline WalkResult dispatch_walk(std::span<const tree::DynamicFiller> fillers, void* record, u32 index, u8 order,
-                                TreeVisitor visitor) {
-  const tree::DynamicFiller& f = filler_for(fillers, index);
-  return f.walk(record, index - f.first, order, visitor);
-}
-inline DynamicSpan dispatch_span(std::span<const tree::DynamicFiller> fillers, void* record, u32 index) {
-  const tree::DynamicFiller& f = filler_for(fillers, index);
-  return f.span(record, index - f.first);
-}
-inline void dispatch_instance(std::span<const tree::DynamicFiller> fillers, void* record, u32 index, u64 row,
-                              InstanceWeak* out) {
-  const tree::DynamicFiller& f = filler_for(fillers, index);
-  f.instance(record, index - f.first, row, out);
-}
+// The filler of an index among `fillers` (tested in order); none: a stop with the index.
+const tree::DynamicFiller& filler_for(std::span<const tree::DynamicFiller> fillers, u32 index);
+WalkResult dispatch_walk(std::span<const tree::DynamicFiller> fillers, void* record, u32 index, u8 order,
+                         TreeVisitor visitor);
+DynamicSpan dispatch_span(std::span<const tree::DynamicFiller> fillers, void* record, u32 index);
+void dispatch_instance(std::span<const tree::DynamicFiller> fillers, void* record, u32 index, u64 row,
+                       InstanceWeak* out);
 
 }  // namespace ui::kit

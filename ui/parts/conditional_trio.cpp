@@ -80,7 +80,7 @@ State branch_of(const ColourCase (&table)[N], f64 state) {
 }
 
 Paint tone_paint(Trio& p, const Tone& tone) {
-  GlobalSchemeBrushes& g = kit::scheme_brushes(p.self_ref);
+  const kit::SchemeBrushes g = kit::scheme_brushes(p.self_ref);
   switch (tone.kind) {
     case ToneKind::argb: return kit::pick(g.scheme_flag.get(), tone.dark, tone.light);
     case ToneKind::paint_001: return g.paint_001.get();
@@ -110,8 +110,8 @@ kit::BoxItems<2, 2> row_items(Trio& p, void (*refresh_icon)(Trio&), void (*refre
   refresh_icon(p);
   refresh_label(p);
   kit::BoxItems<2, 2> items;
-  items.add_slot(p.icon_slot, orientation);
-  items.add_slot(p.label_slot, orientation);
+  items.add_slot<IfPart02>(p.icon_slot, orientation);
+  items.add_slot<IfPart03>(p.label_slot, orientation);
   return items;
 }
 
@@ -174,63 +174,63 @@ void ConditionalTrio::init(InstanceHandle part, ContextRef context, u32 tree_ind
 
 // --- Dynamic nodes ---------------------------------------------------------------------------
 
-template <auto Slot>
+template <class Cond, auto Slot>
 void ConditionalTrio::refresh(ConditionalTrio& p) {
-  kit::conditional::refresh(p.*Slot, p.self_ref, &p);
+  conditional::refresh<Cond>(&(p.*Slot), p);
 }
-void ConditionalTrio::refresh_if_2(Trio& p) { refresh<&Trio::icon_slot>(p); }
-void ConditionalTrio::refresh_if_5(Trio& p) { refresh<&Trio::icon_slot>(p); }
-void ConditionalTrio::refresh_if_6(Trio& p) { refresh<&Trio::icon_slot>(p); }
-void ConditionalTrio::refresh_if_9(Trio& p) { refresh<&Trio::icon_slot>(p); }
-void ConditionalTrio::refresh_if_13(Trio& p) { refresh<&Trio::icon_slot>(p); }
-void ConditionalTrio::refresh_if_15(Trio& p) { refresh<&Trio::icon_slot>(p); }
-void ConditionalTrio::refresh_if_1(Trio& p) { refresh<&Trio::label_slot>(p); }
-void ConditionalTrio::refresh_if_3(Trio& p) { refresh<&Trio::label_slot>(p); }
-void ConditionalTrio::refresh_if_10(Trio& p) { refresh<&Trio::label_slot>(p); }
-void ConditionalTrio::refresh_if_11(Trio& p) { refresh<&Trio::label_slot>(p); }
-void ConditionalTrio::refresh_if_12(Trio& p) { refresh<&Trio::label_slot>(p); }
-void ConditionalTrio::refresh_if_14(Trio& p) { refresh<&Trio::label_slot>(p); }
-void ConditionalTrio::refresh_if_4(Trio& p) { refresh<&Trio::focus_ring_slot>(p); }
-void ConditionalTrio::refresh_if_7(Trio& p) { refresh<&Trio::focus_ring_slot>(p); }
-void ConditionalTrio::refresh_if_8(Trio& p) { refresh<&Trio::focus_ring_slot>(p); }
+void ConditionalTrio::refresh_if_2(Trio& p) { refresh<IfPart02, &Trio::icon_slot>(p); }
+void ConditionalTrio::refresh_if_5(Trio& p) { refresh<IfPart02, &Trio::icon_slot>(p); }
+void ConditionalTrio::refresh_if_6(Trio& p) { refresh<IfPart02, &Trio::icon_slot>(p); }
+void ConditionalTrio::refresh_if_9(Trio& p) { refresh<IfPart02, &Trio::icon_slot>(p); }
+void ConditionalTrio::refresh_if_13(Trio& p) { refresh<IfPart02, &Trio::icon_slot>(p); }
+void ConditionalTrio::refresh_if_15(Trio& p) { refresh<IfPart02, &Trio::icon_slot>(p); }
+void ConditionalTrio::refresh_if_1(Trio& p) { refresh<IfPart03, &Trio::label_slot>(p); }
+void ConditionalTrio::refresh_if_3(Trio& p) { refresh<IfPart03, &Trio::label_slot>(p); }
+void ConditionalTrio::refresh_if_10(Trio& p) { refresh<IfPart03, &Trio::label_slot>(p); }
+void ConditionalTrio::refresh_if_11(Trio& p) { refresh<IfPart03, &Trio::label_slot>(p); }
+void ConditionalTrio::refresh_if_12(Trio& p) { refresh<IfPart03, &Trio::label_slot>(p); }
+void ConditionalTrio::refresh_if_14(Trio& p) { refresh<IfPart03, &Trio::label_slot>(p); }
+void ConditionalTrio::refresh_if_4(Trio& p) { refresh<IfPair1, &Trio::focus_ring_slot>(p); }
+void ConditionalTrio::refresh_if_7(Trio& p) { refresh<IfPair1, &Trio::focus_ring_slot>(p); }
+void ConditionalTrio::refresh_if_8(Trio& p) { refresh<IfPair1, &Trio::focus_ring_slot>(p); }
 
 WalkResult ConditionalTrio::walk_dynamic(Trio& p, u32 local, u8 order, TreeVisitor visitor) {
   if (local == 0) {
     refresh_if_9(p);
-    return kit::conditional::visit(p.icon_slot, order, visitor);
+    return conditional::visit_conditional<IfPart02>(&p.icon_slot, order, visitor);
   }
   if (local == 1) {
     refresh_if_10(p);
-    return kit::conditional::visit(p.label_slot, order, visitor);
+    return conditional::visit_conditional<IfPart03>(&p.label_slot, order, visitor);
   }
   refresh_if_7(p);
-  return kit::conditional::visit(p.focus_ring_slot, order, visitor);
+  return conditional::visit_conditional<IfPair1>(&p.focus_ring_slot, order, visitor);
 }
 
 DynamicSpan ConditionalTrio::dynamic_span(Trio& p, u32 local) {
   if (local == 0) {
     refresh_if_2(p);
-    return kit::conditional::span(p.icon_slot);
+    return conditional::span(p.icon_slot);
   }
   if (local == 1) {
     refresh_if_12(p);
-    return kit::conditional::span(p.label_slot);
+    return conditional::span(p.label_slot);
   }
   refresh_if_4(p);
-  return kit::conditional::span(p.focus_ring_slot);
+  return conditional::span(p.focus_ring_slot);
 }
 
 void ConditionalTrio::dynamic_instance(Trio& p, u32 local, u64 row, InstanceWeak* out) {
   if (local == 0) {
     refresh_if_6(p);
-    return kit::conditional::instance(p.icon_slot, row, out);
+    return conditional::write_instance(&p.icon_slot, row, out);
   }
   if (local == 1) {
     refresh_if_3(p);
-    return kit::conditional::instance(p.label_slot, row, out);
+    return conditional::write_instance(&p.label_slot, row, out);
   }
   refresh_if_8(p);
-  kit::conditional::instance(p.focus_ring_slot, row, out);
+  conditional::write_instance(&p.focus_ring_slot, row, out);
 }
 
 // --- Item queries ----------------------------------------------------------------------------

@@ -41,9 +41,9 @@ struct ConditionalTrio {
   PropertyCell<f32> pos_b;             // input, not read by the part
   CallbackField<void()> activate;      // calling it activates the part
   CallbackField<void()> activated;     // input: the owner's handler
-  ConditionalSlot<IfPart02> icon_slot;
-  ConditionalSlot<IfPart03> label_slot;
-  ConditionalSlot<IfPair1> focus_ring_slot;
+  ConditionalSlot icon_slot;        // IfPart02
+  ConditionalSlot label_slot;       // IfPart03
+  ConditionalSlot focus_ring_slot;  // IfPair1
   SelfRefBlock self_ref;
 
   // The state numbers of visual_state and the tolerance of the colour tests.
@@ -69,7 +69,7 @@ struct ConditionalTrio {
   static void dynamic_instance(ConditionalTrio& p, u32 local, u64 row, InstanceWeak* out);
 
   // The refresh copies of the three slots, one per call site.
-  template <auto Slot>
+  template <class Cond, auto Slot>
   static void refresh(ConditionalTrio& p);
   static void refresh_if_1(ConditionalTrio& p), refresh_if_2(ConditionalTrio& p), refresh_if_3(ConditionalTrio& p),
       refresh_if_4(ConditionalTrio& p), refresh_if_5(ConditionalTrio& p), refresh_if_6(ConditionalTrio& p),

@@ -82,7 +82,7 @@ void Embedded01::on_touch(InstanceHandle self) { callbacks::invoke(self.as<Part>
 
 Paint Embedded01::closure_fill(InstanceHandle self) {
   Part& p = self.as<Part>();
-  GlobalSchemeBrushes& g = kit::scheme_brushes(p.self_ref);
+  const kit::SchemeBrushes g = kit::scheme_brushes(p.self_ref);
   if (p.active.get()) return g.paint_001.get();
   if (p.touch_item.pressed.get()) return brushes::make_gradient(g.paint_004.get(), kPressedFactor);
   if (p.touch_item.hovered.get()) return brushes::make_gradient(g.paint_004.get(), kHoverFactor);
