@@ -1,5 +1,8 @@
 #include "platform/window/headless_window.h"
 
+#include "platform/window/event_loop.h"
+#include "platform/window/popup_service.h"
+
 namespace ui::platform {
 namespace {
 
@@ -30,8 +33,22 @@ void release_nothing(void*) {}
 constexpr PaintEngineOps kEngineOps{&release_nothing, 0, alignof(RecordingPaintEngine), {}, &engine_release_items};
 constexpr TreeObserverOps kObserverOps{&release_nothing, 0, alignof(RecordingTreeObserver), {}, &observer_items_released};
 
-void release_window(void* object) { window_of(object).~HeadlessWindow(); }
+// The popups and the native menu go first, while the window is still whole: their drops may
+// reach back into it (a closing popup's drop closes the popups it owns).
+void release_window(void* object) {
+  HeadlessWindow& w = window_of(object);
+  try {
+    popup::close_all(&w.internals);
+  } catch (...) {
+    // A popup whose drop step stops cannot stop the window's release; what it still held is
+    // released by the window's own drop below.
+  }
+  w.internals.state.native_menu.reset();
+  w.~HeadlessWindow();
+}
 WindowInternals* internals(void* object) { return &window_of(object).internals; }
+Status headless_show(void* object) { return show_headless(window_of(object).internals); }
+Status headless_hide(void* object) { return hide_headless(window_of(object).internals); }
 PaintEngine paint_engine(void* object) { return {&window_of(object).paint_engine, &kEngineOps}; }
 TreeObserver tree_observer(void* object) {
   HeadlessWindow& w = window_of(object);
@@ -39,8 +56,8 @@ TreeObserver tree_observer(void* object) {
 }
 
 constexpr WindowPortOps kHeadlessOps{
-    &release_window, sizeof(HeadlessWindow), alignof(HeadlessWindow), &internals, {}, &paint_engine, nullptr,
-    &tree_observer};
+    &release_window, sizeof(HeadlessWindow), alignof(HeadlessWindow), &internals, &headless_show, &headless_hide, {},
+    &paint_engine, nullptr, &tree_observer};
 
 }  // namespace
 

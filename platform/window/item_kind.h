@@ -14,9 +14,12 @@
 
 namespace ui {
 
+struct MenuEntryItemOps;  // how a menu reads and activates an entry item (menu.h)
+
 struct ItemKindOps {
   std::string_view name;  // for reports and tests
   u32 code;               // a small number that tells kinds apart in logs
+  const MenuEntryItemOps* menu_entry = nullptr;  // set for kinds whose items are menu entries
 };
 
 }  // namespace ui

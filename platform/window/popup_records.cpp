@@ -6,6 +6,8 @@ namespace ui {
 
 PopupId PopupRecords::insert(PopupRecord record) {
   if (borrow != 0) panic::already_borrowed();
+  // Ids are never given twice; running out of them ends the program rather than wrapping to 0.
+  if (last_id == ~PopupId{0}) panic::count_overflow();
   borrow = kBorrowExclusive;
   record.id = ++last_id;
   try {

@@ -12,6 +12,7 @@
 #include "platform/handles/component_ops.h"
 #include "platform/window/popup_records.h"
 #include "platform/window/scheme.h"
+#include "platform/window/window_state.h"
 
 namespace ui {
 
@@ -21,6 +22,7 @@ struct WindowInternals {
   memory::Vector<PopupId> closed_popups;       // every popup closed, in call order
   u64 linked_components = 0;                   // number of window::link_component calls
   WindowSchemeState scheme;                    // colour-scheme value and theme colour, tracked
+  WindowState state;                           // shown, focus, metrics, loop, native menu, logs
 
   void release_item(const ItemPointer& item) { released_items.push_back(item); }
 };

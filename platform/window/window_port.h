@@ -39,12 +39,16 @@ struct WindowPortOps {
   u64 size;                       // of the window object
   u64 alignment;                  // of the window object
   WindowInternals* (*internals)(void* object);  // 0
-  const void* reserved_1_to_6[6];               // 1 to 6: operations of the full window
+  Status (*show)(void* object);                 // 1: puts the window on the screen
+  Status (*hide)(void* object);                 // 2: takes it off (its popups close)
+  const void* reserved_3_to_6[4];               // 3 to 6: operations of the full window
   PaintEngine (*paint_engine)(void* object);    // 7
   const void* reserved_8;                       // 8: an operation of the full window
   TreeObserver (*tree_observer)(void* object);  // 9
 };
 static_assert(offsetof(WindowPortOps, internals) == (3 + 0) * sizeof(void*));
+static_assert(offsetof(WindowPortOps, show) == (3 + 1) * sizeof(void*));
+static_assert(offsetof(WindowPortOps, hide) == (3 + 2) * sizeof(void*));
 static_assert(offsetof(WindowPortOps, paint_engine) == (3 + 7) * sizeof(void*));
 static_assert(offsetof(WindowPortOps, tree_observer) == (3 + 9) * sizeof(void*));
 
@@ -109,6 +113,8 @@ class WindowPort {
   i64 strong_count() const noexcept { return box_->strong; }
 
   WindowInternals* internals() const { return ops_->internals(object()); }
+  Status show() const { return ops_->show(object()); }
+  Status hide() const { return ops_->hide(object()); }
   PaintEngine paint_engine() const { return ops_->paint_engine(object()); }
   TreeObserver tree_observer() const { return ops_->tree_observer(object()); }
 

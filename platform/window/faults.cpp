@@ -1,0 +1,10 @@
+#include "platform/window/faults.h"
+
+namespace ui::platform {
+
+HeadlessFaults& faults() noexcept {
+  thread_local HeadlessFaults switches;
+  return switches;
+}
+
+}  // namespace ui::platform
