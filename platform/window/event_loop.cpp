@@ -109,11 +109,13 @@ namespace window {
 
 Status show(const WindowPort& port) {
   if (!port) return std::unexpected(UiError::window_unavailable());
+  if (port.operations()->show == nullptr) return std::unexpected(UiError::not_supported());
   return port.show();
 }
 
 Status hide(const WindowPort& port) {
   if (!port) return std::unexpected(UiError::window_unavailable());
+  if (port.operations()->hide == nullptr) return std::unexpected(UiError::not_supported());
   return port.hide();
 }
 

@@ -41,7 +41,8 @@ struct EventLoop {
 
 namespace window {
 
-// Window operation 1; showing a shown window changes nothing.
+// Window operation 1; showing a shown window changes nothing. An empty port answers
+// window_unavailable, a window without the operation not_supported.
 Status show(const WindowPort& port);
 // Window operation 2; hiding closes every popup the window shows.
 Status hide(const WindowPort& port);

@@ -225,7 +225,7 @@ constexpr WindowPortOps kSpyOps{
       *w->dropped = true;
       w->~SpyWindow();
     },
-    sizeof(SpyWindow), alignof(SpyWindow), [](void* o) { return &static_cast<SpyWindow*>(o)->internals; }, {},
+    sizeof(SpyWindow), alignof(SpyWindow), [](void* o) { return &static_cast<SpyWindow*>(o)->internals; }, nullptr, nullptr, {},
     [](void* o) { return PaintEngine{o, &kSpyEngine}; }, nullptr, [](void* o) { return TreeObserver{o, &kSpyObserver}; }};
 
 TEST_F(Drop, TheWindowCountIsOneHigherDuringTheReleaseAndMayBeTheLast) {
