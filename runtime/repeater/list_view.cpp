@@ -198,8 +198,9 @@ NewInstanceList update_list_view(const ListViewRowHooks& hooks, const ListViewCo
   Update::Placement placed = u.place(n, v);
 
   // A list scrolled past its end: the rows end above the viewport's bottom while rows lie above
-  // its top. Move the content down by the gap (never past its first row) and place again.
-  for (u32 pass = 0; pass < list_view::kEndCorrectionPasses; ++pass) {
+  // its top. Move the content down by the gap (never past its first row) and place again; the
+  // viewport y written below then follows. A bound viewport y is the owner's to keep.
+  for (u32 pass = 0; pass < list_view::kEndCorrectionPasses && !y_bound; ++pass) {
     if (!(placed.bottom < vh) || (n == 0 && !(v < 0))) break;
     v += vh - placed.bottom;
     u.fill_above_from_entries(n, v);

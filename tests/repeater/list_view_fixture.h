@@ -18,8 +18,12 @@ struct ListRow {
   u64 serial = 0;
   TestSelfBlock self_ref;
 
+  static inline u64 fail_after = ~u64{0};  // creates that succeed before the next one fails
+
   static Result<InstanceHandle> create(InstanceWeak parent) {
     if (!parent.is_alive()) panic::unwrap_none("parent is gone");
+    if (fail_after == 0) return std::unexpected(UiError::not_supported());
+    --fail_after;
     ListRow row;
     row.serial = ++journal.creates;
     InstanceHandle h = make_instance(std::move(row));

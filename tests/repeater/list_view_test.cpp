@@ -236,6 +236,41 @@ TEST_F(ListView, InstantiatesOnlyTheViewportWhateverTheModelSize) {
   }
 }
 
+TEST_F(ListView, FactoryStopInsideTheUpdateLeavesAConsistentList) {
+  ListFixture f;
+  f.set_model(CountingRows::make(100));
+  f.refresh();
+  ListRow::fail_after = 1;  // the first new row is made, the second fails
+  f.scroll_to(-50);
+  try {
+    f.refresh();
+    ADD_FAILURE() << "no stop";
+  } catch (const Stop& s) {
+    EXPECT_EQ(s.kind(), StopKind::unwrap_failed);
+  }
+  ListRow::fail_after = ~u64{0};
+  EXPECT_EQ(f.rep().borrow, 0);
+  for (u64 i = 0; i < f.size(); ++i) {
+    const RowRepeaterEntry& e = f.rep().inner.entries[i];
+    EXPECT_TRUE(e.instance != nullptr || e.dirty == 1) << "an entry without instance is dirty";
+  }
+  f.refresh();  // and the next refresh completes the window
+  EXPECT_EQ(f.rows().front(), 2);
+}
+
+TEST_F(ListView, BoundViewportYPastTheEndIsLeftAlone) {
+  YSource source;
+  g_y = &source;
+  ListFixture f;
+  f.set_model(CountingRows::make(10));
+  PropertyCell<f32>::set_f32(&source.y, -150);
+  install_closure_binding<f32>(&f.owner().viewport_y, f.handle.downgrade(), &y_closure);
+  f.refresh();
+  EXPECT_EQ(f.rows().back(), 9);
+  EXPECT_EQ(f.row(f.size() - 1).row_y.value, 20.0f) << "not moved to the viewport bottom";
+  EXPECT_NE(f.owner().viewport_y.binding(), nullptr);
+}
+
 TEST(ListViewRow, SaturatingConversion) {
   EXPECT_EQ(list_view::saturating_row(std::nanf("")), 0u);
   EXPECT_EQ(list_view::saturating_row(-3), 0u);
