@@ -12,11 +12,16 @@
 // Global cells are reached through the owner part's context slot (`Owner::self_ref.context`; an
 // empty slot stops through panic::unwrap_none), with no count raised on the context or the record.
 //
-// Bodies that read only the global records, or nothing, are here as templates over the owner
-// part's type. Bodies that read cells of their owner come with the owner's type.
+// Bodies are templates over the owner part's type; those that read the owner's own cells also
+// take the cells as member pointers, so each owner type names its instantiations
+// (`OutlinedBinding::text_equals_03<Embedded12, &Embedded12::p1>`). The image-row tests of
+// RepeatedRow19 (image_01 to image_03) come with that row type, whose record decides which byte
+// fields they read.
 #pragma once
 
 #include "platform/handles/instance.h"
+#include "platform/text/strings.h"
+#include "runtime/properties/value_types.h"
 #include "runtime/properties/closure_binding.h"
 #include "text_and_globals/globals/global_context.h"
 #include "text_and_globals/outlined/integer_row_source.h"
@@ -58,6 +63,32 @@ i32 global_i32(const Frame<Owner>& f) {
 
 // True exactly when the text has at least one byte, by a byte comparison with the empty text.
 bool text_not_empty(const CountedText& text);
+
+// Cells of the owner part, named by member pointers of its type, read with tracking.
+template <auto Cell, class Owner>
+bool own_bool(const Frame<Owner>& f) {
+  return PropertyCell<bool>::get_bool(&(f.part->*Cell));
+}
+template <auto Cell, class Owner>
+i32 own_i32(const Frame<Owner>& f) {
+  return PropertyCell<i32>::get_i32(&(f.part->*Cell));
+}
+template <auto Cell, class Owner>
+CountedText own_text(const Frame<Owner>& f) {
+  return PropertyCell<CountedText>::get_shared(&(f.part->*Cell));
+}
+template <auto Cell, class Owner>
+RowSourceRc own_model(const Frame<Owner>& f) {
+  return PropertyCell<RowSourceRc>::get_model(&(f.part->*Cell));
+}
+
+// The shared numeric equality: two numbers are equal when they differ by less than this. For
+// whole numbers any tolerance in (0, 1] makes it plain equality.
+inline constexpr f64 kNumberTolerance = 1e-3;
+inline bool number_equal(f64 a, f64 b) noexcept {
+  const f64 d = a - b;
+  return (d < 0 ? -d : d) < kNumberTolerance;
+}
 
 }  // namespace outlined
 
@@ -190,6 +221,158 @@ struct OutlinedBinding {
   static RowSourceRc bind_25(const InstanceWeak* owner) {
     const outlined::Frame<Owner> f(owner);
     return PropertyCell<RowSourceRc>::get_model(&f.template record<&GlobalContext::global02>().template cell<1>());
+  }
+
+  // ---- Owner cells, named by member pointers of the owner part's type (the owner types
+  // instantiate these with their own cells, P1, P2, ... in record order) ----
+
+  // A text of the owner not empty: one body for the eleven owner-text tests.
+  template <class Owner, auto Text>
+  static bool owner_text_not_empty(const InstanceWeak* owner) {
+    const outlined::Frame<Owner> f(owner);
+    return outlined::text_not_empty(outlined::own_text<Text>(f));
+  }
+  template <class Owner, auto P>
+  static bool text_equals_01(const InstanceWeak* o) { return owner_text_not_empty<Owner, P>(o); }
+  template <class Owner, auto P>
+  static bool text_equals_02(const InstanceWeak* o) { return owner_text_not_empty<Owner, P>(o); }
+  template <class Owner, auto P>
+  static bool text_equals_03(const InstanceWeak* o) { return owner_text_not_empty<Owner, P>(o); }
+  template <class Owner, auto P>
+  static bool text_equals_04(const InstanceWeak* o) { return owner_text_not_empty<Owner, P>(o); }
+  template <class Owner, auto P>
+  static bool text_equals_06(const InstanceWeak* o) { return owner_text_not_empty<Owner, P>(o); }
+  template <class Owner, auto P>
+  static bool text_equals_07(const InstanceWeak* o) { return owner_text_not_empty<Owner, P>(o); }
+  template <class Owner, auto P>
+  static bool text_equals_08(const InstanceWeak* o) { return owner_text_not_empty<Owner, P>(o); }
+  template <class Owner, auto P>
+  static bool text_equals_09(const InstanceWeak* o) { return owner_text_not_empty<Owner, P>(o); }
+  template <class Owner, auto P>
+  static bool text_equals_11(const InstanceWeak* o) { return owner_text_not_empty<Owner, P>(o); }
+  template <class Owner, auto P>
+  static bool text_equals_12(const InstanceWeak* o) { return owner_text_not_empty<Owner, P>(o); }
+  template <class Owner, auto P>
+  static bool text_equals_13(const InstanceWeak* o) { return owner_text_not_empty<Owner, P>(o); }
+
+  // One bool of the owner (bind_07: P1 of ComponentType10; bind_28: P2 of RepeatedRow11).
+  template <class Owner, auto P>
+  static bool bind_07(const InstanceWeak* owner) { return outlined::own_bool<P>(outlined::Frame<Owner>(owner)); }
+  template <class Owner, auto P>
+  static bool bind_28(const InstanceWeak* owner) { return bind_07<Owner, P>(owner); }
+
+  // First, then Second: bind_41 (ConditionalTrio P2, P1), bind_04 (ModelCursor P2, P1),
+  // bind_27 (Embedded11 P4, P1), bind_20 (RepeatedRow12 P2, P1).
+  template <class Owner, auto First, auto Second>
+  static bool bind_41(const InstanceWeak* owner) {
+    const outlined::Frame<Owner> f(owner);
+    if (!outlined::own_bool<First>(f)) return false;
+    return outlined::own_bool<Second>(f);
+  }
+  template <class Owner, auto First, auto Second>
+  static bool bind_04(const InstanceWeak* o) { return bind_41<Owner, First, Second>(o); }
+  template <class Owner, auto First, auto Second>
+  static bool bind_27(const InstanceWeak* o) { return bind_41<Owner, First, Second>(o); }
+  template <class Owner, auto First, auto Second>
+  static bool bind_20(const InstanceWeak* o) { return bind_41<Owner, First, Second>(o); }
+
+  // Embedded11: P6 false, then P5 false, then P3 false, then not P2 (bind_26); the same without
+  // P5 (bind_33).
+  template <class Owner, auto P2, auto P3, auto P5, auto P6>
+  static bool bind_26(const InstanceWeak* owner) {
+    const outlined::Frame<Owner> f(owner);
+    if (outlined::own_bool<P6>(f)) return false;
+    if (outlined::own_bool<P5>(f)) return false;
+    if (outlined::own_bool<P3>(f)) return false;
+    return !outlined::own_bool<P2>(f);
+  }
+  template <class Owner, auto P2, auto P3, auto P6>
+  static bool bind_33(const InstanceWeak* owner) {
+    const outlined::Frame<Owner> f(owner);
+    if (outlined::own_bool<P6>(f)) return false;
+    if (outlined::own_bool<P3>(f)) return false;
+    return !outlined::own_bool<P2>(f);
+  }
+
+  // Embedded04 (P1 text, P2 to P4 bools, P5 integer):
+  // array_02: P1 not empty, then P5 != 1, then P2, then P3 false, then P4.
+  template <class Owner, auto P1, auto P2, auto P3, auto P4, auto P5>
+  static bool array_02(const InstanceWeak* owner) {
+    const outlined::Frame<Owner> f(owner);
+    if (strings::is_empty(outlined::own_text<P1>(f))) return false;
+    if (outlined::own_i32<P5>(f) == 1) return false;
+    if (!outlined::own_bool<P2>(f)) return false;
+    if (outlined::own_bool<P3>(f)) return false;
+    return outlined::own_bool<P4>(f);
+  }
+  // array_01: P5 = 1, then P1 not empty, then P4.
+  template <class Owner, auto P1, auto P4, auto P5>
+  static bool array_01(const InstanceWeak* owner) {
+    const outlined::Frame<Owner> f(owner);
+    if (outlined::own_i32<P5>(f) != 1) return false;
+    if (strings::is_empty(outlined::own_text<P1>(f))) return false;
+    return outlined::own_bool<P4>(f);
+  }
+
+  // RepeatedRow11 (P1 a ThreeStringRecord, P2 bool) with Global04 and Global02 cells:
+  // bind_22: P2, then Global04 cell 7; bind_38: P2, then Global04 cell 8.
+  template <class Owner, auto P2>
+  static bool bind_22(const InstanceWeak* owner) {
+    const outlined::Frame<Owner> f(owner);
+    if (!outlined::own_bool<P2>(f)) return false;
+    return outlined::global_bool<&GlobalContext::global04, 7>(f);
+  }
+  template <class Owner, auto P2>
+  static bool bind_38(const InstanceWeak* owner) {
+    const outlined::Frame<Owner> f(owner);
+    if (!outlined::own_bool<P2>(f)) return false;
+    return outlined::global_bool<&GlobalContext::global04, 8>(f);
+  }
+  // text_equals_10: P2, then Global04 cell 4 not empty.
+  template <class Owner, auto P2>
+  static bool text_equals_10(const InstanceWeak* owner) {
+    const outlined::Frame<Owner> f(owner);
+    if (!outlined::own_bool<P2>(f)) return false;
+    return outlined::text_not_empty(PropertyCell<CountedText>::get_shared(&f.template record<&GlobalContext::global04>().template cell<4>()));
+  }
+  // bind_40: Global02 cell 23, then P2, then Global02 cell 4.
+  template <class Owner, auto P2>
+  static bool bind_40(const InstanceWeak* owner) {
+    const outlined::Frame<Owner> f(owner);
+    if (!outlined::global_bool<&GlobalContext::global02, 23>(f)) return false;
+    if (!outlined::own_bool<P2>(f)) return false;
+    return outlined::global_bool<&GlobalContext::global02, 4>(f);
+  }
+  // record_01: the integer field of P1 equals 0 (the shared numeric equality).
+  template <class Owner, auto P1>
+  static bool record_01(const InstanceWeak* owner) {
+    const outlined::Frame<Owner> f(owner);
+    const ThreeStringRecord record = PropertyCell<ThreeStringRecord>::get_three_string_record(&(f.part->*P1));
+    return outlined::number_equal(static_cast<f64>(record.number), 0.0);
+  }
+
+  // Model copies of an owner cell: bind_01 and bind_11 (Popup16 P1), bind_31 (Embedded03 P1),
+  // bind_17 (Embedded03 P2), bind_36 (ListViewRow P1).
+  template <class Owner, auto P>
+  static RowSourceRc bind_01(const InstanceWeak* owner) { return outlined::own_model<P>(outlined::Frame<Owner>(owner)); }
+  template <class Owner, auto P>
+  static RowSourceRc bind_11(const InstanceWeak* o) { return bind_01<Owner, P>(o); }
+  template <class Owner, auto P>
+  static RowSourceRc bind_31(const InstanceWeak* o) { return bind_01<Owner, P>(o); }
+  template <class Owner, auto P>
+  static RowSourceRc bind_17(const InstanceWeak* o) { return bind_01<Owner, P>(o); }
+  template <class Owner, auto P>
+  static RowSourceRc bind_36(const InstanceWeak* o) { return bind_01<Owner, P>(o); }
+
+  // The parent's model (AnimatedListPopup): the model cell of the part that showed the popup,
+  // named by the owner's parent pair; no model (and no stop) when that instance is gone.
+  template <class Owner, class Parent, auto ParentModel>
+  static RowSourceRc bind_06(const InstanceWeak* owner) {
+    const outlined::Frame<Owner> f(owner);
+    const InstanceWeak& parent = f.part->self_ref.parent;
+    InstanceHandle parent_strong = parent.upgrade();
+    if (!parent_strong) return {};
+    return PropertyCell<RowSourceRc>::get_model(&(static_cast<Parent*>(parent.data())->*ParentModel));
   }
 
   // ---- Expressions that read nothing ----
