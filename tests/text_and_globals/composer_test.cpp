@@ -3,7 +3,9 @@
 #include <string>
 
 #include "tests/text_and_globals/globals_fixture.h"
+#include "runtime/tree/self_ref.h"
 #include "text_and_globals/composer/text_composer.h"
+#include "text_and_globals/outlined/outlined_binding.h"
 
 namespace ui {
 namespace {
@@ -50,6 +52,31 @@ TEST_F(GlobalsTest, ASecondCompositionEndsWithTheSameText) {
   EXPECT_EQ(first, "2024-01-05T09:30:00Z");
   EXPECT_EQ(second, first);
   EXPECT_NE(second.header(), first.header()) << "the second composition built its own text";
+}
+
+// A reader of the composition's cell, as a component's binding would be.
+struct Reader {
+  PropertyCell<bool> out;
+  SelfRefBlock self_ref;
+};
+bool composed_not_empty(const InstanceWeak* owner) {
+  const outlined::Frame<Reader> f(owner);
+  return !PropertyCell<CountedText>::get_shared(&f.record<&GlobalContext::global03>().cell<15>()).empty();
+}
+
+TEST_F(GlobalsTest, EveryCompositionWritesAndNotifiesEvenWithTheSameNumbers) {
+  InstanceHeader header{nullptr, 1, 1, 24};
+  Reader reader;
+  reader.self_ref.context = context;
+  OutlinedBinding::install<bool, &composed_not_empty>(&reader.out, InstanceWeak::make(&header, &reader));
+  Global03& g03 = *g().global03;
+  EXPECT_FALSE(PropertyCell<bool>::get_bool(&reader.out));
+  TextComposer::compose_numeric_text(&g03, 2024, 0, 5, 9, 30);
+  EXPECT_EQ(reader.out.binding()->dirty, 1);
+  EXPECT_TRUE(PropertyCell<bool>::get_bool(&reader.out));
+  TextComposer::compose_numeric_text(&g03, 2024, 0, 5, 9, 30);
+  EXPECT_EQ(reader.out.binding()->dirty, 1) << "the first step writes \"2024\" over the old text";
+  EXPECT_TRUE(PropertyCell<bool>::get_bool(&reader.out));
 }
 
 }  // namespace

@@ -278,6 +278,19 @@ TEST_F(GlobalsTest, ARecordHeldPastTheContextKeepsOnlyItsAllocation) {
   brushes = GlobalRef<GlobalSchemeBrushes>();  // the last back reference: the allocation goes
 }
 
+TEST_F(GlobalsTest, ReadingCleanSchemeCellsAllocatesNothing) {
+  window::set_scheme_value(window(), 1);
+  GlobalSchemeBrushes& b = *g().scheme_brushes;
+  BoolCell::get_bool(&g().scheme_flag->cell<1>());
+  PaintCell::get_paint(&b.cell<2>());
+  const memory::CounterScope scope;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(BoolCell::get_bool(&g().scheme_flag->cell<1>()));
+    EXPECT_EQ(PaintCell::get_paint(&b.cell<2>()).kind(), PaintKind::linear);  // shares its stops
+  }
+  EXPECT_EQ(scope.allocations_made(), 0u);
+}
+
 // ---- Outside access ----
 
 TEST_F(GlobalsTest, GetGlobal05RaisesTheRecordsStrongCount) {
