@@ -15,6 +15,7 @@
 #include "ui/kit/items.h"
 #include "ui/kit/layout.h"
 #include "ui/kit/part.h"
+#include "ui/kit/popup_builder.h"
 #include "ui/kit/registrations.h"
 #include "ui/kit/release.h"
 #include "ui/kit/shared_bindings.h"
