@@ -7,6 +7,7 @@
 #include "platform/timers/timers.h"
 #include "platform/window/faults.h"
 #include "platform/window/popup_service.h"
+#include "platform/window/self_handler.h"
 #include "platform/window/window_internals.h"
 
 namespace ui {
@@ -49,6 +50,10 @@ void wait_until_ns(u64 wake_ns) {
   }
 }
 
+// A watch whose body keeps dirtying watches gets this many steps in a row before the loop waits
+// for its next timer or deadline anyway, so such a body cannot keep the loop from advancing.
+constexpr u32 kImmediateStepLimit = 64;
+
 u64 ms_to_ns(u64 ms) noexcept { return ms > ~u64{0} / 1'000'000 ? ~u64{0} : ms * 1'000'000; }
 }  // namespace
 
@@ -84,12 +89,18 @@ Status run_event_loop(EventLoop& loop) {
   const WindowPort keep = loop.window;
   RunningScope running(loop, internals);
   WindowState& state = internals.state;
+  u32 immediate_steps = 0;  // steps in a row that found watches due and did not wait
   for (;;) {
     if (should_end(state)) return {};
+    self_handlers::run_pending();
+    if (should_end(state)) return {};
     state.loop.timer_callbacks += timers::fire_due();
+    self_handlers::run_pending();
     if (should_end(state)) return {};
     const u64 now = clock::now_ns();
     if (deadline_ns && now >= *deadline_ns) return {};
+    if (self_handlers::pending_count() != 0 && ++immediate_steps < kImmediateStepLimit) continue;
+    immediate_steps = 0;
     std::optional<u64> wake = timers::next_deadline_ns();
     if (deadline_ns && (!wake || *deadline_ns < *wake)) wake = deadline_ns;
     if (!wake) return {};

@@ -9,10 +9,12 @@
 // The headless loop has no input source: what happens while it runs is what the thread's timers
 // do. Each step, in order:
 //   1. the loop ends (success) when quit was requested or the window is no longer shown;
-//   2. the timers due on the platform clock fire (timers::fire_due); timer callbacks run here
-//      and nowhere else;
+//   2. the self handlers whose reads changed run (self_handlers::run_pending), then the timers
+//      due on the platform clock fire (timers::fire_due), then the self handlers run again;
+//      timer callbacks and self handlers run here and nowhere else;
 //   3. the loop ends (success) when quit was requested, the window was hidden, or the deadline
-//      has been reached;
+//      has been reached; when self handlers are due again, the next step follows at once (up to
+//      a limit of steps in a row);
 //   4. the loop waits until the earlier of the next timer deadline and its own deadline: a
 //      manual clock is moved to that time, the monotonic clock is slept on. With neither (no
 //      running timer, no deadline) nothing could ever wake a headless loop, so it ends

@@ -89,6 +89,26 @@ inline constexpr ComponentOps kFakeOps{
     &fake_ops::item_action,   &fake_ops::item_actions, &fake_ops::query_14,          &fake_ops::window_port,
     &destroy_record_of<Fake>, &free_record_default};
 
+// The table of a plain record type T that has no items and no window (for tests that need only
+// a counted component around some cells).
+namespace plain_ops {
+inline ItemPointer item_at(InstanceRef, u32 index) { panic::index_out_of_bounds(index, 0); }
+inline std::pair<const void*, u64> static_tree(InstanceRef) { return {nullptr, 0}; }
+inline void parent_link(InstanceRef, ItemWeak*) {}
+inline ItemRect* item_rect(ItemRect* out, InstanceRef, u32) {
+  *out = {};
+  return out;
+}
+inline void window_port(InstanceRef, bool, OptionalWindowPort* out) { out->reset(); }
+}  // namespace plain_ops
+template <class T>
+inline constexpr ComponentOps kPlainOps{
+    &fake_ops::walk,          &plain_ops::item_at,   &fake_ops::dynamic_span,         &fake_ops::dynamic_instance,
+    &plain_ops::static_tree,  &plain_ops::parent_link, &fake_ops::query_06,           &fake_ops::row_index,
+    &fake_ops::layout_constraints, &plain_ops::item_rect, &fake_ops::item_role,       &fake_ops::item_string_property,
+    &fake_ops::item_action,   &fake_ops::item_actions, &fake_ops::query_14,          &plain_ops::window_port,
+    &destroy_record_of<T>,    &free_record_default};
+
 inline InstanceHandle make_fake(std::initializer_list<TreeNode> nodes) {
   Fake f;
   for (const TreeNode& n : nodes) f.nodes[f.node_count++] = n;
