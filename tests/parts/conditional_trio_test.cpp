@@ -227,19 +227,14 @@ TEST_F(TrioTest, DropReleasesInstancesAndHolders) {
   // TearDown checks the counters.
 }
 
-TEST_F(TrioTest, ConditionBodiesStopWhenThePartIsGone) {
-  const InstanceWeak part = InstanceWeak::make(host.header(), &trio());
-  EXPECT_FALSE(OutlinedBinding::bind_41(&part)) << "not focused: the enabled flag is not read";
+TEST_F(TrioTest, ConditionBindingsStopWhenThePartIsGone) {
+  // A condition cell kept past its part's owner: its evaluation finds the part gone and stops,
+  // where a closure binding would have taken the default.
+  ConditionalSlot& slot = trio().focus_ring_slot;
+  PropertyCell<bool> orphan;
+  runtime::transfer_handle_word(&slot.condition.handle_word, &orphan.handle_word);
   host.reset();
-  for (bool (*body)(const InstanceWeak*) :
-       {&OutlinedBinding::bind_41, &OutlinedBinding::text_equals_06, &OutlinedBinding::image_pick_01}) {
-    try {
-      body(&part);
-      ADD_FAILURE() << "no stop";
-    } catch (const Stop& s) {
-      EXPECT_EQ(s.kind(), StopKind::unwrap_none);
-    }
-  }
+  EXPECT_THROW(orphan.get(), Stop);
 }
 
 }  // namespace

@@ -122,6 +122,22 @@ LayoutConstraints part_constraints(const LayoutConstraints& row) {
   return layout::merge_constraints(a, layout::merge_constraints(kit::kBaseConstraints, row));
 }
 
+// The conditions of the three slots: the outlined bodies over the trio's cells P1 (the enabled
+// flag), P2 (focused) and P3 (text).
+// bind_41 (P2, then P1) is written out here: P1 lies inside the key item's record, which a member
+// pointer of the trio cannot name, so the shared template does not reach it.
+bool bind_41(const InstanceWeak* owner) {
+  const outlined::Frame<Trio> f(owner);
+  if (!f.part->focused.get()) return false;
+  return f.part->key_item.enabled.get();
+}
+constexpr auto kIconBody = &OutlinedBinding::image_pick_01;
+constexpr auto kLabelBody = &OutlinedBinding::text_equals_06<Trio, &Trio::text>;
+constexpr auto kRingBody = &bind_41;
+constexpr BindingOps kIconCondition = ClosureBindingBox::kBodyOps<bool, kIconBody>;
+constexpr BindingOps kLabelCondition = ClosureBindingBox::kBodyOps<bool, kLabelBody>;
+constexpr BindingOps kRingCondition = ClosureBindingBox::kBodyOps<bool, kRingBody>;
+
 constexpr u8 kFullRect[5] = {1, 1, 1, 1, 0};  // local items 1-5: full width, or zero width
 }  // namespace
 
@@ -135,9 +151,6 @@ void ConditionalTrio::reset() {
 }
 
 void ConditionalTrio::init(InstanceHandle part, ContextRef context, u32 tree_index, u32 first_child) {
-  static constexpr BindingOps kIconCondition = ClosureBindingBox::kBodyOps<bool, &OutlinedBinding::image_pick_01>;
-  static constexpr BindingOps kLabelCondition = ClosureBindingBox::kBodyOps<bool, &OutlinedBinding::text_equals_06>;
-  static constexpr BindingOps kRingCondition = ClosureBindingBox::kBodyOps<bool, &OutlinedBinding::bind_41>;
   kit::init_part<Trio>(std::move(part), std::move(context), tree_index, first_child, [](const kit::Install& in, Trio& p) {
     in.bind_table(p.icon_slot.condition, &kIconCondition);
     in.bind_table(p.label_slot.condition, &kLabelCondition);
@@ -327,25 +340,5 @@ i32 ConditionalTrio::closure_visual_state(InstanceHandle self) {
 Paint ConditionalTrio::closure_text_paint(InstanceHandle self) { return colour_of(self.as<Trio>(), kText); }
 Paint ConditionalTrio::closure_fill(InstanceHandle self) { return colour_of(self.as<Trio>(), kFill); }
 Paint ConditionalTrio::closure_outline(InstanceHandle self) { return colour_of(self.as<Trio>(), kOutline); }
-
-// --- Outlined conditions ---------------------------------------------------------------------
-
-bool OutlinedBinding::image_pick_01(const InstanceWeak* part) {
-  const InstanceHandle strong = part->upgrade_or_stop("the part of a condition is gone");
-  if (images::natural_size(Image()).width == 0) return false;
-  return images::natural_size(Image()).height != 0;
-}
-
-bool OutlinedBinding::text_equals_06(const InstanceWeak* part) {
-  const InstanceHandle strong = part->upgrade_or_stop("the part of a condition is gone");
-  const CountedText text = strong.as<Trio>().text.get();
-  return !(text == CountedText());
-}
-
-bool OutlinedBinding::bind_41(const InstanceWeak* part) {
-  const InstanceHandle strong = part->upgrade_or_stop("the part of a condition is gone");
-  Trio& p = strong.as<Trio>();
-  return p.focused.get() && p.key_item.enabled.get();
-}
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 // fill, outline, press, focus-ring slot (+3), key, icon slot (+5), label slot (+6).
 #pragma once
 
+#include "text_and_globals/outlined/outlined_binding.h"
 #include "ui/kit/kit.h"
 
 namespace ui {
@@ -101,14 +102,6 @@ struct ConditionalTrio {
   static Paint closure_text_paint(InstanceHandle self);
   static Paint closure_fill(InstanceHandle self);
   static Paint closure_outline(InstanceHandle self);
-};
-
-// The outlined conditions of the trio's slots (table-form bindings: the body upgrades the part
-// and stops when it is gone).
-struct OutlinedBinding {
-  static bool image_pick_01(const InstanceWeak* part);   // icon: an empty image has a size
-  static bool text_equals_06(const InstanceWeak* part);  // label: text not empty
-  static bool bind_41(const InstanceWeak* part);         // focus ring: focused, then enabled
 };
 
 }  // namespace ui
