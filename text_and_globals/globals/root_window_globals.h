@@ -69,8 +69,8 @@ i32 window_scheme_value(const ContextBackRef& back);
 inline constexpr u32 kAccentWhenFlag = 0xFF60CDFF;     // paint 1, flag set
 inline constexpr u32 kAccentWhenNoFlag = 0xFF005FB8;   // paint 1, flag clear
 inline constexpr u32 kAccentFixed = 0xFF0078D4;        // paint 7
-// The gradient constants of paints 2 and 5 (two stops each, one pair per flag value) and the
-// one factor both pass to brushes::derive_with_factor.
+// The factor that both gradient paints (2 and 5) pass to brushes::derive_with_factor; each has
+// its own pair of two-stop constants, one per flag value (global_closures.cpp).
 inline constexpr f32 kGradientFactor = 90.0f;
 }  // namespace globals
 
