@@ -4,6 +4,7 @@
 
 #include "platform/text/strings.h"
 #include "platform/window/menu.h"
+#include "platform/window/menu_entry_model.h"
 #include "window_fixture.h"
 
 namespace ui::window_test {
@@ -108,6 +109,23 @@ TEST_F(MenuTest, EntriesConvertIntoTheListsRowType) {
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(strings::as_text(rows[2].text), "Paste");
   EXPECT_EQ(rows[2].index, 4u);
+}
+
+TEST_F(MenuTest, TheEntryModelListsTheEntriesAndSharesTheirArray) {
+  MenuAdapterHandle a = adapter_for(make_edit_menu());
+  CountedArray<MenuEntry> entries;
+  menu::list_entries(a, 0, &entries);
+  RowSourceRc model = MenuEntryModel<MenuEntry>::make(entries);
+  EXPECT_EQ(model.box()->strong, 1u);
+  EXPECT_EQ(entries.header()->count, 2) << "the model shares the listed array";
+  ASSERT_EQ(model.count_rows(), 3u);
+  MenuEntry row;
+  ASSERT_TRUE(model.read_row(1, &row));
+  EXPECT_EQ(strings::as_text(row.label), "Copy");
+  EXPECT_FALSE(model.read_row(3, &row));
+  model.write_row(0, MenuEntry{strings::from_slice("Other"), true, false, false, 9});
+  ASSERT_TRUE(model.read_row(0, &row));
+  EXPECT_EQ(strings::as_text(row.label), "Cut") << "a shown menu's entries stay as listed";
 }
 
 }  // namespace
