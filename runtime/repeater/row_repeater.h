@@ -96,7 +96,8 @@ struct RowRepeater {
 };
 
 namespace repeater {
-// The dirty test a reader runs before it reads the entries (shared borrow check only).
+// The test a reader that calls nothing while it reads runs before reading the entries: the
+// shared-borrow condition, the counter left as it is.
 inline void check_readable(const RowRepeater& r) { borrow::check_shared(r.borrow); }
 }  // namespace repeater
 
