@@ -1,6 +1,7 @@
 // IfPart02, IfPart03 and IfPair1: created from a live ConditionalTrio, their bindings follow the
 // trio's cells; with the trio gone they answer their fallbacks; their item operations through
 // their ComponentOps tables; their drop returns every allocation.
+#include "platform/window/metrics.h"
 #include "tests/kit/fixture.h"
 
 namespace ui::kit_test {
@@ -126,7 +127,11 @@ TEST_F(TrioChildTest, IfPart03FollowsTheTriosTextHeightAndRow) {
   EXPECT_EQ(r.label.width.get(), 0.0f);
   set_row_cache({6, 7, 8});
   EXPECT_THROW(r.label.width.get(), Stop) << "index 3 past a cache of three";
-  EXPECT_EQ(r.label.font_size.get(), static_cast<f32>(kit::kDefaultComponentMetric * IfPart03::kTitleFontFactor));
+  const WindowPort port = window::window_of(context);
+  window::set_text_size(port.internals(), 20.0f);
+  EXPECT_EQ(r.label.font_size.get(), static_cast<f32>(20.0 * IfPart03::kTitleFontFactor));
+  window::set_text_size(port.internals(), 24.0f);
+  EXPECT_EQ(r.label.font_size.get(), static_cast<f32>(24.0 * IfPart03::kTitleFontFactor)) << "follows the window";
   EXPECT_EQ(child.operations()->item_role(child.ref(), 0), 0u);
 }
 

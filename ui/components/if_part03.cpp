@@ -1,5 +1,7 @@
 #include "ui/components/if_part03.h"
 
+#include "platform/window/metrics.h"
+
 namespace ui {
 namespace {
 f32 inner_height(IfPart03& r) {
@@ -49,7 +51,7 @@ Paint IfPart03::closure_color_target(InstanceHandle self) {
 
 f32 IfPart03::closure_font_size(InstanceHandle self) {
   const InstanceHandle me = tree::upgrade_self(self.as<IfPart03>().self_ref);
-  return static_cast<f32>(f64{kit::component_metric(me)} * kTitleFontFactor);
+  return static_cast<f32>(f64{window::component_metric(me)} * kTitleFontFactor);
 }
 
 f32 IfPart03::closure_height(InstanceHandle self) { return inner_height(self.as<IfPart03>()); }

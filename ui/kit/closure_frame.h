@@ -86,11 +86,6 @@ inline Paint pick(bool flag, u32 when_true, u32 when_false) noexcept {
   return solid(flag ? when_true : when_false);
 }
 
-// window::component_metric: the font metric the window reports for a component; the headless
-// window has one metric for all (NOTE: stands in until the window reports its own).
-inline constexpr f32 kDefaultComponentMetric = 14.0f;
-inline f32 component_metric(const InstanceHandle&) noexcept { return kDefaultComponentMetric; }
-
 // The window of the block's context (created on first use); a failure stops.
 template <SelfBlock B>
 WindowPort window_of(const B& block) {
