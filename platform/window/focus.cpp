@@ -30,7 +30,7 @@ bool set_focus_item(WindowInternals* internals, const ItemLocator& item, bool se
       moved = true;
     }
   }
-  s.focus_calls.push_back({item.component ? item.component.header() : nullptr, item.index, set, reason, moved});
+  if (s.keep_logs) s.focus_calls.push_back({item.component ? item.component.header() : nullptr, item.index, set, reason, moved});
   return moved;
 }
 

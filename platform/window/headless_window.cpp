@@ -64,7 +64,13 @@ constexpr WindowPortOps kHeadlessOps{
 WindowPort make_headless_window(HeadlessOptions options) {
   HeadlessWindow window;
   window.has_tree_observer = options.tree_observer;
+  window.internals.state.keep_logs = options.keep_logs;
   return WindowPort::make(std::move(window), &kHeadlessOps);
+}
+
+HeadlessOptions& adapter_options() noexcept {
+  thread_local HeadlessOptions options;
+  return options;
 }
 
 HeadlessWindow& headless_of(const WindowPort& port) {

@@ -35,7 +35,14 @@ struct RecordingTreeObserver {
 
 struct HeadlessOptions {
   bool tree_observer = false;  // whether the window has a tree observer
+  // Whether the window keeps its logs (popups shown and closed, focus calls, items released,
+  // menus offered, texts). Tests read them; a long-running program turns them off so that they
+  // do not grow without end.
+  bool keep_logs = true;
 };
+
+// The options of the windows that window::get_adapter creates on this thread.
+HeadlessOptions& adapter_options() noexcept;
 
 struct HeadlessWindow {
   WindowInternals internals;

@@ -101,7 +101,8 @@ u32 query_u32(const Paint* paint) noexcept {
 Status text_action(const char* bytes, u64 length, WindowInternals* internals) {
   if (bytes == nullptr && length != 0) return std::unexpected(UiError::with_message("no text for the window"));
   if (platform::faults().text_action) return std::unexpected(UiError::with_message("the window refused the text"));
-  internals->state.text_actions.push_back(length == 0 ? CountedText() : strings::from_slice(bytes, length));
+  if (internals->state.keep_logs)
+    internals->state.text_actions.push_back(length == 0 ? CountedText() : strings::from_slice(bytes, length));
   return {};
 }
 

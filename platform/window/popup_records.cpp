@@ -44,7 +44,7 @@ void close(WindowInternals* internals, PopupId id) {
   }
   list.borrow = 0;
   if (!found) return;
-  internals->closed_popups.push_back(id);
+  if (internals->state.keep_logs) internals->closed_popups.push_back(id);
   // The popup instance goes after the list is free again: its drop may close further popups.
   taken.component.reset();
 }

@@ -21,15 +21,17 @@ PopupId show(WindowInternals* internals, const InstanceHandle& component, f32 x,
   record.flag = flag;
   const PopupPosition position = record.position;
   const PopupId id = internals->popups.insert(std::move(record));
-  internals->state.shown_popups.push_back(
-      {id, component.header(), position, placement_policy, owner.component.header(), owner.index, flag});
+  if (internals->state.keep_logs)
+    internals->state.shown_popups.push_back(
+        {id, component.header(), position, placement_policy, owner.component.header(), owner.index, flag});
   return id;
 }
 
 bool show_native_menu(WindowInternals* internals, MenuAdapterHandle adapter, f32 x, f32 y, const ItemLocator& owner) {
   WindowState& s = internals->state;
   const bool accepted = s.accept_native_menus && static_cast<bool>(adapter);
-  s.native_menu_offers.push_back({adapter.menu().header(), {finite_or_zero(x), finite_or_zero(y)},
+  if (s.keep_logs)
+    s.native_menu_offers.push_back({adapter.menu().header(), {finite_or_zero(x), finite_or_zero(y)},
                                   owner.component.header(), owner.index, accepted});
   if (!accepted) return false;  // the adapter count is released on the way out
   MenuAdapterHandle previous = std::exchange(s.native_menu, std::move(adapter));

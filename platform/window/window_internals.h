@@ -24,7 +24,9 @@ struct WindowInternals {
   WindowSchemeState scheme;                    // colour-scheme value and theme colour, tracked
   WindowState state;                           // shown, focus, metrics, loop, native menu, logs
 
-  void release_item(const ItemPointer& item) { released_items.push_back(item); }
+  void release_item(const ItemPointer& item) {
+    if (state.keep_logs) released_items.push_back(item);
+  }
 };
 
 }  // namespace ui

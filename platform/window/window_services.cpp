@@ -7,7 +7,7 @@ namespace ui::window {
 
 Result<WindowPort> get_adapter(OptionalWindowPort& slot, const void* /*context*/) {
   if (platform::faults().get_adapter) return std::unexpected(UiError::window_unavailable());
-  if (!slot.has_value()) slot.set(platform::make_headless_window());
+  if (!slot.has_value()) slot.set(platform::make_headless_window(platform::adapter_options()));
   return slot.value();
 }
 

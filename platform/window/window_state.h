@@ -69,6 +69,7 @@ struct EventLoopState {
 };
 
 struct WindowState {
+  bool keep_logs = true;  // the logs below are kept only while this is set
   bool shown = false;
   u64 show_calls = 0;
   u64 hide_calls = 0;

@@ -8,6 +8,7 @@
 #include "platform/text/strings.h"
 #include "platform/window/event_loop.h"
 #include "platform/window/item_records.h"
+#include "platform/window/window_services.h"
 #include "platform/window/popup_service.h"
 #include "platform/window/testing/recording_window.h"
 #include "window_fixture.h"
@@ -215,5 +216,34 @@ TEST_F(PopupTest, AMenuItemClosesTheSubmenuItKeepsAndClearsItsId) {
   EXPECT_EQ(w.closed_popups().size(), 1u);
 }
 
+}  // namespace
+}  // namespace ui::window_test
+
+namespace ui::window_test {
+namespace {
+// A window without logs (the program's) records nothing but still does its work.
+TEST_F(PopupTest, AWindowWithoutLogsKeepsNoRecordOfWhatItDid) {
+  platform::testing::RecordingWindow w(platform::HeadlessOptions{.tree_observer = false, .keep_logs = false});
+  InstanceHandle p = make_flat(1);
+  const PopupId id = popup::show(w.internals(), p, 0, 0, 2, {}, false);
+  EXPECT_TRUE(w.is_open(id));
+  window::set_focus_item(w.internals(), {p.clone(), 1}, true, 0);
+  EXPECT_TRUE(w.focus());
+  popup::close(w.internals(), id);
+  EXPECT_FALSE(w.is_open(id));
+  EXPECT_TRUE(w.shown_popups().empty());
+  EXPECT_TRUE(w.closed_popups().empty());
+  EXPECT_TRUE(w.focus_calls().empty());
+}
+
+TEST_F(PopupTest, WindowsThatTheAdapterCreatesTakeTheThreadsOptions) {
+  const platform::HeadlessOptions saved = platform::adapter_options();
+  platform::adapter_options().keep_logs = false;
+  OptionalWindowPort slot;
+  Result<WindowPort> port = window::get_adapter(slot, nullptr);
+  platform::adapter_options() = saved;
+  ASSERT_TRUE(port);
+  EXPECT_FALSE(port->internals()->state.keep_logs);
+}
 }  // namespace
 }  // namespace ui::window_test
