@@ -1,6 +1,9 @@
 #include "platform/properties/property_core.h"
 
+#include <pthread.h>
+
 #include <cstring>
+#include <utility>
 
 #include "platform/core/memory.h"
 #include "platform/core/stop.h"
@@ -64,9 +67,25 @@ constinit thread_local u32 tls_depth = 0;                  // evaluations in pro
 constinit thread_local const char* tls_stack_base = nullptr;  // frame of the outermost update
 thread_local WorkStack<PendingCell, 8> tls_pending;        // cells to evaluate first, deepest last
 
+constinit thread_local u64 tls_stack_budget = 0;  // bytes nested evaluations may use
+
 u64 stack_used() noexcept {
   const char* here = static_cast<const char*>(__builtin_frame_address(0));
   return tls_stack_base > here ? static_cast<u64>(tls_stack_base - here) : 0;
+}
+
+// Half of the stack left below the first outermost update, measured once per thread from the
+// thread's stack bounds; kEvaluationStackBudget when the bounds cannot be read.
+u64 stack_budget_below(const char* frame) noexcept {
+  pthread_attr_t attr;
+  if (pthread_getattr_np(pthread_self(), &attr) != 0) return kEvaluationStackBudget;
+  void* low = nullptr;
+  size_t size = 0;
+  const int rc = pthread_attr_getstack(&attr, &low, &size);
+  pthread_attr_destroy(&attr);
+  if (rc != 0 || frame <= static_cast<const char*>(low)) return kEvaluationStackBudget;
+  const u64 left = static_cast<u64>(frame - static_cast<const char*>(low));
+  return left / 2;
 }
 
 // Evaluates the dirty binding `box` of the cell, steps in order: lock, detach and release the
@@ -77,8 +96,8 @@ u64 stack_used() noexcept {
 // dirty again and is not lost. Writes by the binding itself to cells it read do not mark it
 // (notify_dependents skips the current binding), so a binding that writes back what it read
 // still settles after one evaluation.
-void update_dirty(CellWord* cell, void* value, BindingBox* box) {
-  if (tls_depth != 0 && stack_used() > kEvaluationStackBudget) {
+[[gnu::always_inline]] inline void update_dirty(CellWord* cell, void* value, BindingBox* box) {
+  if (tls_depth != 0 && stack_used() > tls_stack_budget) {
     tls_pending.push({cell, value});
     throw DeepEvaluation{};
   }
@@ -132,21 +151,48 @@ void drain_pending() {
   tls_pending.clear();
 }
 
-void mark_list_dirty(u64 first, BindingBox* skip, WorkStack<u64, 64>& work) noexcept {
-  for (u64 h = first; h != 0;) {
-    DependentsHook* hook = links::hook_at(h);
-    BindingBox* binding = links::link_of(hook)->binding;
-    h = hook->next;
-    if (binding == skip || binding->dirty == 1) continue;
-    binding->dirty = 1;
-    const u64 next = binding->reserved & ~links::kOwnerBits;
-    if (next != 0) work.push(next);
+// Marks every binding of the list at `first` dirty and continues through the dependents of each
+// binding it newly marks. One list to continue with is kept in hand, so a chain never touches
+// the work stack; further lists wait on it.
+void mark_dirty_from(u64 first, BindingBox* skip) {
+  WorkStack<u64, 64> work;
+  u64 list = first;
+  for (;;) {
+    u64 next_list = 0;
+    for (u64 h = list; h != 0;) {
+      DependentsHook* hook = links::hook_at(h);
+      BindingBox* binding = links::link_of(hook)->binding;
+      h = hook->next;
+      if (binding == skip || binding->dirty == 1) continue;
+      binding->dirty = 1;
+      const u64 dependents = binding->reserved & ~links::kOwnerBits;
+      if (dependents == 0) continue;
+      if (next_list == 0) {
+        next_list = dependents;
+      } else {
+        work.push(dependents);
+      }
+    }
+    skip = nullptr;  // only the written cell's own readers may be the writing binding
+    if (next_list != 0) {
+      list = next_list;
+    } else if (!work.empty()) {
+      list = work.pop();
+    } else {
+      return;
+    }
   }
 }
 
 }  // namespace
 
 void DependencyLink::release_list(DependencyLink** head) noexcept {
+  if (*head != nullptr && (*head)->chain_next == nullptr) {  // one node: nothing to reverse
+    DependencyLink* node = std::exchange(*head, nullptr);
+    links::unlink(&node->hook);
+    memory::free_record(node, sizeof(DependencyLink), alignof(DependencyLink));
+    return;
+  }
   // Reverse the chain in place, then free from its old end back to its old first node.
   DependencyLink* reversed = nullptr;
   for (DependencyLink* node = *head; node != nullptr;) {
@@ -193,9 +239,7 @@ void remove_attached_binding(CellWord* cell) {
 void notify_dependents(CellWord* cell) {
   const u64 first = *dependents_head(cell) & ~links::kOwnerBits;
   if (first == 0) return;
-  WorkStack<u64, 64> work;
-  mark_list_dirty(first, current_binding(), work);
-  while (!work.empty()) mark_list_dirty(work.pop(), nullptr, work);
+  mark_dirty_from(first, current_binding());
 }
 
 bool evaluate_binding(void* value_slot, BindingBox* box) {
@@ -274,6 +318,7 @@ void update_cell(CellWord* cell, void* value) {
   }
   // The outermost update: nested evaluations that run out of stack budget unwind to here.
   tls_stack_base = static_cast<const char*>(__builtin_frame_address(0));
+  if (tls_stack_budget == 0) tls_stack_budget = stack_budget_below(tls_stack_base);
   try {
     update_dirty(cell, value, box);
     return;

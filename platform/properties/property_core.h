@@ -17,11 +17,12 @@
 // Dirtiness spreads eagerly and evaluation is lazy: a write marks the whole downstream graph
 // dirty (stopping at bindings already dirty) and nothing runs until a read. Notification,
 // release and drop use explicit work lists, never recursion over the data. Evaluation is pull
-// based, so reads nest; when nested evaluations use more than kEvaluationStackBudget bytes of
-// stack, the deepest pending cell is remembered, the nested evaluations unwind and the outermost
-// update evaluates the remembered cells first (deepest first), then retries. So an arbitrarily
-// long chain of bindings evaluates in bounded stack; closures that unwind this way are re-run
-// from the start, as after any stop.
+// based, so reads nest; when nested evaluations use more than half the stack that the thread
+// had left below its first outermost update, the deepest pending cell is remembered, the nested
+// evaluations unwind and the outermost update evaluates the remembered cells first (deepest
+// first), then retries. So an arbitrarily long chain of bindings evaluates in bounded stack;
+// closures that unwind this way are re-run from the start, as after any stop, so a closure with
+// side effects may see them repeated in graphs that deep.
 //
 // Everything runs on the thread of the event handling; nothing here is atomic.
 #pragma once
@@ -47,8 +48,8 @@ inline BindingBox* attached_box(u64 word) noexcept {
 inline bool is_locked(u64 word) noexcept { return (word & kLocked) != 0; }
 }  // namespace cell_word
 
-// Stack that nested evaluations may use before the core unwinds them and evaluates the deepest
-// pending cell first.
+// The stack that nested evaluations may use before the core unwinds them and evaluates the
+// deepest pending cell first, for a thread whose stack bounds cannot be read.
 inline constexpr u64 kEvaluationStackBudget = 1u << 20;
 
 namespace runtime {

@@ -194,7 +194,9 @@ struct PropertyCell {
   // Image cells have no getter: generated code reads them inline (update, track_read, then
   // clone_tagged_value while it holds the lock).
   static void set_image(PropertyCell* c, Image v) requires std::same_as<T, Image> { c->set(std::move(v)); }
-  static void clone_tagged_value(Image* destination, const Image* source) { *destination = source->clone(); }
+  static void clone_tagged_value(Image* destination, const Image* source) requires std::same_as<T, Image> {
+    *destination = source->clone();
+  }
   // The inline read of an image cell, in its fixed order.
   static Image read_image_inline(PropertyCell* c) requires std::same_as<T, Image> {
     update(c, &c->value);

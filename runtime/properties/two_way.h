@@ -13,6 +13,7 @@
 // last box to go drops the shared cell and frees the SharedCellBox. Counts are plain memory.
 #pragma once
 
+#include <concepts>
 #include <new>
 #include <utility>
 
@@ -45,17 +46,23 @@ struct TwoWayBindingBox {
     properties::replace_value(static_cast<T*>(slot), std::move(copy));
     return 0;
   }
-  // The write of a linked cell goes to the shared cell (compare, store, notify there); the
-  // binding stays.
+  // The write of a linked cell goes to the shared cell through the type's setter (compare,
+  // store, notify there); the binding stays. One member per linked type, as the system names
+  // them; an image is cloned for the shared cell.
   static bool filter_write(BindingBox* box, const void* new_value) {
     of(box)->shared->cell.set(T(*static_cast<const T*>(new_value)));
     return true;
   }
+  static bool intercept_set_bool(BindingBox* box, const void* v) requires std::same_as<T, bool> { return filter_write(box, v); }
+  static bool intercept_set_i32(BindingBox* box, const void* v) requires std::same_as<T, i32> { return filter_write(box, v); }
+  static bool intercept_set_image(BindingBox* box, const void* v) requires std::same_as<T, Image> { return filter_write(box, v); }
   // A new binding on a linked cell becomes the shared cell's binding; the link stays.
   static bool intercept_set_binding(BindingBox* box, BindingBox* new_box) {
     runtime::install_binding(&of(box)->shared->cell.handle_word, new_box);
     return true;
   }
+  // TwoWayBindingBox::drop_image and drop_scalar are this member for the image and the scalar
+  // links.
   static void drop(BindingBox* box) {
     runtime::release_dependencies(&box->dependencies);
     DependencyLink::release_list(&box->dependencies);
@@ -72,6 +79,14 @@ struct TwoWayBindingBox {
 
   static constexpr BindingOps kOps{&evaluate, &drop, &intercept_set_binding, &filter_write};
 };
+
+namespace drop {
+// The release of a SharedCellBox whose strong count reached zero, one per linked value type.
+template <class T>
+void shared_cell_release_slow(SharedCellBox<T>* shared) {
+  TwoWayBindingBox<T>::shared_cell_release_slow(shared);
+}
+}  // namespace drop
 static_assert(sizeof(TwoWayBindingBox<i32>) == 40 && sizeof(TwoWayBindingBox<bool>) == 40);
 
 namespace properties {
