@@ -1,3 +1,5 @@
+#include <pthread.h>
+
 #include <memory>
 #include <vector>
 
@@ -177,6 +179,33 @@ TEST_F(Bindings, ChainOfOneHundredThousandBindingsEvaluatesInBoundedStack) {
   EXPECT_EQ(read(kN - 1), 2);
   // Deep evaluations that unwind re-run some closures; the work stays linear.
   EXPECT_LE(total_evaluations(), 3u * kN);
+}
+
+// A thread with a small stack gets a proportionally small evaluation budget.
+TEST_F(Bindings, DeepChainEvaluatesOnAThreadWithASmallStack) {
+  struct Job {
+    PropertyCell<i32>* last;
+    i32 result = 0;
+  };
+  constexpr u32 kN = 20'000;
+  std::vector<std::vector<u32>> inputs(kN);
+  for (u32 k = 1; k < kN; ++k) inputs[k] = {k - 1};
+  build(inputs);
+  write(0, 3);
+  Job job{&graph_.cells[kN - 1]};
+  pthread_attr_t attr;
+  ASSERT_EQ(pthread_attr_init(&attr), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attr, 512 * 1024), 0);
+  pthread_t thread;
+  auto run = [](void* arg) -> void* {
+    auto* j = static_cast<Job*>(arg);
+    j->result = PropertyCell<i32>::get_i32(j->last);
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attr, run, &job), 0);
+  ASSERT_EQ(pthread_join(thread, nullptr), 0);
+  pthread_attr_destroy(&attr);
+  EXPECT_EQ(job.result, 3);
 }
 
 TEST_F(Bindings, BindingWithOneHundredThousandDependenciesReleasesInBoundedStack) {
