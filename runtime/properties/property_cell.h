@@ -77,9 +77,8 @@ struct PropertyCell {
   explicit PropertyCell(T initial) : value(std::move(initial)) {}
   PropertyCell(const PropertyCell&) = delete;
   PropertyCell& operator=(const PropertyCell&) = delete;
-  PropertyCell(PropertyCell&& other) : value(std::move(other.value)) {
-    if ((other.handle_word & ~cell_word::kConstant) != 0) panic::with_static_message("a linked property cell cannot move");
-    handle_word = std::exchange(other.handle_word, 0);
+  PropertyCell(PropertyCell&& other) : handle_word(checked_movable(other.handle_word)), value(std::move(other.value)) {
+    other.handle_word = 0;
   }
   ~PropertyCell() {
     if (handle_word != 0) runtime::drop_cell(&handle_word);
@@ -150,6 +149,11 @@ struct PropertyCell {
   }
 
   BindingBox* binding() const noexcept { return cell_word::attached_box(handle_word); }
+  // A word that may move: no binding, no dependents (the constant mark may move with it).
+  static CellWord checked_movable(CellWord word) {
+    if ((word & ~cell_word::kConstant) != 0) panic::with_static_message("a linked property cell cannot move");
+    return word;
+  }
   bool is_locked() const noexcept { return cell_word::is_locked(handle_word); }
 
   // ---- The operations by value type, as the system names them ----

@@ -332,7 +332,9 @@ TEST_F(Cells, LinkedCellCannotMove) {
   PropertyCell<i32> moved(std::move(c));
   EXPECT_EQ(moved.value, 1);
   install_logging(&moved);
+  moved.value = 4;
   EXPECT_THROW(PropertyCell<i32> again(std::move(moved)), Stop);
+  EXPECT_EQ(moved.value, 4) << "a refused move leaves the cell as it was";
 }
 
 }  // namespace
