@@ -186,3 +186,45 @@ TEST_F(KitTest, CreatingATrioAllocatesTheRecordAndOneBlockPerHolder) {
 
 }  // namespace
 }  // namespace ui::kit_test
+
+namespace ui::kit_test {
+namespace {
+
+// Registrations after a part's init decide: an owner's constant replaces the part's binding of an
+// input, and the part's own set value is replaced by the owner's binding.
+TEST_F(KitTest, OwnerRegistrationsAfterThePartsInitTakeOver) {
+  InstanceHandle host = TrioHost::make(context);
+  ConditionalTrio& trio = host.as<TrioHost>().trio;
+  EXPECT_EQ(trio.row_width.get(), 160.0f) << "the part's binding follows width";
+  kit::set(trio.row_width, 100.0f);  // a constant over the part's binding
+  EXPECT_EQ(trio.row_width.binding(), nullptr);
+  trio.width.set(220.0f);
+  EXPECT_EQ(trio.row_width.get(), 100.0f);
+  // aux_length got 0 from the part's init; a binding installed afterwards replaces the value.
+  kit::Install(kit::part_handle(host, &trio)).bind(trio.aux_length, +[](InstanceHandle self) {
+    return self.as<ConditionalTrio>().width.get() / 2;
+  });
+  EXPECT_EQ(trio.aux_length.get(), 110.0f);
+}
+
+// The three forms of layout_constraints: from cells (the host), measured and constant.
+TEST_F(KitTest, LayoutConstraintFormsAnswerFromTheirSources) {
+  InstanceHandle host = TrioHost::make(context);
+  ConditionalTrio& trio = host.as<TrioHost>().trio;
+  LayoutConstraints c{};
+  host.operations()->layout_constraints(&c, host.ref(), 1);
+  EXPECT_EQ(c, trio.layout_v.get());
+  trio.text.set(strings::from_slice("measured"));
+  ConditionalTrio::dynamic_span(trio, 1);
+  const InstanceHandle label = conditional::get_instance(&trio.label_slot, 0);
+  ASSERT_TRUE(label);
+  label.operations()->layout_constraints(&c, label.ref(), 0);
+  EXPECT_GT(c.preferred, 0.0f) << "the text is measured";
+  EXPECT_EQ(c, kit::measure_text(label.as<IfPart03>().label, 0));
+  label.as<IfPart03>().self_ref.context.reset();
+  EXPECT_THROW(label.operations()->layout_constraints(&c, label.ref(), 0), Stop) << "no context";
+  label.as<IfPart03>().self_ref.context = context;
+}
+
+}  // namespace
+}  // namespace ui::kit_test
