@@ -228,3 +228,60 @@ TEST_F(KitTest, LayoutConstraintFormsAnswerFromTheirSources) {
 
 }  // namespace
 }  // namespace ui::kit_test
+
+namespace ui::kit_test {
+namespace {
+
+// Two embeddings of the trio side by side: dynamic indices 0-2 are the first's, 3-5 the second's.
+struct TwoTrios {
+  EmptyItemRecord root;
+  ConditionalTrio first;
+  ConditionalTrio second;
+  SelfRefBlock self_ref;
+
+  static constexpr std::array<TreeNode, 1> tree{TreeNode::item(0, 1, 0)};
+  static constexpr std::array<ItemTableEntry, 1> item_entries() { return {{{&kEmptyItemKind, 0}}}; }
+  static constexpr tree::DynamicFiller dynamic_fillers[] = {kit::part_filler<&TwoTrios::first>(0, 3),
+                                                            kit::part_filler<&TwoTrios::second>(3, 3)};
+  static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef, u32) {
+    *out = kit::kBaseConstraints;
+    return out;
+  }
+  static ItemRect* item_rect(ItemRect* out, InstanceRef, u32) { return tree::rect_zero(out); }
+
+  TwoTrios() = default;
+  TwoTrios(TwoTrios&&) = default;
+  ~TwoTrios() { kit::release(root, first, second, self_ref); }
+
+  static InstanceHandle make(const ContextRef& context) {
+    return tree::create_without_parent(TwoTrios{}, &tree::ops_of<TwoTrios>, context, [](InstanceHandle& h) {
+      TwoTrios& r = h.as<TwoTrios>();
+      kit::init_embedded(h, r.first, r.self_ref, 1, 3);
+      kit::init_embedded(h, r.second, r.self_ref, 2, 10);
+    });
+  }
+};
+
+TEST_F(KitTest, TwoEmbeddingsKeepSeparateSlotsAndParents) {
+  InstanceHandle host = TwoTrios::make(context);
+  TwoTrios& r = host.as<TwoTrios>();
+  r.first.text.set(strings::from_slice("first"));
+  const ComponentOps& ops = *host.operations();
+  EXPECT_EQ(ops.dynamic_span(host.ref(), 1).end, 1u);
+  EXPECT_EQ(ops.dynamic_span(host.ref(), 4).end, 0u);
+  InstanceWeak out;
+  ops.dynamic_instance(host.ref(), 4, 0, &out);
+  EXPECT_TRUE(out.is_null());
+  ops.dynamic_instance(host.ref(), 1, 0, &out);
+  ASSERT_FALSE(out.is_null());
+  const InstanceHandle label = out.upgrade();
+  EXPECT_EQ(label.as<IfPart03>().self_ref.parent.data(), &r.first);
+  ItemWeak link;
+  label.operations()->parent_link(label.ref(), &link);
+  EXPECT_EQ(link.index, 3u + 6u) << "the first embedding's first child + 6";
+  EXPECT_EQ(label.as<IfPart03>().label.text.get().view(), "first");
+  EXPECT_THROW(ops.dynamic_span(host.ref(), 6), Stop);
+}
+
+}  // namespace
+}  // namespace ui::kit_test

@@ -158,7 +158,7 @@ void ConditionalTrio::init(InstanceHandle part, ContextRef context, u32 tree_ind
     kit::link_two_way(p.press_item.enabled, p.key_item.enabled);
     in.handler(p.activate, &on_activate);
     in.bind(p.focused, &closure_focused);
-    p.aux_length.set(0.0f);
+    kit::set(p.aux_length, 0.0f);
     in.bind(p.row_width, &closure_row_width);
     in.bind(p.row_cache, &closure_004);
     in.bind(p.row_info_h, &closure_005);
