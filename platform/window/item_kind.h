@@ -15,11 +15,13 @@
 namespace ui {
 
 struct MenuEntryItemOps;  // how a menu reads and activates an entry item (menu.h)
+struct TextInputItemOps;  // how the window reads and writes a text input item (text_item_ops.h)
 
 struct ItemKindOps {
   std::string_view name;  // for reports and tests
   u32 code;               // a small number that tells kinds apart in logs
   const MenuEntryItemOps* menu_entry = nullptr;  // set for kinds whose items are menu entries
+  const TextInputItemOps* text_input = nullptr;  // set for kinds whose items take text input
 };
 
 }  // namespace ui

@@ -92,6 +92,15 @@ ItemPoint item_metric(const ItemLocator& item, f32 x, f32 y) {
   return at;
 }
 
+std::optional<ItemPoint> popup_window_position(WindowInternals* internals, PopupId id) {
+  const PopupRecord* r = internals->popups.find(id);
+  if (r == nullptr) return std::nullopt;
+  const PopupPosition at = r->position;
+  InstanceHandle owner = r->owner.component.upgrade();
+  if (!owner) return ItemPoint{at.x, at.y};
+  return item_metric(ItemLocator{std::move(owner), r->owner.index}, at.x, at.y);
+}
+
 u32 query_u32(const Paint* paint) noexcept {
   if (paint->is_solid()) return paint->color().to_argb();
   const auto& stops = paint->stops();

@@ -18,6 +18,8 @@
 // reads an item position follows the geometry. Cost: O(depth x nodes of each tree on the way).
 #pragma once
 
+#include <optional>
+
 #include "platform/core/result.h"
 #include "platform/handles/item_locator.h"
 #include "platform/values/paint.h"
@@ -42,6 +44,11 @@ f32 component_metric(const InstanceHandle& component);
 bool set_text_size(WindowInternals* internals, f32 size);
 
 ItemPoint item_metric(const ItemLocator& item, f32 x, f32 y);
+
+// Where a shown popup's origin lies in the window: its position mapped from its owner item (as
+// item_metric maps a point), or the position as given when the owner has gone; none for an id
+// that is not open.
+std::optional<ItemPoint> popup_window_position(WindowInternals* internals, PopupId id);
 
 // The colour a paint shows as 32-bit ARGB: a solid paint's colour; a gradient's first stop
 // (transparent when it has none).

@@ -80,6 +80,9 @@ struct WindowState {
   bool accept_native_menus = false;  // headless default: no native menu, the caller shows its own
   MenuAdapterHandle native_menu;     // the native menu shown (only when accepted)
 
+  CountedText clipboard;   // what the text items' operations cut or copied last
+  ItemWeak text_selection;  // the text item whose whole text is selected (empty: none)
+
   memory::Vector<ShownPopup> shown_popups;
   memory::Vector<FocusCall> focus_calls;
   memory::Vector<NativeMenuOffer> native_menu_offers;

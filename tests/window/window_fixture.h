@@ -17,6 +17,7 @@
 #include "platform/handles/tree_node.h"
 #include "platform/window/item_kind.h"
 #include "platform/window/menu.h"
+#include "platform/window/text_item_ops.h"
 #include "platform/window/tracked_value.h"
 #include "platform/window/window_port.h"
 
@@ -37,6 +38,20 @@ inline constexpr MenuEntryItemOps kEntryOps{&entry_label, &entry_enabled, &entry
 inline constexpr ItemKindOps kEntryKind{"menu entry", 7, &kEntryOps};
 inline constexpr ItemKindOps kPlainKind{"rectangle", 1};
 
+// A text input item: its text and a count of writes.
+struct TextInputItem {
+  CountedText text;
+  u32 writes = 0;
+};
+inline CountedText input_text(void* item) { return static_cast<TextInputItem*>(item)->text; }
+inline void input_set_text(void* item, CountedText text) {
+  auto* t = static_cast<TextInputItem*>(item);
+  t->text = std::move(text);
+  ++t->writes;
+}
+inline constexpr TextInputItemOps kTextInputOps{&input_text, &input_set_text};
+inline constexpr ItemKindOps kTextInputKind{"text input", 8, nullptr, &kTextInputOps};
+
 struct Fake {
   std::array<TreeNode, kMaxNodes> nodes{};
   u64 node_count = 0;
@@ -44,6 +59,8 @@ struct Fake {
   TrackedValue<f32> tracked_x;        // added to item 1's x, read with tracking
   std::array<EntryItem, kMaxNodes> entries{};
   std::array<bool, kMaxNodes> is_entry{};
+  std::array<TextInputItem, kMaxNodes> inputs{};
+  std::array<bool, kMaxNodes> is_input{};
   OptionalWindowPort window;          // what window_port answers
   ItemWeak parent;                    // what parent_link answers (empty: none)
 };
@@ -54,6 +71,7 @@ inline WalkResult walk(InstanceRef, u64, u8, TreeVisitor) { return kWalkContinue
 inline ItemPointer item_at(InstanceRef self, u32 index) {
   Fake& f = of(self);
   if (index >= f.node_count) panic::index_out_of_bounds(index, f.node_count);
+  if (f.is_input[index]) return {&kTextInputKind, &f.inputs[index]};
   return f.is_entry[index] ? ItemPointer{&kEntryKind, &f.entries[index]} : ItemPointer{&kPlainKind, &f.rects[index]};
 }
 inline DynamicSpan dynamic_span(InstanceRef, u32) { return {0, 0}; }

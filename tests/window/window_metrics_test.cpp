@@ -109,6 +109,8 @@ TEST_F(MetricsTest, ItemMetricAddsTheOriginsUpToTheWindow) {
   EXPECT_EQ(window::item_metric({s.root.clone(), 0}, 0, 0), (window::ItemPoint{1, 1}));
   EXPECT_EQ(window::item_metric({s.row.clone(), 1}, 0, 0), (window::ItemPoint{5 + 100 + 14, 5 + 200 + 25}));
   EXPECT_EQ(window::item_metric({s.popup.clone(), 1}, 0, 0), (window::ItemPoint{2 + 7 + 11, 2 + 8 + 21}));
+  EXPECT_EQ(window::popup_window_position(s.w.internals(), s.popup_id), (window::ItemPoint{7 + 11, 8 + 21}));
+  EXPECT_FALSE(window::popup_window_position(s.w.internals(), s.popup_id + 1));
   // A row whose parent has gone ends at its own root.
   s.row.as<Fake>().parent = {};
   EXPECT_EQ(window::item_metric({s.row.clone(), 1}, 0, 0), (window::ItemPoint{105, 205}));
