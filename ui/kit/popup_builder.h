@@ -18,19 +18,11 @@
 #pragma once
 
 #include "platform/window/popup_records.h"
+#include "platform/window/popup_service.h"
 #include "platform/window/window_internals.h"
 #include "ui/kit/component.h"
 
 namespace ui::kit {
-
-// popup::show: the window keeps the popup and its owner's item under a new id.
-// NOTE: the window has no show operation yet; this records the popup through the window's popup
-// records directly, with the arguments the operation takes.
-inline PopupId show_popup(WindowInternals* internals, const InstanceHandle& popup, f32 x, f32 y, u32 policy,
-                          const ItemLocator& owner, bool flag) {
-  return internals->popups.insert(
-      PopupRecord{0, policy, popup, PopupPosition{x, y}, ItemWeak{owner.component.downgrade(), owner.index}, flag});
-}
 
 template <auto Field>
 struct IdField;
@@ -72,7 +64,7 @@ void build_and_show(InstanceHandle owner, Registrations&& registrations, u32 pol
   // 11. The show.
   {
     const WindowPort port = window_of(owner_record.self_ref);
-    owner_record.*Field = show_popup(port.internals(), popup, at.x, at.y, policy, owner_at, flag);
+    owner_record.*Field = popup::show(port.internals(), popup, at.x, at.y, policy, owner_at, flag);
   }
   // 12. The parts' post-show steps.
   if constexpr (requires { Popup::after_show(popup); }) Popup::after_show(popup);
