@@ -116,6 +116,17 @@ TEST_F(MetricsTest, ItemMetricAddsTheOriginsUpToTheWindow) {
   EXPECT_EQ(window::item_metric({s.row.clone(), 1}, 0, 0), (window::ItemPoint{105, 205}));
 }
 
+TEST_F(MetricsTest, ARowHeldByADynamicNodeIsPlacedFromTheNodesParentItem) {
+  InstanceHandle host = make_fake({TreeNode::item(2, 1, 0), TreeNode::item(0, 0, 1), TreeNode::dynamic(0)});
+  fake(host).rects[0] = {1, 2, 100, 100};
+  fake(host).rects[2] = {99, 99, 0, 0};  // a dynamic node has no rectangle of its own
+  InstanceHandle row = make_flat(1);
+  fake(row).rects[0] = {0, 30, 100, 10};
+  fake(row).rects[1] = {4, 0, 10, 10};
+  fake(row).parent = {host.downgrade(), 2};
+  EXPECT_EQ(window::item_metric({row.clone(), 1}, 0, 0), (window::ItemPoint{5, 32}));
+}
+
 f32 anchor_x(InstanceHandle self) {
   ++g_evaluations;
   return window::item_metric({std::move(self), 1}, 0, 0).x;
