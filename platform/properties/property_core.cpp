@@ -63,6 +63,18 @@ struct PendingCell {
   void* value;
 };
 
+// The body of runtime::evaluate_binding, inlined into the cell update. The slot is this
+// thread's; the core reaches it directly (the key's accessor exists for the scoped reads,
+// whose callers may run while the thread's storage goes away).
+[[gnu::always_inline]] inline bool evaluate_in_scope(void* value_slot, BindingBox* box) {
+  struct Scope {
+    CurrentBindingScope saved;
+    ~Scope() { detail::tls_current_binding = saved; }
+  } scope{detail::tls_current_binding};
+  detail::tls_current_binding = {1, box};
+  return box->operations->evaluate(box, value_slot) != 0;
+}
+
 constinit thread_local u32 tls_depth = 0;                  // evaluations in progress
 constinit thread_local const char* tls_stack_base = nullptr;  // frame of the outermost update
 thread_local WorkStack<PendingCell, 8> tls_pending;        // cells to evaluate first, deepest last
@@ -104,8 +116,10 @@ u64 stack_budget_below(const char* frame) noexcept {
   *cell |= cell_word::kLocked;
   DependencyLink* old_chain = box->dependencies;
   box->dependencies = nullptr;
-  runtime::release_dependencies(&old_chain);
-  DependencyLink::release_list(&old_chain);
+  if (old_chain != nullptr) {
+    runtime::release_dependencies(&old_chain);
+    DependencyLink::release_list(&old_chain);
+  }
 
   struct Unwind {
     CellWord* cell;
@@ -122,7 +136,7 @@ u64 stack_budget_below(const char* frame) noexcept {
     Unwind unwind{cell, box};
     box->dirty = 0;
     ++tls_depth;
-    remove = runtime::evaluate_binding(value, box);
+    remove = evaluate_in_scope(value, box);  // runtime::evaluate_binding
     unwind.finished = true;
   }
   if (remove) runtime::remove_binding(cell);
@@ -242,16 +256,7 @@ void notify_dependents(CellWord* cell) {
   mark_dirty_from(first, current_binding());
 }
 
-bool evaluate_binding(void* value_slot, BindingBox* box) {
-  // The slot is this thread's; the core reaches it directly (the key's accessor exists for the
-  // scoped reads, whose callers may run while the thread's storage goes away).
-  struct Scope {
-    CurrentBindingScope saved;
-    ~Scope() { detail::tls_current_binding = saved; }
-  } scope{detail::tls_current_binding};
-  detail::tls_current_binding = {1, box};
-  return box->operations->evaluate(box, value_slot) != 0;
-}
+bool evaluate_binding(void* value_slot, BindingBox* box) { return evaluate_in_scope(value_slot, box); }
 
 void track_read_slow(CellWord* cell, BindingBox* current) {
   if (BindingBox* own = cell_word::attached_box(*cell); own != nullptr && own->dirty == 1) current->dirty = 1;

@@ -131,6 +131,27 @@ TEST(DirectFormDefaults, PanicVariantsStopWhenTheComponentIsGone) {
   EXPECT_EQ(scope.delta_allocations(), 0);
 }
 
+i32 must_not_run(InstanceHandle) { panic::unwrap_none("evaluated"); }
+
+TEST(DirectFormLifecycle, InstalledButNeverReadIsNeverEvaluatedAndDropsCleanly) {
+  memory::CounterScope scope;
+  {
+    InstanceHandle owner = make_component<Typed<i32>>();
+    {
+      PropertyCell<i32> cell(5);
+      install_closure_binding<i32>(&cell, owner.downgrade(), &must_not_run);
+      EXPECT_EQ(owner.header()->weak, 2u);
+      EXPECT_EQ(cell.binding()->dependencies, nullptr);
+      PropertyCell<i32>::set_i32(&cell, 6);  // the write removes it without evaluating
+      EXPECT_EQ(cell.binding(), nullptr);
+      EXPECT_EQ(owner.header()->weak, 1u) << "the payload's weak count went with the box";
+      install_closure_binding<i32>(&cell, owner.downgrade(), &must_not_run);
+    }  // dropped with the cell, still unevaluated
+    EXPECT_EQ(owner.header()->weak, 1u);
+  }
+  EXPECT_EQ(scope.delta_allocations(), 0);
+}
+
 // ---- Table form ----
 
 struct Outlined {
