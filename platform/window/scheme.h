@@ -12,42 +12,14 @@
 
 #include "platform/core/stop.h"
 #include "platform/core/types.h"
-#include "platform/properties/property_core.h"
+#include "platform/window/tracked_value.h"
 
 namespace ui {
 
 struct WindowInternals;
 
-// One tracked 32-bit value: a dependents head word (as an unbound cell's) and the value.
-class TrackedWindowValue {
- public:
-  TrackedWindowValue() noexcept = default;
-  explicit TrackedWindowValue(u32 initial) noexcept : value_(initial) {}
-  TrackedWindowValue(const TrackedWindowValue&) = delete;
-  TrackedWindowValue& operator=(const TrackedWindowValue&) = delete;
-  // Moves only before anything has read it (the window is built, then boxed): a linked word
-  // heads a list whose first node points back at it.
-  TrackedWindowValue(TrackedWindowValue&& other) : value_(other.value_) {
-    if (other.word_ != 0) panic::with_static_message("a tracked window value cannot move once read");
-  }
-  ~TrackedWindowValue() {
-    if (word_ != 0) runtime::drop_cell(&word_);
-  }
-
-  u32 read() {
-    runtime::track_read(&word_);
-    return value_;
-  }
-  void write(u32 value) {
-    if (value == value_) return;
-    value_ = value;
-    runtime::notify_dependents(&word_);
-  }
-
- private:
-  CellWord word_ = 0;  // heads the list of bindings that read the value
-  u32 value_ = 0;
-};
+// One tracked 32-bit value: the window's tracked value (platform/window/tracked_value.h).
+using TrackedWindowValue = TrackedValue<u32>;
 
 // The scheme state the window internals hold. The headless window starts with scheme value 0
 // (not known) and no theme colour.
