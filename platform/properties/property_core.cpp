@@ -228,7 +228,10 @@ namespace runtime {
 
 void install_binding(CellWord* cell, BindingBox* box) {
   const u64 word = *cell;
-  if (cell_word::is_locked(word)) panic::locked_cell();
+  if (cell_word::is_locked(word)) {
+    box->operations->drop(box);  // the cell never took it; nothing else owns it
+    panic::locked_cell();
+  }
   if (BindingBox* old = cell_word::attached_box(word)) {
     if (old->operations->intercept_set_binding(old, box)) return;
     links::move_list(&old->reserved, &box->reserved);

@@ -57,7 +57,8 @@ namespace runtime {
 // Attaches `box` to the cell, which takes ownership. When the cell already holds a binding,
 // that binding's intercept_set_binding may take the new box over; otherwise the old binding is
 // dropped and the new one replaces it. The cell's dependents become dirty either way. A locked
-// cell stops the program (a binding replacing itself while it runs).
+// cell stops the program (a binding replacing itself while it runs); the new box is dropped
+// on the way out.
 void install_binding(CellWord* cell, BindingBox* box);
 
 // Detaches and drops the cell's binding; nothing on an unbound cell. The value stays as the

@@ -114,6 +114,8 @@ void pair_two_way(PropertyCell<T>* a, PropertyCell<T>* b) {
   b->handle_word |= cell_word::kLocked;
   T copy(b->value);
   b->handle_word &= ~cell_word::kLocked;
+  // a locked (a pairing inside a's own evaluation) would fail half way; stop before building.
+  if (a->is_locked()) panic::locked_cell();
 
   // 3. a is linked: b joins a's link and the link takes b's value through b's new binding.
   if (SharedCellBox<T>* shared = linked_box(a)) {

@@ -169,6 +169,45 @@ TEST_F(Cells, EveryOperationOnALockedCellStops) {
   c.handle_word = 0;
 }
 
+// A binding that replaces or removes its own binding while it runs would free the box under
+// evaluation; both stop instead.
+struct SelfReplacer {
+  PropertyCell<i32> cell;
+};
+i32 constant_one(InstanceHandle) { return 1; }
+i32 replace_own_binding(InstanceHandle self) {
+  auto& r = self.as<SelfReplacer>();
+  install_closure_binding<i32>(&r.cell, self.downgrade(), &constant_one);
+  return 0;
+}
+i32 remove_own_binding(InstanceHandle self) {
+  runtime::remove_binding(&self.as<SelfReplacer>().cell.handle_word);
+  return 0;
+}
+
+TEST_F(Cells, BindingThatReplacesOrRemovesItselfWhileRunningStops) {
+  for (auto closure : {&replace_own_binding, &remove_own_binding}) {
+    InstanceHandle h = make_component<SelfReplacer>();
+    auto& r = h.as<SelfReplacer>();
+    install_closure_binding<i32>(&r.cell, h.downgrade(), closure);
+    EXPECT_THROW((void)PropertyCell<i32>::get_i32(&r.cell), Stop);
+    EXPECT_FALSE(r.cell.is_locked());
+    EXPECT_NE(r.cell.binding(), nullptr) << "the binding under evaluation survived";
+  }
+}
+
+TEST_F(Cells, PairingWithALockedCellStops) {
+  PropertyCell<i32> a, b;
+  b.handle_word |= cell_word::kLocked;
+  EXPECT_THROW(PropertyCell<i32>::pair_two_way_i32(&a, &b), Stop);
+  b.handle_word = 0;
+  EXPECT_EQ(a.handle_word, 0u) << "nothing was linked";
+  a.handle_word |= cell_word::kLocked;
+  EXPECT_THROW(PropertyCell<i32>::pair_two_way_i32(&a, &b), Stop);
+  a.handle_word = 0;
+  EXPECT_EQ(b.handle_word, 0u);
+}
+
 // ---- Change detection by value type ----
 
 template <class T>
