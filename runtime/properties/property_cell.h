@@ -1,11 +1,12 @@
 // PropertyCell<T>: the storage of one reactive property, a handle word then the value.
 //
-//   PropertyCell<i32> a, b;
-//   bind(b, self, [](InstanceHandle) { return PropertyCell<i32>::get_i32(&owner.a) * 2; });
-//   PropertyCell<i32>::set_i32(&a, 4);   // no binding on a: stored, a's dependents notified
-//   PropertyCell<i32>::get_i32(&b);      // b dirty: evaluated once (8), b now depends on a
-//   PropertyCell<i32>::get_i32(&b);      // clean: no evaluation
-//   PropertyCell<i32>::set_i32(&b, 1);   // b's binding does not take writes: removed, 1 stored
+//   struct Row { PropertyCell<i32> a, b; };        // inside a counted component record
+//   install_closure_binding<i32>(&row.b, self.downgrade(),
+//       [](InstanceHandle h) { return PropertyCell<i32>::get_i32(&h.as<Row>().a) * 2; });
+//   PropertyCell<i32>::set_i32(&row.a, 4);   // a unbound: stored, a's dependents notified
+//   PropertyCell<i32>::get_i32(&row.b);      // b dirty: evaluated once (8), b now depends on a
+//   PropertyCell<i32>::get_i32(&row.b);      // clean: no evaluation
+//   PropertyCell<i32>::set_i32(&row.b, 1);   // b's binding does not take writes: removed, 1 stored
 //
 // Naming: every operation of a value type is a static member named as the system names it,
 // taking the cell's address (`PropertyCell<bool>::get_bool(&cell)`,
