@@ -100,6 +100,13 @@ struct PropertyCell {
 
   // The read every getter shares.
   T get() {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      // Unbound and unlocked: nothing to bring up to date, and nothing on the way can lock it.
+      if ((handle_word & (cell_word::kLocked | cell_word::kBinding)) == 0) {
+        if (BindingBox* current = current_binding()) runtime::track_read_slow(&handle_word, current);
+        return value;
+      }
+    }
     update();
     runtime::track_read(&handle_word);
     if (cell_word::is_locked(handle_word)) panic::locked_cell();
