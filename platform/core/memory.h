@@ -27,18 +27,78 @@ struct Layout {
 // to the alignment, must not exceed the largest signed 64-bit value.
 Layout check_layout(u64 size, u64 alignment) noexcept;
 
+namespace detail {
+
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kPool = false;
+#else
+inline constexpr bool kPool = true;
+#endif
+inline constexpr u64 kGranule = 16;
+inline constexpr u64 kSmallLimit = 256;
+inline constexpr u64 kClasses = kSmallLimit / kGranule;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+struct State {
+  u64 live_allocations = 0;
+  u64 live_bytes = 0;
+  u64 total_allocations = 0;
+  FreeBlock* free_lists[kClasses] = {};  // pooled small blocks by 16-byte size class
+  char* chunk_cursor = nullptr;          // the rest of the newest chunk
+  char* chunk_end = nullptr;
+};
+extern State g_state;
+
+constexpr bool is_small(u64 size, u64 alignment) noexcept {
+  return kPool && size != 0 && size <= kSmallLimit && alignment != 0 && alignment <= kGranule &&
+         (alignment & (alignment - 1)) == 0;
+}
+
+void* alloc_slow(u64 size, u64 alignment);
+void free_slow(void* address, u64 size, u64 alignment) noexcept;
+
+}  // namespace detail
+
 // Allocates `size` bytes at `alignment`. A size of 0 gives a unique non-null block of 0 bytes.
 // Failure (invalid layout, exhausted memory) stops through panic::alloc_failed(alignment, size).
-void* alloc(u64 size, u64 alignment);
+// A small block whose size class has a free block is a pop from that list, done in line: with a
+// constant size the whole fast path is a handful of instructions.
+inline void* alloc(u64 size, u64 alignment) {
+  if (detail::is_small(size, alignment)) {
+    detail::FreeBlock*& head = detail::g_state.free_lists[(size - 1) / detail::kGranule];
+    if (detail::FreeBlock* block = head) {
+      head = block->next;
+      ++detail::g_state.live_allocations;
+      ++detail::g_state.total_allocations;
+      detail::g_state.live_bytes += size;
+      return block;
+    }
+  }
+  return detail::alloc_slow(size, alignment);
+}
 
 // Frees a block from alloc with the same size and alignment. A null address does nothing.
-void free_record(void* address, u64 size, u64 alignment) noexcept;
+inline void free_record(void* address, u64 size, u64 alignment) noexcept {
+  if (address != nullptr && detail::is_small(size, alignment)) {
+    auto* block = static_cast<detail::FreeBlock*>(address);
+    detail::FreeBlock*& head = detail::g_state.free_lists[(size - 1) / detail::kGranule];
+    block->next = head;
+    head = block;
+    --detail::g_state.live_allocations;
+    detail::g_state.live_bytes -= size;
+    return;
+  }
+  detail::free_slow(address, size, alignment);
+}
 
 // Live counters: blocks handed out and not yet freed, and their bytes.
-u64 live_allocations() noexcept;
-u64 live_bytes() noexcept;
+inline u64 live_allocations() noexcept { return detail::g_state.live_allocations; }
+inline u64 live_bytes() noexcept { return detail::g_state.live_bytes; }
 // Every alloc call since the start, for tests that check a path allocates nothing.
-u64 total_allocations() noexcept;
+inline u64 total_allocations() noexcept { return detail::g_state.total_allocations; }
 
 // A scope that reads the counters at its start, for tests: `delta_allocations()` is the change.
 class CounterScope {
