@@ -97,6 +97,24 @@ SharedCellBox<T>* linked_box(PropertyCell<T>* cell) noexcept {
   return box != nullptr && box->two_way == 1 ? TwoWayBindingBox<T>::of(box)->shared : nullptr;
 }
 
+// The link whose shared cell is not itself linked: where `shared` ends up after links were
+// merged (joining a linked cell to another link links its shared cell to that link). O(merges).
+template <class T>
+SharedCellBox<T>* link_root(SharedCellBox<T>* shared) noexcept {
+  while (SharedCellBox<T>* next = linked_box(&shared->cell)) shared = next;
+  return shared;
+}
+
+// True when a and b already show one value: one cell, or two cells of one link (directly or
+// through merged links).
+template <class T>
+bool show_one_value(PropertyCell<T>* a, PropertyCell<T>* b) noexcept {
+  if (a == b) return true;
+  SharedCellBox<T>* link_a = linked_box(a);
+  SharedCellBox<T>* link_b = linked_box(b);
+  return link_a != nullptr && link_b != nullptr && link_root(link_a) == link_root(link_b);
+}
+
 // A new two-way box on `shared` (whose strong count the caller has raised for it).
 template <class T>
 BindingBox* new_two_way_box(SharedCellBox<T>* shared) {
@@ -116,6 +134,10 @@ void pair_two_way(PropertyCell<T>* a, PropertyCell<T>* b) {
   b->handle_word &= ~cell_word::kLocked;
   // a locked (a pairing inside a's own evaluation) would fail half way; stop before building.
   if (a->is_locked()) panic::locked_cell();
+  // Cells that already show one value (a part initialised twice on one record) stay as they
+  // are: the link already holds b's value, and handing a new box to the shared cell would make
+  // that cell's binding read the shared cell itself.
+  if (show_one_value(a, b)) return;
 
   // 3. a is linked: b joins a's link and the link takes b's value through b's new binding.
   if (SharedCellBox<T>* shared = linked_box(a)) {

@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "fixture.h"
 
 namespace ui {
@@ -12,6 +15,7 @@ struct Pair {
   PropertyCell<i32> a;
   PropertyCell<i32> b;
   PropertyCell<i32> x;
+  PropertyCell<i32> y;
   PropertyCell<i32> source;
   PropertyCell<i32> reader;  // reads a
 };
@@ -121,6 +125,60 @@ TEST_F(TwoWay, NewBindingOnALinkedCellServesTheWholeLink) {
   set(p_->source, 6);
   EXPECT_EQ(get(p_->a), 60);
   EXPECT_EQ(get(p_->b), 60);
+}
+
+// Pairing two cells that already show one value (the same link, directly or through links that
+// were merged, or one cell with itself) must leave everything as it is: handing the new box to
+// the shared cell would make that cell's binding read the shared cell itself.
+TEST_F(TwoWay, PairingCellsThatAlreadyShowOneValueChangesNothing) {
+  using Member = PropertyCell<i32> Pair::*;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<Member, Member>> earlier;  // pairings made first, in order
+    std::pair<Member, Member> again;                 // the pairing under test
+    std::vector<Member> group;                       // the cells that show one value
+  };
+  const Case cases[] = {
+      {"same_link_same_order", {{&Pair::a, &Pair::b}}, {&Pair::a, &Pair::b}, {&Pair::a, &Pair::b}},
+      {"same_link_reversed", {{&Pair::a, &Pair::b}}, {&Pair::b, &Pair::a}, {&Pair::a, &Pair::b}},
+      {"through_a_joined_cell",
+       {{&Pair::a, &Pair::b}, {&Pair::x, &Pair::b}},
+       {&Pair::a, &Pair::x},
+       {&Pair::a, &Pair::b, &Pair::x}},
+      {"through_merged_links",
+       {{&Pair::a, &Pair::b}, {&Pair::x, &Pair::y}, {&Pair::a, &Pair::x}},
+       {&Pair::y, &Pair::b},
+       {&Pair::a, &Pair::b, &Pair::x, &Pair::y}},
+      {"merged_links_other_way",
+       {{&Pair::a, &Pair::b}, {&Pair::x, &Pair::y}, {&Pair::a, &Pair::x}},
+       {&Pair::b, &Pair::y},
+       {&Pair::a, &Pair::b, &Pair::x, &Pair::y}},
+      {"linked_cell_with_itself", {{&Pair::a, &Pair::b}}, {&Pair::a, &Pair::a}, {&Pair::a, &Pair::b}},
+      {"unlinked_cell_with_itself", {}, {&Pair::a, &Pair::a}, {&Pair::a}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstanceHandle h = make_component<Pair>();
+    Pair& p = h.as<Pair>();
+    i32 next = 1;
+    for (const auto& [first, second] : c.earlier) {
+      set(p.*first, next++);
+      set(p.*second, next++);
+      PropertyCell<i32>::pair_two_way_i32(&(p.*first), &(p.*second));
+    }
+    const i32 shown = get(p.*c.group.front());
+    std::vector<std::pair<SharedCellBox<i32>*, u64>> counts;
+    for (Member m : c.group) {
+      if (SharedCellBox<i32>* s = shared_of(p.*m)) counts.emplace_back(s, s->strong);
+    }
+    ASSERT_NO_THROW(PropertyCell<i32>::pair_two_way_i32(&(p.*c.again.first), &(p.*c.again.second)));
+    for (const auto& [shared, strong] : counts) EXPECT_EQ(shared->strong, strong) << "no box was added";
+    for (Member m : c.group) EXPECT_EQ(get(p.*m), shown);
+    set(p.*c.group.front(), 42);
+    for (Member m : c.group) EXPECT_EQ(get(p.*m), 42);
+    set(p.*c.group.back(), 43);
+    for (Member m : c.group) EXPECT_EQ(get(p.*m), 43);
+  }
 }
 
 TEST_F(TwoWay, LastLinkedCellToGoFreesTheSharedBox) {
