@@ -168,6 +168,33 @@ TEST_F(Refresh, RowChangeWhileTheModelBindingIsDirtyIsNotLost) {
   EXPECT_EQ(journal.creates, 0u);
 }
 
+// The repeater whose update the probe model's read hook reaches into.
+RowRepeater* g_updating = nullptr;
+
+TEST_F(Refresh, ChangeReportedWhileTheUpdateRunsIsSeenByTheNextRefresh) {
+  Fixture f;
+  const RowSourceRc m = ProbeModel::make({"a", "b"});
+  g_updating = &f.rep();
+  // While the update reads row 1, row 0 (already given its data) changes and is reported the
+  // way a deferred row change is: its entry and the repeater are marked dirty.
+  probe(m).on_read = [](ProbeModel& p) {
+    if (p.read_calls != 2) return;
+    p.rows[0] = "A";
+    g_updating->inner.entries[0].dirty = 1;
+    g_updating->set_dirty();
+  };
+  f.set_model(m);
+  f.refresh();
+  probe(m).on_read = nullptr;
+  EXPECT_EQ(texts_of(f), (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(f.rep().is_dirty.value) << "the mark made during the update must outlive the refresh";
+  journal.clear();
+  f.refresh();
+  EXPECT_EQ(journal.events, (Events{"update 0 A"}));
+  EXPECT_EQ(texts_of(f), (std::vector<std::string>{"A", "b"}));
+  EXPECT_FALSE(f.rep().is_dirty.value);
+}
+
 // ---- Model tracking ----
 
 TEST_F(Refresh, ModelWrittenIntoTheCellIsNoticedAndTheListenerMoves) {

@@ -106,6 +106,41 @@ TEST_F(Visit, SpanAndInstanceCountFromTheFirstRow) {
   EXPECT_EQ(out.header(), f.instance(1));
 }
 
+// A row whose initialisation reads the repeater that holds it: it walks the rows and asks for
+// their span, and records what it found.
+struct ReadingRow : TextRow {
+  struct Seen {
+    i64 borrow;
+    Serials walked;
+    DynamicSpan span;
+  };
+  static inline RowRepeater* holder = nullptr;
+  static inline std::vector<Seen> seen;
+  static void init_instance(void* record) {
+    TextRow::init_instance(record);
+    RecordingVisitor v;
+    EXPECT_EQ(repeater::visit_repeater<TextRow>(holder, 0, v.as_visitor()), kWalkContinue);
+    seen.push_back({holder->borrow, v.seen, repeater::repeater_span(*holder)});
+  }
+};
+
+TEST_F(Visit, RowInitialisationMayWalkAndQueryItsOwnRepeater) {
+  OwnerFixture<ReadingRow> f;
+  ReadingRow::holder = &f.rep();
+  ReadingRow::seen.clear();
+  f.set_model(VecRowSource<CountedText>::make({text("a"), text("b"), text("c")}));
+  EXPECT_NO_THROW(f.refresh()) << "the exclusive borrow must have ended before rows are initialised";
+  ASSERT_EQ(ReadingRow::seen.size(), 3u);
+  for (const ReadingRow::Seen& s : ReadingRow::seen) {
+    EXPECT_EQ(s.borrow, 1) << "only the initialisation's own shared borrow is held";
+    EXPECT_EQ(s.walked, (Serials{1, 2, 3})) << "every new row is in the list before any is initialised";
+    EXPECT_EQ(s.span.start, 0u);
+    EXPECT_EQ(s.span.end, 3u);
+  }
+  EXPECT_EQ(f.rep().borrow, 0);
+  std::vector<ReadingRow::Seen>().swap(ReadingRow::seen);
+}
+
 }  // namespace
 }  // namespace ui::test
 
