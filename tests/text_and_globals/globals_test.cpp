@@ -337,6 +337,61 @@ TEST_F(GlobalsTest, InvokeCallbackTakesCallsAndPutsBack) {
   }
 }
 
+// What a plain handler of any shape saw, one word per argument.
+std::string g_delivered;
+std::string describe(const CountedText& t) { return std::string(t.view()); }
+std::string describe(i32 v) { return std::to_string(v); }
+std::string describe(bool v) { return v ? "true" : "false"; }
+std::string describe(const RowSourceRc& m) { return m ? "model" : "none"; }
+template <class... Args>
+void note_arguments(const Args&... args) {
+  g_delivered.clear();
+  ((g_delivered += describe(args) + " "), ...);
+}
+// Installs a handler of the slot's own shape, invokes the slot with `given` and answers what the
+// handler received.
+template <class R, class... Args, class... Given>
+std::string deliver(CallbackField<R(Args...)>& slot, Given&&... given) {
+  g_delivered = "not called";
+  callbacks::set_plain_handler(slot, &note_arguments<Args...>);
+  callbacks::invoke(slot, std::forward<Given>(given)...);
+  return g_delivered;
+}
+
+TEST_F(GlobalsTest, CallbackSlotsTakeTheArgumentsTheirCallersPass) {
+  auto t = [](const char* s) { return strings::from_slice(s); };
+  Global02& g02 = *g().global02;
+  struct Case {
+    const char* slot;
+    std::string got, want;
+  };
+  const Case cases[] = {
+      {"Global02 slot 1", deliver(g02.callback<1>(), t("a")), "a "},
+      {"Global02 slot 2", deliver(g02.callback<2>(), t("a")), "a "},
+      {"Global02 slot 3", deliver(g02.callback<3>(), t("a")), "a "},
+      {"Global02 slot 4", deliver(g02.callback<4>(), t("a")), "a "},
+      {"Global02 slot 6", deliver(g02.callback<6>(), t("a")), "a "},
+      {"Global02 slot 7", deliver(g02.callback<7>(), t("a")), "a "},
+      {"Global02 slot 8", deliver(g02.callback<8>(), t("a"), t("b"), t("c"), t("d")), "a b c d "},
+      {"Global02 slot 9", deliver(g02.callback<9>()), ""},
+      {"Global02 slot 10", deliver(g02.callback<10>(), t("a"), i32{-3}), "a -3 "},
+      {"Global02 slot 11", deliver(g02.callback<11>(), t("a")), "a "},
+      {"Global02 slot 12", deliver(g02.callback<12>(), t("a"), t("b")), "a b "},
+      {"Global02 slot 13", deliver(g02.callback<13>(), t("a"), t("b")), "a b "},
+      {"Global03 slot 3",
+       deliver(g().global03->callback<3>(), t("1"), t("2"), t("3"), t("4"), t("5"), t("6"), t("7")),
+       "1 2 3 4 5 6 7 "},
+      {"Global05 slot 5", deliver(g().global05->callback<5>(), t("a"), t("b")), "a b "},
+      {"Global05 slot 6",
+       deliver(g().global05->callback<6>(), t("a"), ModelCell::get_model(&g().global05->cell<4>()), true),
+       "a model true "},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.slot);
+    EXPECT_EQ(k.got, k.want);
+  }
+}
+
 TEST_F(GlobalsTest, ClosuresThatReachTheWindowStopWithoutAContext) {
   // A record whose back reference is empty: its window closures cannot reach a window.
   GlobalRef<GlobalSchemeBrushes> orphan = GlobalRef<GlobalSchemeBrushes>::make(GlobalSchemeBrushes{});

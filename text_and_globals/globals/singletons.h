@@ -80,6 +80,8 @@ using Text1 = CallbackField<void(CountedText)>;
 using Text2 = CallbackField<void(CountedText, CountedText)>;
 using Text4 = CallbackField<void(CountedText, CountedText, CountedText, CountedText)>;
 using IntBool = CallbackField<void(i32, bool)>;
+using Text7 =
+    CallbackField<void(CountedText, CountedText, CountedText, CountedText, CountedText, CountedText, CountedText)>;
 }  // namespace globals
 
 // Six texts set from static texts of 33, 19, 27, 15, 25 and 17 bytes; no bindings.
@@ -94,9 +96,12 @@ struct Global02
                          globals::T, globals::I, globals::T, globals::I, globals::T, globals::T, globals::T,  // 8-14
                          globals::T, globals::I, globals::T, globals::T, globals::T, globals::T, globals::T,  // 15-21
                          globals::T, globals::B, globals::I, globals::T, globals::I, globals::I>,             // 22-27
-          globals::Slots<globals::Cb, globals::Cb, globals::Text1, globals::Cb, CallbackField<void(CountedText, u32)>,
-                         globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb,
-                         globals::Cb>> {
+          // Slot 8 takes four texts, slot 10 a text and an integer, slots 12 and 13 two texts each;
+          // slot 9 takes nothing; the others take one text (slot 5 a 32-bit value as well).
+          globals::Slots<globals::Text1, globals::Text1, globals::Text1, globals::Text1,
+                         CallbackField<void(CountedText, u32)>, globals::Text1, globals::Text1, globals::Text4,
+                         globals::Cb, CallbackField<void(CountedText, i32)>, globals::Text1, globals::Text2,
+                         globals::Text2>> {
   // Takes the handler out of slot 5, calls it with the text and the value, puts it back (the
   // take-call-put-back protocol); an empty slot does nothing. The text is consumed either way.
   static void invoke_callback_05(const GlobalRef<Global02>* self, CountedText text, u32 value);
@@ -110,7 +115,7 @@ struct Global03
                          globals::T, globals::I, globals::T, globals::D, globals::I, globals::T, globals::M,  // 15-21
                          globals::I, globals::I, globals::M, globals::I, globals::T, globals::T, globals::I,  // 22-28
                          globals::I, globals::I, globals::I, globals::T, globals::T, globals::D, globals::M>, // 29-35
-          globals::Slots<globals::Cb, globals::Text4, globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb,
+          globals::Slots<globals::Cb, globals::Text4, globals::Text7, globals::Cb, globals::Cb, globals::Cb, globals::Cb,
                          globals::Cb, globals::Cb, globals::IntBool, globals::Cb, globals::Text1>> {
   // The slot-12 counterpart of Global02::invoke_callback_05, with a text only.
   static void invoke_callback_12(const GlobalRef<Global03>* self, CountedText text);
@@ -126,8 +131,10 @@ struct Global05
     : SingletonRecord<
           globals::Cells<globals::I, globals::T, globals::D, globals::M, globals::I, globals::M, globals::I,  // 1-7
                          globals::T, globals::T, globals::M, globals::I, globals::T, globals::D>,             // 8-13
-          globals::Slots<globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb,
-                         globals::Cb, globals::Cb, globals::IntBool, globals::Cb>> {};
+          // Slot 5 takes two texts; slot 6 a text, a model (or none) and a flag.
+          globals::Slots<globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Text2,
+                         CallbackField<void(CountedText, RowSourceRc, bool)>, globals::Cb, globals::Cb, globals::Cb,
+                         globals::IntBool, globals::Cb>> {};
 
 // Only cells 14 to 19 are set or bound by the construction.
 struct Global06
