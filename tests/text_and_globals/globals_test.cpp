@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/models/vec_row_source.h"
+#include "platform/window/faults.h"
 #include "platform/text/strings.h"
 #include "tests/text_and_globals/globals_fixture.h"
 #include "text_and_globals/window_helper/window_helper.h"
@@ -403,6 +404,36 @@ TEST_F(GlobalsTest, ClosuresThatReachTheWindowStopWithoutAContext) {
   }
   EXPECT_EQ(strong_of(orphan), 1u) << "the closure released its reference while unwinding";
   EXPECT_THROW(WindowHelper::mix_window_colour(orphan->back_reference(), 0xFF000000), Stop);
+}
+
+TEST_F(GlobalsTest, AFailingWindowStopsTheClosuresThatAskIt) {
+  GlobalSchemeBrushes& b = *g().scheme_brushes;
+  {
+    platform::FaultScope faults;
+    faults->get_adapter = true;
+    struct Case {
+      const char* cell;
+      void (*read)(GlobalSchemeBrushes&);
+    };
+    const Case cases[] = {
+        {"scheme value (4)", [](GlobalSchemeBrushes& r) { IntCell::get_i32(&r.cell<4>()); }},
+        {"flag asking anew (7)", [](GlobalSchemeBrushes& r) { BoolCell::get_bool(&r.cell<7>()); }},
+        {"accent (1)", [](GlobalSchemeBrushes& r) { PaintCell::get_paint(&r.cell<1>()); }},
+        {"fixed accent (9)", [](GlobalSchemeBrushes& r) { PaintCell::get_paint(&r.cell<9>()); }},
+    };
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.cell);
+      try {
+        k.read(b);
+        ADD_FAILURE() << "a failing get_adapter stops the program";
+      } catch (const Stop& s) {
+        EXPECT_EQ(s.kind(), StopKind::unwrap_failed);
+      }
+      EXPECT_EQ(context.core()->strong, 1) << "the context reference went while unwinding";
+      EXPECT_EQ(strong_of(g().scheme_brushes), 1u) << "the record reference went while unwinding";
+    }
+  }
+  EXPECT_FALSE(BoolCell::get_bool(&b.cell<7>())) << "once the window answers, the cells evaluate";
 }
 
 }  // namespace
