@@ -69,6 +69,20 @@ struct ThreeStringRecord {
     return a.flag == b.flag && a.number == b.number && a.first == b.first && a.second == b.second &&
            a.third == b.third;
   }
+
+  ThreeStringRecord() = default;
+  ThreeStringRecord(CountedText a, CountedText b, CountedText c, i32 n = 0, bool f = false) noexcept
+      : first(std::move(a)), second(std::move(b)), third(std::move(c)), number(n), flag(f) {}
+  ThreeStringRecord(const ThreeStringRecord&) = default;
+  ThreeStringRecord(ThreeStringRecord&&) = default;
+  ThreeStringRecord& operator=(const ThreeStringRecord&) = default;
+  ThreeStringRecord& operator=(ThreeStringRecord&&) = default;
+  // Released in declaration order: the first text, the second, the third.
+  ~ThreeStringRecord() {
+    { CountedText t(std::move(first)); }
+    { CountedText t(std::move(second)); }
+    { CountedText t(std::move(third)); }
+  }
 };
 static_assert(sizeof(ThreeStringRecord) == 32);
 

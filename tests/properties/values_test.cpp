@@ -110,6 +110,28 @@ TEST_F(Values, TaggedArrayReleasesExactlyItsVariantsArrays) {
   EXPECT_EQ(cell.value.records().size(), 2u);
 }
 
+// The pooled allocator hands out the block of a size that was freed last first, so the order in
+// which a record's texts come back shows which text it released first.
+TEST_F(Values, ThreeStringRecordReleasesItsTextsInFieldOrder) {
+  if (!memory::detail::kPool) GTEST_SKIP() << "the release order shows only through the pooled allocator";
+  const CountedHeader* blocks[3];
+  u64 size = 0;
+  {
+    ThreeStringRecord r{strings::from_slice("aaa"), strings::from_slice("bbb"), strings::from_slice("ccc"), 1, true};
+    blocks[0] = r.first.header();
+    blocks[1] = r.second.header();
+    blocks[2] = r.third.header();
+    size = sizeof(CountedHeader) + r.first.header()->capacity;
+    ASSERT_EQ(r.third.header()->capacity, r.first.header()->capacity);
+  }
+  void* reused[3];
+  for (void*& p : reused) p = memory::alloc(size, 8);
+  EXPECT_EQ(reused[0], blocks[2]) << "the third text went last";
+  EXPECT_EQ(reused[1], blocks[1]);
+  EXPECT_EQ(reused[2], blocks[0]) << "the first text went first";
+  for (void* p : reused) memory::free_record(p, size, 8);
+}
+
 TEST_F(Values, StringImageRecordClonesAndReleasesEveryPart) {
   const u8 px[4] = {1, 2, 3, 4};
   StringImageRecord r;
