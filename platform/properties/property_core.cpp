@@ -86,18 +86,31 @@ u64 stack_used() noexcept {
   return tls_stack_base > here ? static_cast<u64>(tls_stack_base - here) : 0;
 }
 
-// Half of the stack left below the first outermost update, measured once per thread from the
-// thread's stack bounds; kEvaluationStackBudget when the bounds cannot be read.
+constinit thread_local bool tls_stack_looked_up = false;
+constinit thread_local const char* tls_stack_low = nullptr;  // null: the bounds cannot be read
+
+// The lowest address of the calling thread's stack, read once per thread (reading the bounds
+// can be slow; the bounds do not change).
+const char* stack_low() noexcept {
+  if (!tls_stack_looked_up) {
+    tls_stack_looked_up = true;
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) != 0) return nullptr;
+    void* low = nullptr;
+    size_t size = 0;
+    if (pthread_attr_getstack(&attr, &low, &size) == 0) tls_stack_low = static_cast<const char*>(low);
+    pthread_attr_destroy(&attr);
+  }
+  return tls_stack_low;
+}
+
+// Half of the stack left below `frame`, the frame of an outermost update; measured at every
+// outermost update, since one may start much lower on the stack than the thread's first did.
+// kEvaluationStackBudget when the bounds cannot be read.
 u64 stack_budget_below(const char* frame) noexcept {
-  pthread_attr_t attr;
-  if (pthread_getattr_np(pthread_self(), &attr) != 0) return kEvaluationStackBudget;
-  void* low = nullptr;
-  size_t size = 0;
-  const int rc = pthread_attr_getstack(&attr, &low, &size);
-  pthread_attr_destroy(&attr);
-  if (rc != 0 || frame <= static_cast<const char*>(low)) return kEvaluationStackBudget;
-  const u64 left = static_cast<u64>(frame - static_cast<const char*>(low));
-  return left / 2;
+  const char* low = stack_low();
+  if (low == nullptr || frame <= low) return kEvaluationStackBudget;
+  return static_cast<u64>(frame - low) / 2;
 }
 
 // Evaluates the dirty binding `box` of the cell, steps in order: lock, detach and release the
@@ -326,7 +339,7 @@ void update_cell(CellWord* cell, void* value) {
   }
   // The outermost update: nested evaluations that run out of stack budget unwind to here.
   tls_stack_base = static_cast<const char*>(__builtin_frame_address(0));
-  if (tls_stack_budget == 0) tls_stack_budget = stack_budget_below(tls_stack_base);
+  tls_stack_budget = stack_budget_below(tls_stack_base);
   try {
     update_dirty(cell, value, box);
     return;

@@ -18,7 +18,7 @@
 // dirty (stopping at bindings already dirty) and nothing runs until a read. Notification,
 // release and drop use explicit work lists, never recursion over the data. Evaluation is pull
 // based, so reads nest; when nested evaluations use more than half the stack that the thread
-// had left below its first outermost update, the deepest pending cell is remembered, the nested
+// had left below the outermost update, the deepest pending cell is remembered, the nested
 // evaluations unwind and the outermost update evaluates the remembered cells first (deepest
 // first), then retries. So an arbitrarily long chain of bindings evaluates in bounded stack;
 // closures that unwind this way are re-run from the start, as after any stop, so a closure with

@@ -208,6 +208,47 @@ TEST_F(Bindings, DeepChainEvaluatesOnAThreadWithASmallStack) {
   EXPECT_EQ(job.result, 3);
 }
 
+// Uses about `frames` times 4 KB of stack, then reads the cell at the bottom.
+[[gnu::noinline]] i32 read_below_frames(PropertyCell<i32>* cell, int frames) {
+  volatile char pad[4096];
+  pad[0] = static_cast<char>(frames);
+  if (frames == 0) return PropertyCell<i32>::get_i32(cell);
+  const i32 value = read_below_frames(cell, frames - 1);
+  return pad[0] == static_cast<char>(frames) ? value : -1;  // keeps this frame's pad in use
+}
+
+// The budget of nested evaluations follows the stack that is left where each outermost read
+// starts, not where the thread's first one started.
+TEST_F(Bindings, DeepChainReadLowOnTheStackAfterAShallowReadStaysInBounds) {
+  struct Job {
+    PropertyCell<i32>* first;
+    PropertyCell<i32>* last;
+    i32 shallow = 0;
+    i32 deep = 0;
+  };
+  constexpr u32 kN = 20'000;
+  std::vector<std::vector<u32>> inputs(kN);
+  for (u32 k = 1; k < kN; ++k) inputs[k] = {k - 1};
+  build(inputs);
+  write(0, 4);
+  Job job{&graph_.cells[1], &graph_.cells[kN - 1]};
+  pthread_attr_t attr;
+  ASSERT_EQ(pthread_attr_init(&attr), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attr, 1024 * 1024), 0);
+  pthread_t thread;
+  auto run = [](void* arg) -> void* {
+    auto* j = static_cast<Job*>(arg);
+    j->shallow = PropertyCell<i32>::get_i32(j->first);  // the thread's first outermost read, near the top
+    j->deep = read_below_frames(j->last, 160);          // about 640 KB down
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attr, run, &job), 0);
+  ASSERT_EQ(pthread_join(thread, nullptr), 0);
+  pthread_attr_destroy(&attr);
+  EXPECT_EQ(job.shallow, 4);
+  EXPECT_EQ(job.deep, 4);
+}
+
 TEST_F(Bindings, BindingWithOneHundredThousandDependenciesReleasesInBoundedStack) {
   constexpr u32 kN = 100'000;
   std::vector<std::vector<u32>> inputs(kN + 1);
