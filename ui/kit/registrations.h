@@ -69,12 +69,9 @@ void set(PropertyCell<T>& cell, V&& value) {
 }
 
 // Two-way link: afterwards both cells show one value, the second cell's. Two cells that already
-// share one link (a part initialised a second time) are left as they are: linking them again
-// would make the shared cell's binding read the shared cell itself.
+// show one value (a part initialised a second time) are left as they are by the pairing itself.
 template <class T>
 void link_two_way(PropertyCell<T>& a, PropertyCell<T>& b) {
-  SharedCellBox<T>* shared = properties::linked_box(&a);
-  if (shared != nullptr && shared == properties::linked_box(&b)) return;
   properties::pair_two_way(&a, &b);
 }
 
