@@ -1,6 +1,8 @@
 #include "platform/core/stop.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 namespace ui {
@@ -82,4 +84,27 @@ void locked_cell() { throw Stop(StopKind::with_formatted_message, std::string(kL
 void count_overflow() noexcept { std::abort(); }
 
 }  // namespace panic
+
+void report_stop_and_exit(const Stop& stop) noexcept {
+  std::fprintf(stderr, "stopped: %s\n", stop.what());
+  std::fflush(stderr);
+  std::_Exit(101);
+}
+
+namespace {
+[[noreturn]] void terminate_with_stop_report() noexcept {
+  if (std::exception_ptr current = std::current_exception()) {
+    try {
+      std::rethrow_exception(current);
+    } catch (const Stop& stop) {
+      report_stop_and_exit(stop);
+    } catch (...) {
+    }
+  }
+  std::abort();
+}
+}  // namespace
+
+void install_stop_terminate_handler() noexcept { std::set_terminate(&terminate_with_stop_report); }
+
 }  // namespace ui

@@ -73,4 +73,13 @@ inline constexpr std::string_view kLockedCellMessage = "property cell re-entered
 [[noreturn]] void count_overflow() noexcept;
 
 }  // namespace panic
+
+// The program's report of a stop: "stopped: <message>" on stderr, then exit status 101.
+[[noreturn]] void report_stop_and_exit(const Stop& stop) noexcept;
+
+// Makes a stop that ends the program through std::terminate (one raised while a destructor
+// releases the last count of something, where it cannot unwind further) end it with the same
+// report as a stop that reaches the program's main. Any other termination aborts as before.
+// The program calls this once at start.
+void install_stop_terminate_handler() noexcept;
 }  // namespace ui

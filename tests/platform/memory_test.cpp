@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "platform/core/memory.h"
 #include "platform/core/result.h"
 
@@ -95,6 +97,34 @@ TEST(Stops, UnwrapFailedStartsWithItsFixedMessage) {
 }
 
 TEST(Stops, WrappingCountAborts) { EXPECT_DEATH(panic::count_overflow(), ""); }
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+struct StopsInItsDestructor {
+  ~StopsInItsDestructor() { panic::with_static_message("released twice"); }  // noexcept: terminates
+};
+
+TEST(StopsDeath, AStopThatTerminatesIsReportedLikeOneThatReachesMain) {
+  EXPECT_EXIT(
+      {
+        install_stop_terminate_handler();
+        StopsInItsDestructor d;
+      },
+      testing::ExitedWithCode(101), "stopped: released twice");
+}
+
+TEST(StopsDeath, OtherTerminationsStillAbort) {
+  EXPECT_EXIT(
+      {
+        install_stop_terminate_handler();
+        std::terminate();
+      },
+      testing::KilledBySignal(SIGABRT), "");
+}
 
 }  // namespace
 }  // namespace ui
