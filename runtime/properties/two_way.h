@@ -123,6 +123,21 @@ BindingBox* new_two_way_box(SharedCellBox<T>* shared) {
   return &box->header;
 }
 
+// `cell` joins the link of `shared`: one more count on the shared cell and a two-way box on
+// `cell`; a failed allocation takes the count back and leaves `cell` as it was.
+template <class T>
+void join_link(SharedCellBox<T>* shared, PropertyCell<T>* cell) {
+  raise_plain(shared->strong);
+  BindingBox* box = nullptr;
+  try {
+    box = new_two_way_box(shared);
+  } catch (...) {
+    --shared->strong;
+    throw;
+  }
+  runtime::install_binding(&cell->handle_word, box);
+}
+
 // Links a with b; the link ends up with b's value. a's previous value is lost.
 template <class T>
 void pair_two_way(PropertyCell<T>* a, PropertyCell<T>* b) {
@@ -141,29 +156,13 @@ void pair_two_way(PropertyCell<T>* a, PropertyCell<T>* b) {
 
   // 3. a is linked: b joins a's link and the link takes b's value through b's new binding.
   if (SharedCellBox<T>* shared = linked_box(a)) {
-    raise_plain(shared->strong);
-    BindingBox* box = nullptr;
-    try {
-      box = new_two_way_box(shared);
-    } catch (...) {
-      --shared->strong;
-      throw;
-    }
-    runtime::install_binding(&b->handle_word, box);
+    join_link(shared, b);
     b->set(std::move(copy));
     return;
   }
   // 4. b is linked: a joins b's link; nothing is written.
   if (SharedCellBox<T>* shared = linked_box(b)) {
-    raise_plain(shared->strong);
-    BindingBox* box = nullptr;
-    try {
-      box = new_two_way_box(shared);
-    } catch (...) {
-      --shared->strong;
-      throw;
-    }
-    runtime::install_binding(&a->handle_word, box);
+    join_link(shared, a);
     return;
   }
   // 5. A new link holding b's value; a binding b had moves into the shared cell. Both boxes
