@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/text_and_globals/utf8_encode.h"
 #include "text_and_globals/grapheme.h"
 
 namespace {
@@ -21,23 +22,6 @@ using ui::u32;
 using ui::u64;
 using ui::usize;
 
-void append_utf8(std::string& out, u32 c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | c >> 18);
-    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 enum class Mix { WithConjuncts, WithoutConjuncts, AsciiOnly };
 
@@ -79,14 +63,14 @@ std::string make_text(Mix mix) {
       s += ascii_words[rng() % std::size(ascii_words)];
     } else if (kind < 6) {
       const u32 n = 2 + rng() % 6;
-      for (u32 i = 0; i < n; ++i) append_utf8(s, 0x4E00 + rng() % 0x5000);
+      for (u32 i = 0; i < n; ++i) ui::testing_utf8::append(s, 0x4E00 + rng() % 0x5000);
       s += ' ';
     } else if (kind == 6) {
-      for (u32 c : emoji[rng() % emoji.size()]) append_utf8(s, c);
+      for (u32 c : emoji[rng() % emoji.size()]) ui::testing_utf8::append(s, c);
       s += ' ';
     } else {
       const auto& words = mix == Mix::WithConjuncts ? (rng() % 2 ? conjuncts : devanagari) : plain_devanagari;
-      for (u32 c : words[rng() % words.size()]) append_utf8(s, c);
+      for (u32 c : words[rng() % words.size()]) ui::testing_utf8::append(s, c);
       s += ' ';
     }
   }

@@ -10,6 +10,7 @@
 #include "platform/core/memory.h"
 #include "platform/core/stop.h"
 #include "text_and_globals/conjunct.h"
+#include "tests/text_and_globals/utf8_encode.h"
 #include "text_and_globals/grapheme.h"
 #include "text_and_globals/utf8.h"
 
@@ -21,23 +22,7 @@ using Category = text::GraphemeCategory;
 // UTF-8 of a list of code points (any value below 0x110000, surrogates included, for tests).
 std::string utf8_of(std::initializer_list<u32> cps) {
   std::string out;
-  for (u32 c : cps) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | c >> 6);
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | c >> 12);
-      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | c >> 18);
-      out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  for (u32 c : cps) testing_utf8::append(out, c);
   return out;
 }
 
