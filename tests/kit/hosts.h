@@ -4,8 +4,8 @@
 #pragma once
 
 #include "ui/components/if_pair1.h"
-#include "ui/components/if_part02.h"
-#include "ui/components/if_part03.h"
+#include "ui/components/trio_icon.h"
+#include "ui/components/trio_label.h"
 #include "ui/parts/conditional_trio.h"
 #include "ui/parts/embedded01.h"
 #include "ui/parts/embedded02.h"

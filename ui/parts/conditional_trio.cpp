@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "ui/components/if_pair1.h"
-#include "ui/components/if_part02.h"
-#include "ui/components/if_part03.h"
+#include "ui/components/trio_icon.h"
+#include "ui/components/trio_label.h"
 
 namespace ui {
 

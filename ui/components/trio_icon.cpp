@@ -1,4 +1,4 @@
-#include "ui/components/if_part02.h"
+#include "ui/components/trio_icon.h"
 
 namespace ui {
 namespace {

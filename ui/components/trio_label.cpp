@@ -1,4 +1,4 @@
-#include "ui/components/if_part03.h"
+#include "ui/components/trio_label.h"
 
 #include "platform/window/metrics.h"
 
