@@ -16,11 +16,68 @@
 #pragma once
 
 #include <span>
+#include <type_traits>
+#include <utility>
 
 #include "platform/core/memory.h"
 #include "platform/handles/instance.h"
 
 namespace ui {
+
+namespace models {
+
+// Storage of trivially copyable elements through memory::alloc: {data, length, capacity}.
+// Moving hands the storage over and leaves the source empty; the destructor frees the storage
+// only (its owner first releases what the elements own). Growth doubles, up to 2^62 bytes.
+template <class T>
+struct TrivialStorage {
+  static_assert(std::is_trivially_copyable_v<T>);
+  static constexpr u64 kMaxElements = (u64{1} << 62) / sizeof(T);
+
+  T* data = nullptr;
+  u64 length = 0;
+  u64 capacity = 0;
+
+  TrivialStorage() noexcept = default;
+  TrivialStorage(const TrivialStorage&) = delete;
+  TrivialStorage& operator=(const TrivialStorage&) = delete;
+  TrivialStorage(TrivialStorage&& o) noexcept
+      : data(std::exchange(o.data, nullptr)),
+        length(std::exchange(o.length, 0)),
+        capacity(std::exchange(o.capacity, 0)) {}
+  TrivialStorage& operator=(TrivialStorage&& o) noexcept {
+    TrivialStorage taken(std::move(o));
+    std::swap(data, taken.data);
+    std::swap(length, taken.length);
+    std::swap(capacity, taken.capacity);
+    return *this;
+  }
+  ~TrivialStorage() { free(); }
+
+  // Frees the storage; the length is 0 afterwards.
+  void free() noexcept {
+    if (capacity != 0) memory::free_record(data, capacity * sizeof(T), alignof(T));
+    data = nullptr;
+    length = 0;
+    capacity = 0;
+  }
+
+  // Room for at least `needed` elements, copying the used ones; a count past the limit stops
+  // with vec_alloc_failed and leaves the storage as it was.
+  void reserve(u64 needed) {
+    if (needed <= capacity) return;
+    if (needed > kMaxElements) panic::vec_alloc_failed();
+    u64 c = capacity == 0 ? 4 : capacity;
+    while (c < needed) c = c > kMaxElements / 2 ? kMaxElements : c * 2;
+    auto* fresh = static_cast<T*>(memory::alloc(c * sizeof(T), alignof(T)));
+    for (u64 i = 0; i < length; ++i) fresh[i] = data[i];
+    if (capacity != 0) memory::free_record(data, capacity * sizeof(T), alignof(T));
+    data = fresh;
+    capacity = c;
+  }
+};
+
+}  // namespace models
 
 struct RowRepeaterEntry {
   u8 dirty = 1;                      // 1: must get its row's data (and its instance) at the next update
@@ -33,22 +90,22 @@ class InstanceList {
   InstanceList() noexcept = default;
   InstanceList(const InstanceList&) = delete;
   InstanceList& operator=(const InstanceList&) = delete;
-  InstanceList(InstanceList&& o) noexcept;
-  InstanceList& operator=(InstanceList&& o) noexcept;
+  InstanceList(InstanceList&&) noexcept = default;
+  InstanceList& operator=(InstanceList&&) noexcept = default;
   // Releases every instance in list order and frees the storage.
   ~InstanceList();
 
-  u64 size() const noexcept { return length_; }
-  u64 capacity() const noexcept { return capacity_; }
-  bool empty() const noexcept { return length_ == 0; }
-  RowRepeaterEntry& operator[](u64 i) noexcept { return data_[i]; }
-  const RowRepeaterEntry& operator[](u64 i) const noexcept { return data_[i]; }
+  u64 size() const noexcept { return storage_.length; }
+  u64 capacity() const noexcept { return storage_.capacity; }
+  bool empty() const noexcept { return storage_.length == 0; }
+  RowRepeaterEntry& operator[](u64 i) noexcept { return storage_.data[i]; }
+  const RowRepeaterEntry& operator[](u64 i) const noexcept { return storage_.data[i]; }
   // Bounds-checked access: an index at or past the length stops with (index, length).
   RowRepeaterEntry& at(u64 i) {
-    if (i >= length_) panic::index_out_of_bounds(i, length_);
-    return data_[i];
+    if (i >= storage_.length) panic::index_out_of_bounds(i, storage_.length);
+    return storage_.data[i];
   }
-  std::span<RowRepeaterEntry> entries() noexcept { return {data_, static_cast<usize>(length_)}; }
+  std::span<RowRepeaterEntry> entries() noexcept { return {storage_.data, static_cast<usize>(storage_.length)}; }
 
   // Makes room for `extra` more entries (a size that cannot be allocated stops).
   void reserve_more(u64 extra);
@@ -68,12 +125,10 @@ class InstanceList {
   void open_gap(u64 at, u64 count);
   u64 close_range(u64 begin, u64 end) noexcept;
   // Entries in storage right past the length (moved there by close_range).
-  std::span<RowRepeaterEntry> past_end(u64 n) noexcept { return {data_ + length_, static_cast<usize>(n)}; }
+  std::span<RowRepeaterEntry> past_end(u64 n) noexcept { return {storage_.data + storage_.length, static_cast<usize>(n)}; }
 
  private:
-  RowRepeaterEntry* data_ = nullptr;
-  u64 length_ = 0;
-  u64 capacity_ = 0;
+  models::TrivialStorage<RowRepeaterEntry> storage_;
 };
 
 namespace model {
@@ -102,9 +157,8 @@ class NewInstanceList {
   NewInstanceList() noexcept = default;
   NewInstanceList(const NewInstanceList&) = delete;
   NewInstanceList& operator=(const NewInstanceList&) = delete;
-  NewInstanceList(NewInstanceList&& o) noexcept;
-  NewInstanceList& operator=(NewInstanceList&& o) noexcept;
-  ~NewInstanceList() { clear_storage(); }
+  NewInstanceList(NewInstanceList&&) noexcept = default;
+  NewInstanceList& operator=(NewInstanceList&&) noexcept = default;
 
   void push_back(u64 position);
   // Inserts positions 0 .. n-1 at the front and raises every recorded one by n, keeping the
@@ -114,20 +168,17 @@ class NewInstanceList {
   void drop_front_positions(u64 d);
   // Drops positions at or above `limit`.
   void drop_from(u64 limit) noexcept;
-  void clear() noexcept { length_ = 0; }
+  void clear() noexcept { storage_.length = 0; }
 
-  u64 size() const noexcept { return length_; }
-  bool empty() const noexcept { return length_ == 0; }
-  u64 capacity() const noexcept { return capacity_; }
-  u64 operator[](u64 i) const noexcept { return data_[i]; }
-  std::span<const u64> positions() const noexcept { return {data_, static_cast<usize>(length_)}; }
-  void clear_storage() noexcept;
+  u64 size() const noexcept { return storage_.length; }
+  bool empty() const noexcept { return storage_.length == 0; }
+  u64 capacity() const noexcept { return storage_.capacity; }
+  u64 operator[](u64 i) const noexcept { return storage_.data[i]; }
+  std::span<const u64> positions() const noexcept { return {storage_.data, static_cast<usize>(storage_.length)}; }
+  void clear_storage() noexcept { storage_.free(); }
 
  private:
-  void grow(u64 at_least);
-  u64* data_ = nullptr;
-  u64 length_ = 0;
-  u64 capacity_ = 0;
+  models::TrivialStorage<u64> storage_;
 };
 
 }  // namespace ui
