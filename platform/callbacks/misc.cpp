@@ -1,5 +1,7 @@
 #include "platform/callbacks/misc.h"
 
+#include "platform/window/faults.h"
+
 namespace ui {
 namespace {
 u64 g_next_subrecord = 1;
@@ -8,7 +10,11 @@ u64 g_live_subrecords = 0;
 
 namespace misc {
 
-u64 init_subrecord() noexcept {
+u64 init_subrecord() {
+  platform::HeadlessFaults& f = platform::faults();
+  ++f.init_subrecord_calls;
+  if (f.stop_init_subrecord_at != 0 && f.init_subrecord_calls == f.stop_init_subrecord_at)
+    panic::with_static_message("the runtime could not make a viewport state handle");
   ++g_live_subrecords;
   return g_next_subrecord++;
 }

@@ -13,8 +13,10 @@ namespace ui {
 namespace misc {
 
 // The runtime state handle of a viewport item record: a non-zero id that names the runtime's part
-// of the record. The headless platform keeps nothing for it but a count of live handles.
-u64 init_subrecord() noexcept;
+// of the record. The headless platform keeps nothing for it but a count of live handles. Making
+// one can fail: the failure is a stop (panic::with_static_message) that unwinds through the
+// caller, which releases what it has built so far; platform::faults() makes a chosen call fail.
+u64 init_subrecord();
 u64 live_subrecords() noexcept;
 
 // The text a menu entry shows, from its source text, a context text and a note, a list of

@@ -4,6 +4,7 @@
 #include "platform/callbacks/misc.h"
 #include "platform/handles/component_ops.h"
 #include "platform/text/strings.h"
+#include "platform/window/faults.h"
 
 namespace ui {
 namespace {
@@ -136,6 +137,32 @@ TEST(Misc, SubrecordHandlesAreFreshAndCounted) {
   EXPECT_EQ(a, 0u);
   drop::field_c(b);
   EXPECT_EQ(misc::live_subrecords(), live);
+}
+
+// The fault switch makes exactly the n-th call counted from the scope's start stop; the calls
+// before it answer handles as usual and a stopped call makes none.
+TEST(Misc, SubrecordFaultStopsTheChosenCallOnly) {
+  for (u64 n : {1u, 2u, 3u}) {
+    SCOPED_TRACE(n);
+    const u64 live = misc::live_subrecords();
+    platform::FaultScope faults;
+    faults->stop_init_subrecord_at = n;
+    u64 made[3] = {};
+    u64 stopped_at = 0;
+    for (u64 call = 1; call <= 3; ++call) {
+      try {
+        made[call - 1] = misc::init_subrecord();
+      } catch (const Stop& s) {
+        EXPECT_EQ(s.kind(), StopKind::with_static_message);
+        stopped_at = call;
+      }
+    }
+    EXPECT_EQ(stopped_at, n);
+    EXPECT_EQ(made[n - 1], 0u);
+    EXPECT_EQ(misc::live_subrecords(), live + 2);
+    for (u64& h : made) drop::field_c(h);
+    EXPECT_EQ(misc::live_subrecords(), live);
+  }
 }
 
 TEST(Misc, EntryTextIsTheSourceText) {
