@@ -21,6 +21,28 @@ function(ui_layer_library target)
   target_link_libraries(${target} PUBLIC ui_options ${ARG_DEPS})
 endfunction()
 
+# ui_types_library(<target> ROOT <folder> [EXCLUDE <subfolders>...] [DEPS <targets>...])
+# One static library from every .cpp in every subfolder of <folder> except the excluded ones.
+# The glob is re-checked at build time, so a file added to any subfolder, new or old, joins the
+# library on the next build; folders without sources add nothing.
+function(ui_types_library target)
+  cmake_parse_arguments(ARG "" "ROOT" "EXCLUDE;DEPS" ${ARGN})
+  set(root ${PROJECT_SOURCE_DIR}/${ARG_ROOT})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.cpp)
+  foreach(skip IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${root}/${skip}/")
+  endforeach()
+  # Sources sitting directly in the root folder belong to no folder of types.
+  list(FILTER sources EXCLUDE REGEX "^${root}/[^/]+$")
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC ui_options ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE ui_options ${ARG_DEPS})
+  endif()
+endfunction()
+
 # ui_test_area(<area> DEPS <targets>...)
 # One GoogleTest program per area from every .cpp in tests/<area>/, labelled with the area.
 function(ui_test_area area)
