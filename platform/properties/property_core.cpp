@@ -318,14 +318,13 @@ bool is_marked_constant(const CellWord* cell) noexcept {
 }
 
 void transfer_handle_word(CellWord* from, CellWord* to) noexcept {
-  if (cell_word::attached_box(*from) != nullptr) {
-    *to = *from;  // the dependents list lives in the box and moves with it
-    *from = 0;
-    return;
-  }
-  *to = *from & links::kOwnerBits;
-  links::move_list(from, to);
+  BindingBox* box = cell_word::attached_box(*from);
+  if (box == nullptr) return;
+  // The readers of `from` read that cell, not its binding: their list comes back into the
+  // emptied word, and the box goes on with no dependents of its own.
+  *to = reinterpret_cast<u64>(box) | cell_word::kBinding;
   *from = 0;
+  links::move_list(&box->reserved, from);
 }
 
 void update_cell(CellWord* cell, void* value) {

@@ -100,8 +100,10 @@ void drop_cell(CellWord* cell);
 void mark_constant(CellWord* cell) noexcept;
 bool is_marked_constant(const CellWord* cell) noexcept;
 
-// Moves a cell's whole handle word (binding, dependents, bits) to an empty word `to`; `from`
-// is left 0. Used when a two-way link takes over a cell's binding.
+// Moves the binding of `from` to the empty word `to`; `from` is left unbound, with its own
+// dependents list and nothing else (bits cleared). The dependents stay with the cell they read:
+// when a two-way link takes a cell's binding over, the cell's readers still hang on the cell, and
+// the link's box installed there next marks them. Nothing on an unbound cell.
 void transfer_handle_word(CellWord* from, CellWord* to) noexcept;
 
 // Brings the cell at `cell` (value at `value`) up to date: the untyped body of

@@ -165,9 +165,10 @@ void pair_two_way(PropertyCell<T>* a, PropertyCell<T>* b) {
     join_link(shared, a);
     return;
   }
-  // 5. A new link holding b's value; a binding b had moves into the shared cell. Both boxes
-  // are allocated before anything is installed, so a failed allocation leaves a and b as they
-  // were and frees what was built.
+  // 5. A new link holding b's value; a binding b had moves into the shared cell, while b's
+  // readers stay with b (they read b, and b's two-way box, installed last, marks them). Both
+  // boxes are allocated before anything is installed, so a failed allocation leaves a and b as
+  // they were and frees what was built.
   void* block = memory::alloc(sizeof(SharedCellBox<T>), alignof(SharedCellBox<T>));
   auto* shared = new (block) SharedCellBox<T>{1, 1, PropertyCell<T>(std::move(copy))};
   BindingBox* box_a = nullptr;

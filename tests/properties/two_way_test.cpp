@@ -1,3 +1,4 @@
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,54 @@ TEST_F(TwoWay, OrdinaryBindingOfBMovesIntoTheSharedCell) {
   EXPECT_EQ(get(p_->b), 30);
   set(p_->source, 4);
   EXPECT_EQ(get(p_->a), 40);
+}
+
+// Readers of a bound cell that becomes the second cell of a new link read that cell, so they
+// must stay its dependents after its binding moved into the shared cell, and hear of whatever
+// happens to it later.
+struct Readers {
+  PropertyCell<i32> c0;
+  PropertyCell<i32> c1;  // c0 + 0, then the second cell of a link with c3
+  PropertyCell<i32> c2;  // c1 + 1
+  PropertyCell<i32> c3;
+};
+i32 c0_plus_0(InstanceHandle self) { return PropertyCell<i32>::get_i32(&self.as<Readers>().c0); }
+i32 c1_plus_1(InstanceHandle self) { return PropertyCell<i32>::get_i32(&self.as<Readers>().c1) + 1; }
+
+TEST_F(TwoWay, ReadersOfAPairedBoundCellStayWithIt) {
+  struct Case {
+    const char* name;
+    void (*then)(Readers&);  // what happens to c1 after the pairing; c1 ends up holding 5
+  };
+  const Case cases[] = {
+      {"c1_dropped_and_rebuilt_unbound",
+       [](Readers& r) {
+         r.c1.~PropertyCell<i32>();
+         new (&r.c1) PropertyCell<i32>(5);
+       }},
+      {"c1_link_removed_then_written",
+       [](Readers& r) {
+         runtime::remove_binding(&r.c1.handle_word);
+         PropertyCell<i32>::set_i32(&r.c1, 5);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstanceHandle h = make_component<Readers>();
+    Readers& r = h.as<Readers>();
+    PropertyCell<i32>::set_i32(&r.c0, 1);
+    install_closure_binding<i32>(&r.c1, h.downgrade(), &c0_plus_0);
+    install_closure_binding<i32>(&r.c2, h.downgrade(), &c1_plus_1);
+    ASSERT_EQ(get(r.c2), 2);
+    PropertyCell<i32>::pair_two_way_i32(&r.c3, &r.c1);
+    EXPECT_EQ(runtime::dependent_count(&r.c1.handle_word), 1u) << "c2 still hangs on c1";
+    EXPECT_EQ(runtime::dependent_count(&properties::linked_box(&r.c1)->cell.handle_word), 0u);
+    EXPECT_EQ(r.c2.binding()->dirty, 1) << "installing c1's two-way box marks its readers";
+    EXPECT_EQ(get(r.c2), 2);
+    EXPECT_EQ(get(r.c3), 1);
+    c.then(r);
+    EXPECT_EQ(get(r.c2), 6);
+  }
 }
 
 TEST_F(TwoWay, ThirdCellJoiningBsLinkKeepsTheValue) {
