@@ -11,6 +11,22 @@ namespace {
 using testing_support::LeakChecked;
 using testing_support::make_component;
 
+// Runs `job` to its end on a new thread whose stack has `bytes`.
+template <class Job>
+void run_on_stack_of(size_t bytes, Job job) {
+  pthread_attr_t attr;
+  ASSERT_EQ(pthread_attr_init(&attr), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attr, bytes), 0);
+  pthread_t thread;
+  auto run = [](void* arg) -> void* {
+    (*static_cast<Job*>(arg))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attr, run, &job), 0);
+  ASSERT_EQ(pthread_join(thread, nullptr), 0);
+  pthread_attr_destroy(&attr);
+}
+
 // A graph of i32 cells: cell k is bound to the sum of the cells its inputs name (or unbound).
 struct Graph {
   std::unique_ptr<PropertyCell<i32>[]> cells;
@@ -183,29 +199,14 @@ TEST_F(Bindings, ChainOfOneHundredThousandBindingsEvaluatesInBoundedStack) {
 
 // A thread with a small stack gets a proportionally small evaluation budget.
 TEST_F(Bindings, DeepChainEvaluatesOnAThreadWithASmallStack) {
-  struct Job {
-    PropertyCell<i32>* last;
-    i32 result = 0;
-  };
   constexpr u32 kN = 20'000;
   std::vector<std::vector<u32>> inputs(kN);
   for (u32 k = 1; k < kN; ++k) inputs[k] = {k - 1};
   build(inputs);
   write(0, 3);
-  Job job{&graph_.cells[kN - 1]};
-  pthread_attr_t attr;
-  ASSERT_EQ(pthread_attr_init(&attr), 0);
-  ASSERT_EQ(pthread_attr_setstacksize(&attr, 512 * 1024), 0);
-  pthread_t thread;
-  auto run = [](void* arg) -> void* {
-    auto* j = static_cast<Job*>(arg);
-    j->result = PropertyCell<i32>::get_i32(j->last);
-    return nullptr;
-  };
-  ASSERT_EQ(pthread_create(&thread, &attr, run, &job), 0);
-  ASSERT_EQ(pthread_join(thread, nullptr), 0);
-  pthread_attr_destroy(&attr);
-  EXPECT_EQ(job.result, 3);
+  i32 result = 0;
+  run_on_stack_of(512 * 1024, [&] { result = read(kN - 1); });
+  EXPECT_EQ(result, 3);
 }
 
 // Uses about `frames` times 4 KB of stack, then reads the cell at the bottom.
@@ -220,35 +221,23 @@ TEST_F(Bindings, DeepChainEvaluatesOnAThreadWithASmallStack) {
 // The budget of nested evaluations follows the stack that is left where each outermost read
 // starts, not where the thread's first one started.
 TEST_F(Bindings, DeepChainReadLowOnTheStackAfterAShallowReadStaysInBounds) {
-  struct Job {
-    PropertyCell<i32>* first;
-    PropertyCell<i32>* last;
-    i32 shallow = 0;
-    i32 deep = 0;
-  };
   constexpr u32 kN = 20'000;
   std::vector<std::vector<u32>> inputs(kN);
   for (u32 k = 1; k < kN; ++k) inputs[k] = {k - 1};
   build(inputs);
   write(0, 4);
-  Job job{&graph_.cells[1], &graph_.cells[kN - 1]};
-  pthread_attr_t attr;
-  ASSERT_EQ(pthread_attr_init(&attr), 0);
-  ASSERT_EQ(pthread_attr_setstacksize(&attr, 1024 * 1024), 0);
-  pthread_t thread;
-  auto run = [](void* arg) -> void* {
-    auto* j = static_cast<Job*>(arg);
-    j->shallow = PropertyCell<i32>::get_i32(j->first);  // the thread's first outermost read, near the top
-    j->deep = read_below_frames(j->last, 160);          // about 640 KB down
-    return nullptr;
-  };
-  ASSERT_EQ(pthread_create(&thread, &attr, run, &job), 0);
-  ASSERT_EQ(pthread_join(thread, nullptr), 0);
-  pthread_attr_destroy(&attr);
-  EXPECT_EQ(job.shallow, 4);
-  EXPECT_EQ(job.deep, 4);
+  i32 shallow = 0;
+  i32 deep = 0;
+  run_on_stack_of(1024 * 1024, [&] {
+    shallow = read(1);                                 // the thread's first outermost read, near the top
+    deep = read_below_frames(&graph_.cells[kN - 1], 160);  // about 640 KB down
+  });
+  EXPECT_EQ(shallow, 4);
+  EXPECT_EQ(deep, 4);
 }
 
+// The chain is released on a thread whose stack is far smaller than a release that recursed
+// once per node would need, whatever the build.
 TEST_F(Bindings, BindingWithOneHundredThousandDependenciesReleasesInBoundedStack) {
   constexpr u32 kN = 100'000;
   std::vector<std::vector<u32>> inputs(kN + 1);
@@ -257,9 +246,13 @@ TEST_F(Bindings, BindingWithOneHundredThousandDependenciesReleasesInBoundedStack
   for (u32 k = 0; k < kN; k += 1000) write(k, 1);
   EXPECT_EQ(read(kN), 100);
   EXPECT_EQ(runtime::dependency_count(graph_.cells[kN].binding()), kN);
-  write(5, 1);
-  EXPECT_EQ(read(kN), 101);  // the old chain of 100,000 nodes is released first
-  EXPECT_EQ(runtime::dependency_count(graph_.cells[kN].binding()), kN);
+  run_on_stack_of(256 * 1024, [&] {
+    write(5, 1);
+    EXPECT_EQ(read(kN), 101);  // the old chain of 100,000 nodes is released first
+    EXPECT_EQ(runtime::dependency_count(graph_.cells[kN].binding()), kN);
+    runtime::drop_cell(&graph_.cells[kN].handle_word);  // and the new one with the binding
+  });
+  EXPECT_EQ(runtime::dependent_count(&graph_.cells[0].handle_word), 0u);
 }
 
 TEST_F(Bindings, OneSourceWithManyDependentsMarksThemAll) {
