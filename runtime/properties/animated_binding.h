@@ -195,7 +195,9 @@ void install_animation(PropertyCell<T>* cell, AnimationClosureRecord<T>&& target
   auto* inner = allocate_holder(
       ClosureBindingBox::Direct<T>{new_box_header(inner_ops), target.closure, std::move(target.component)});
   CellWord target_word = reinterpret_cast<u64>(&inner->header) | cell_word::kBinding;
-  // 4-6. The holder.
+  // 4. The start time is taken before the holder is built and allocated.
+  const u64 start_time = runtime::animation_tick();
+  // 5-6. The holder.
   Holder* holder = nullptr;
   try {
     void* block = memory::alloc(sizeof(Holder), alignof(Holder));
@@ -203,7 +205,7 @@ void install_animation(PropertyCell<T>* cell, AnimationClosureRecord<T>&& target
     holder->header = new_box_header(animated_ops);
     holder->params = std::move(params);
     holder->target = target_word;
-    holder->start_time = runtime::animation_tick();
+    holder->start_time = start_time;
   } catch (...) {
     runtime::drop_cell(&target_word);
     throw;
