@@ -12,6 +12,8 @@
 #pragma once
 
 #include "platform/core/types.h"
+#include "platform/properties/binding_box.h"
+#include "platform/properties/current_binding.h"
 
 namespace ui::platform::clock {
 
@@ -45,8 +47,16 @@ class ManualClockScope {
 namespace ui::runtime {
 
 // The animation time in milliseconds: the platform clock. An animated binding stores it as its
-// start time; a binding that reads it follows the clock.
+// start time (animation_tick reads the time and nothing else).
 inline u64 animation_tick() noexcept { return platform::clock::now_ms(); }
-inline u64 animation_clock() noexcept { return platform::clock::now_ms(); }
+
+// The same time for a binding whose value is a function of it: the binding under evaluation
+// stays dirty, so each later read evaluates it again at the clock's time then, and every
+// binding that reads its cell stays dirty with it (as while an animation runs). Outside an
+// evaluation it only reads the clock.
+inline u64 animation_clock() noexcept {
+  if (BindingBox* current = current_binding()) current->dirty = 1;
+  return platform::clock::now_ms();
+}
 
 }  // namespace ui::runtime

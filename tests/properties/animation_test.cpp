@@ -134,6 +134,31 @@ TEST_F(Animations, PaintBlendsSolidColoursAndDropReleasesBothSlots) {
   runtime::drop_cell(&r_->colour.handle_word);
 }
 
+// A binding whose value is a function of the animation clock, and one that reads the time once.
+struct ClockFollower {
+  PropertyCell<f32> phase;    // from animation_clock
+  PropertyCell<f32> doubled;  // reads phase
+  PropertyCell<f32> stamped;  // from animation_tick
+};
+f32 clock_phase(InstanceHandle) { return static_cast<f32>(runtime::animation_clock() % 1000); }
+f32 double_phase(InstanceHandle self) { return self.as<ClockFollower>().phase.get() * 2; }
+f32 tick_stamp(InstanceHandle) { return static_cast<f32>(runtime::animation_tick() % 1000); }
+
+TEST_F(Animations, ABindingOnTheAnimationClockFollowsItAndSoDoItsReaders) {
+  InstanceHandle h = make_component<ClockFollower>();
+  ClockFollower& r = h.as<ClockFollower>();
+  install_closure_binding<f32>(&r.phase, h.downgrade(), &clock_phase);
+  install_closure_binding<f32>(&r.doubled, h.downgrade(), &double_phase);
+  install_closure_binding<f32>(&r.stamped, h.downgrade(), &tick_stamp);
+  EXPECT_EQ(r.doubled.get(), 0.0f);
+  EXPECT_EQ(r.stamped.get(), 0.0f);
+  platform::clock::advance_ms(250);
+  EXPECT_EQ(r.phase.get(), 250.0f) << "the clock's binding is evaluated again at the new time";
+  EXPECT_EQ(r.doubled.get(), 500.0f) << "and what reads it moves with it";
+  EXPECT_EQ(r.stamped.get(), 0.0f) << "a binding that took the time once keeps it";
+  EXPECT_EQ(runtime::animation_clock(), 1250u) << "outside an evaluation it only reads the clock";
+}
+
 struct ProgressCase {
   const char* name;
   u64 now;
