@@ -25,6 +25,7 @@ inline constexpr ItemKindOps kKeyScopeKind{"key scope", 3};
 inline constexpr ItemKindOps kTextKind{"text", 4};
 inline constexpr ItemKindOps kImageKind{"image", 5};
 inline constexpr ItemKindOps kPaintOnlyKind{"rule", 6};
+inline constexpr ItemKindOps kPathKind{"path", 7};
 
 // An item record without cells: only window-side state.
 struct EmptyItemRecord {
@@ -133,6 +134,31 @@ struct Cells14ImageRecord {
   void reset() {
     kit::release(image, width, height, cell_4, cell_5, colorize, cell_7, cell_8, natural_width, natural_height, cell_11,
                  cell_12, cell_13, cell_14);
+  }
+};
+
+// Path: an outline drawn with a fill and a stroke, and the path item's options (cells whose
+// meaning is the window's; the members only give them fixed values).
+struct Cells15PathRecord {
+  PropertyCell<TaggedArrayValue> outline;  // 1: the outline's elements (kind 1: 28-byte records)
+  PropertyCell<Paint> fill;                // 2
+  PropertyCell<i32> option_1;              // 3
+  PropertyCell<Paint> stroke;              // 4
+  PropertyCell<f32> stroke_width;          // 5
+  PropertyCell<f32> option_2;              // 6
+  PropertyCell<f32> option_3;              // 7
+  PropertyCell<f32> option_4;              // 8
+  PropertyCell<f32> option_5;              // 9
+  PropertyCell<f32> option_6;              // 10
+  PropertyCell<f32> option_7;              // 11
+  PropertyCell<f32> option_8;              // 12
+  PropertyCell<i32> option_9;              // 13
+  PropertyCell<i32> option_10;             // 14
+  PropertyCell<bool> option_11;            // 15
+  u64 item_block[2] = {};                  // never read or written by a component, not dropped
+  void reset() {
+    kit::release(outline, fill, option_1, stroke, stroke_width, option_2, option_3, option_4, option_5, option_6,
+                 option_7, option_8, option_9, option_10, option_11);
   }
 };
 
