@@ -34,5 +34,8 @@ void field_c(u64& handle) noexcept {
   --g_live_subrecords;
   handle = 0;
 }
+void field_d(u64 (&part)[3]) noexcept {
+  for (u64& word : part) word = 0;
+}
 }  // namespace drop
 }  // namespace ui

@@ -2,6 +2,7 @@
 //
 //   u64 state = misc::init_subrecord();   // a fresh runtime state handle, never 0
 //   drop::field_c(state);                  // released; the field reads 0
+//   drop::field_d(key_scope.runtime_part.words);   // the three words read 0
 //   CountedText label = misc::call_with_three_texts(source, context, note, {}, 1, {});  // == source
 #pragma once
 
@@ -31,5 +32,8 @@ namespace drop {
 // Releases a runtime state handle made by misc::init_subrecord and sets the field to 0; a field
 // of 0 is left alone.
 void field_c(u64& handle) noexcept;
+// Hands back the window's own part of a key scope record (three words) and zeroes it. The
+// headless window keeps nothing there.
+void field_d(u64 (&part)[3]) noexcept;
 }  // namespace drop
 }  // namespace ui

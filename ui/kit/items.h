@@ -8,12 +8,18 @@
 //   ItemTableEntry e{&kRectangleKind, offsetof(Owner, frame)};
 //
 // Every record releases its cells in record order (reset); the records are plain aggregates and
-// move only while no cell is linked, like the cells themselves.
+// move only while no cell is linked, like the cells themselves. Window-side words (`window_state`)
+// are zero when the record is built and are never released by a reset. The text kinds (16 cells,
+// text input) and the popup area are in ui/kit/text_items.h, the event records the callback slots
+// pass in ui/kit/item_events.h.
 // NOTE: the window layer has no item records yet; they live here until it does.
 #pragma once
 
+#include "platform/callbacks/misc.h"
 #include "platform/images/image.h"
 #include "platform/window/item_kind.h"
+#include "platform/window/menu.h"
+#include "ui/kit/item_events.h"
 #include "ui/kit/release.h"
 
 namespace ui {
@@ -26,6 +32,17 @@ inline constexpr ItemKindOps kTextKind{"text", 4};
 inline constexpr ItemKindOps kImageKind{"image", 5};
 inline constexpr ItemKindOps kPaintOnlyKind{"rule", 6};
 inline constexpr ItemKindOps kPathKind{"path", 7};
+inline constexpr ItemKindOps kShadowKind{"shadow", 12};
+inline constexpr ItemKindOps kClipKind{"clip", 8};
+inline constexpr ItemKindOps kOpacityKind{"opacity", 9};
+inline constexpr ItemKindOps kWindowItemKind{"window item", 10};
+inline constexpr ItemKindOps kViewportKind{"viewport", 11};
+inline constexpr ItemKindOps kDetailRowKind{"detail row", 13};
+// kLabelKind (sixteen-cell text), kPopupAreaKind and kTextInputKind: text_items.h;
+// kMenuEntryItemKind: below, after its record.
+
+// The two words a window keeps in most item records: zero when built, never released.
+using ItemRuntimeSlot = u64[2];
 
 // An item record without cells: only window-side state.
 struct EmptyItemRecord {
@@ -52,33 +69,46 @@ struct Cells8CallbacksRecord {
   PropertyCell<f32> pointer_x;    // 6, written by the window
   PropertyCell<f32> pointer_y;    // 7, written by the window
   PropertyCell<i32> cell_8;       // 8: the pointer shape
-  CallbackField<void()> clicked;  // slot 1
+  CallbackField<void()> clicked;                   // slot 1
   CallbackField<void()> slot_2;
-  CallbackField<void()> moved;          // slot 3
-  CallbackField<void()> pointer_event;  // slot 4 (its event record is not used by these members)
-  CallbackField<void()> scroll_event;   // slot 5
+  CallbackField<void()> moved;                     // slot 3
+  CallbackField<void(PointerEvent)> pointer_event;  // slot 4: a press or release over the area
+  CallbackField<u32(ScrollEvent)> scroll_event;     // slot 5: the wheel; 1 when used, 0 when not
+  ItemRuntimeSlot window_state = {};
+  u8 window_byte = 0;
   void reset() {
     kit::release(enabled, pressed, hovered, cell_4, cell_5, pointer_x, pointer_y, cell_8, clicked, slot_2, moved,
                  pointer_event, scroll_event);
   }
 };
 
-// What a key scope's key callback receives.
-struct KeyEvent {
-  CountedText text;  // the key's text
-  u32 modifiers = 0;
-  u8 repeat = 0;
+// The window's own part of a key scope: three words, zero when built, handed back through
+// drop::field_d when the record goes.
+struct KeyScopeRuntimePart {
+  u64 words[3] = {};
+  void reset() noexcept { drop::field_d(words); }
 };
 
-// Key scope: four cells and the key-event callback (1: accepted, 0: not).
+// Key scope: four bool cells and seven callback slots. The key callbacks answer 1 when they used
+// the key and 0 when not; the focus notification comes after the window moved the focus (cell 2
+// then holds the new state). Slots 3, 4, 6 and 7 are the window's and stay empty here.
 struct CellsVecRecord {
   PropertyCell<bool> enabled;    // 1
   PropertyCell<bool> has_focus;  // 2, written by the window
   PropertyCell<bool> cell_3;     // 3
   PropertyCell<bool> cell_4;     // 4
-  CallbackField<u32(KeyEvent)> key_event;
-  u64 window_buffers[2] = {};
-  void reset() { kit::release(enabled, has_focus, cell_3, cell_4, key_event); }
+  CallbackField<u32(KeyEvent)> key_event;     // slot 1: a key pressed
+  CallbackField<u32(KeyEvent)> key_released;  // slot 2
+  CallbackField<void()> slot_3;
+  CallbackField<void()> slot_4;
+  CallbackField<void(FocusEvent)> focus_changed;  // slot 5
+  CallbackField<void()> slot_6;
+  CallbackField<void()> slot_7;
+  KeyScopeRuntimePart runtime_part;
+  void reset() {
+    kit::release(enabled, has_focus, cell_3, cell_4, key_event, key_released, slot_3, slot_4, focus_changed, slot_6,
+                 slot_7, runtime_part);
+  }
 };
 
 // Text.
@@ -137,6 +167,133 @@ struct Cells14ImageRecord {
   }
 };
 
+// Shadow: three lengths, a colour, a fourth length (the blur).
+struct Cells5Record {
+  PropertyCell<f32> radius;    // 1
+  PropertyCell<f32> offset_x;  // 2
+  PropertyCell<f32> offset_y;  // 3
+  PropertyCell<Color> color;   // 4
+  PropertyCell<f32> blur;      // 5
+  ItemRuntimeSlot window_state = {};
+  void reset() { kit::release(radius, offset_x, offset_y, color, blur); }
+};
+
+// Clip: five numeric cells, the window's words, then the clip flag (cell 6).
+struct Cells6Record {
+  PropertyCell<f32> cell_1;  // 1
+  PropertyCell<f32> cell_2;  // 2
+  PropertyCell<f32> cell_3;  // 3
+  PropertyCell<f32> cell_4;  // 4
+  PropertyCell<f32> cell_5;  // 5
+  ItemRuntimeSlot window_state = {};
+  PropertyCell<bool> flag;  // 6
+  void reset() { kit::release(cell_1, cell_2, cell_3, cell_4, cell_5, flag); }
+};
+
+// A wrapper item with one cell (an opacity or an animated value).
+struct Cell1Record {
+  PropertyCell<f32> value;  // 1
+  ItemRuntimeSlot window_state = {};
+  void reset() { kit::release(value); }
+};
+
+// The window's own item, the root of a window or popup: fifteen cells.
+struct Cells15ImageRecord {
+  PropertyCell<f32> width;             // 1
+  PropertyCell<f32> height;            // 2
+  PropertyCell<F32x4> cell_3;          // 3: a 16-byte value
+  PropertyCell<u64> cell_4;            // 4
+  PropertyCell<u64> cell_5;            // 5
+  PropertyCell<Paint> background;      // 6
+  PropertyCell<CountedText> title;     // 7
+  PropertyCell<bool> cell_8;           // 8
+  PropertyCell<i32> cell_9;            // 9
+  PropertyCell<bool> cell_10;          // 10
+  PropertyCell<u8> cell_11;            // 11
+  PropertyCell<Image> image;           // 12
+  PropertyCell<CountedText> text_b;    // 13
+  PropertyCell<i32> cell_14;           // 14
+  PropertyCell<i32> cell_15;           // 15
+  ItemRuntimeSlot window_state = {};
+  void reset() {
+    kit::release(width, height, cell_3, cell_4, cell_5, background, title, cell_8, cell_9, cell_10, cell_11, image,
+                 text_b, cell_14, cell_15);
+  }
+};
+
+// The window's state handle of a viewport: made by misc::init_subrecord when the record is built
+// (which may stop: the members built before it are released as the stop unwinds), handed back
+// through drop::field_c at the reset or destruction. A move takes the handle and leaves 0, so a
+// record moved into its allocation hands its handle back once.
+class ViewportStateHandle {
+ public:
+  ViewportStateHandle() : handle_(misc::init_subrecord()) {}
+  ViewportStateHandle(const ViewportStateHandle&) = delete;
+  ViewportStateHandle& operator=(const ViewportStateHandle&) = delete;
+  ViewportStateHandle(ViewportStateHandle&& o) noexcept : handle_(std::exchange(o.handle_, 0)) {}
+  ViewportStateHandle& operator=(ViewportStateHandle&& o) noexcept {
+    if (this != &o) {
+      reset();
+      handle_ = std::exchange(o.handle_, 0);
+    }
+    return *this;
+  }
+  ~ViewportStateHandle() { reset(); }
+
+  void reset() noexcept { drop::field_c(handle_); }
+  u64 value() const noexcept { return handle_; }  // 0 once handed back
+
+ private:
+  u64 handle_;
+};
+
+// Viewport: content offset and size (the offsets are 0 or negative), a flag, the callback the
+// owner invokes when it moved the content, and the window's state handle.
+struct CellsBoxedRecord {
+  PropertyCell<f32> viewport_x;       // 1
+  PropertyCell<f32> viewport_y;       // 2
+  PropertyCell<f32> viewport_width;   // 3
+  PropertyCell<f32> viewport_height;  // 4
+  PropertyCell<bool> cell_5;          // 5
+  CallbackField<void()> viewport_moved;
+  ViewportStateHandle state;
+  ItemRuntimeSlot window_state = {};
+  void reset() { kit::release(viewport_x, viewport_y, viewport_width, viewport_height, cell_5, viewport_moved, state); }
+};
+
+// A list row's own item: the detail text with its flags, an enabled byte, and the callback the
+// window runs when the row is chosen.
+struct Cells2CallbackRecord {
+  PropertyCell<StringWithTwoScalars> detail;  // 1
+  PropertyCell<bool> enabled;                 // 2
+  CallbackField<void()> callback;
+  void reset() { kit::release(detail, enabled, callback); }
+};
+
+// A menu entry: the window's words, the label, the activation callback, three flags (the first is
+// whether the entry can be chosen), an icon and a second text.
+struct Cells6CallbackRecord {
+  ItemRuntimeSlot window_state = {};
+  PropertyCell<CountedText> text;    // 1
+  CallbackField<void()> activated;
+  PropertyCell<bool> flag_a;         // 2: enabled
+  PropertyCell<bool> flag_b;         // 3
+  PropertyCell<bool> flag_c;         // 4
+  PropertyCell<Image> image;         // 5
+  PropertyCell<CountedText> text_b;  // 6
+  ItemRuntimeSlot window_data = {};
+  void reset() { kit::release(text, activated, flag_a, flag_b, flag_c, image, text_b); }
+};
+
+// How the window's menus read a Cells6CallbackRecord entry: its label, its first flag, and its
+// activation callback.
+inline constexpr MenuEntryItemOps kMenuEntryItemOps{
+    [](void* item) { return static_cast<Cells6CallbackRecord*>(item)->text.get(); },
+    [](void* item) { return static_cast<Cells6CallbackRecord*>(item)->flag_a.get(); },
+    [](void* item) { callbacks::invoke(static_cast<Cells6CallbackRecord*>(item)->activated); },
+};
+inline constexpr ItemKindOps kMenuEntryItemKind{"menu entry", 14, &kMenuEntryItemOps};
+
 // Path: an outline drawn with a fill and a stroke, and the path item's options (cells whose
 // meaning is the window's; the members only give them fixed values).
 struct Cells15PathRecord {
@@ -163,3 +320,5 @@ struct Cells15PathRecord {
 };
 
 }  // namespace ui
+
+#include "ui/kit/text_items.h"

@@ -52,6 +52,21 @@ inline LayoutConstraints measure_text(Cells10StringRecord& item, u32 orientation
   return layout::item_layout_info(layout::TextItemValues{text.view(), size, false}, orientation, kMeasureHint);
 }
 
+// The sixteen-cell text item: its text (cell 3) and font size (cell 4), measured as the second
+// text kind.
+inline LayoutConstraints measure_label(Cells16StringsRecord& item, u32 orientation) {
+  const CountedText text = item.text.get();
+  const f32 size = item.font_size.get();
+  return layout::item_layout_info_b(layout::TextItemValues{text.view(), size, false}, orientation, kMeasureHint);
+}
+
+// The text input: its text (cell 1) and font size (cell 3).
+inline LayoutConstraints measure_text_input(TextInputRecord& item, u32 orientation) {
+  const CountedText text = item.text.get();
+  const f32 size = item.font_size.get();
+  return layout::item_layout_info_e(layout::TextInputValues{text.view(), size}, orientation, kMeasureHint);
+}
+
 template <class ImageItem>
 LayoutConstraints measure_image(ImageItem& item, u32 orientation) {
   const Image image = item.image.get();
