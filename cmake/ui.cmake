@@ -13,10 +13,16 @@ endif()
 target_include_directories(ui_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 # ui_layer_library(<target> [DEPS <targets>...] [EXTRA_SOURCES <files>...])
-# One static library from every .cpp under the calling folder (recursively).
+# One static library from every .cpp under the calling folder (recursively); a folder of headers
+# only is an interface library.
 function(ui_layer_library target)
   cmake_parse_arguments(ARG "" "" "DEPS;EXTRA_SOURCES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources AND NOT ARG_EXTRA_SOURCES)
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE ui_options ${ARG_DEPS})
+    return()
+  endif()
   add_library(${target} STATIC ${sources} ${ARG_EXTRA_SOURCES})
   target_link_libraries(${target} PUBLIC ui_options ${ARG_DEPS})
 endfunction()

@@ -20,13 +20,14 @@
 
 #include "platform/handles/item_table.h"
 #include "platform/values/layout_constraints.h"
+#include "runtime/tree/tree_builder.h"
 
 namespace ui::tree {
 
 template <class C>
-inline constexpr u64 node_count_of = C::tree.size();
+inline constexpr u64 node_count_of = nodes_of<C>().size();
 template <class C>
-inline constexpr u64 item_count_of = C::item_entries().size();
+inline constexpr u64 item_count_of = entries_of<C>().size();
 
 // The slot of C's item table: null until first use. Every type has a slot of its own.
 template <class C>
@@ -35,7 +36,7 @@ inline const ItemTableEntry* item_table_slot = nullptr;
 // <Component>::item_table: stores the address of the type's table in its slot and yields it.
 template <class C>
 const ItemTableEntry* item_table(const ItemTableEntry** slot) noexcept {
-  static constexpr auto table = C::item_entries();
+  static constexpr auto table = entries_of<C>();
   *slot = table.data();
   return table.data();
 }
@@ -50,7 +51,7 @@ const ItemTableEntry* item_table_of() noexcept {
 // Whether a type's static tree holds a dynamic node.
 template <class C>
 consteval bool tree_has_dynamic_nodes() {
-  for (const TreeNode& n : C::tree)
+  for (const TreeNode& n : nodes_of<C>())
     if (!n.is_item()) return true;
   return false;
 }
@@ -62,7 +63,7 @@ ItemPointer item_at(InstanceRef self, u32 i) {
   constexpr u64 n = node_count_of<C>;
   constexpr u64 m = item_count_of<C>;
   if (i >= n) panic::index_out_of_bounds(i, n);
-  const TreeNode& node = C::tree[i];
+  const TreeNode& node = nodes_of<C>()[i];
   if constexpr (tree_has_dynamic_nodes<C>()) {
     if (!node.is_item()) panic::with_static_message("item_at: the node is a dynamic node");
   }
@@ -75,7 +76,7 @@ ItemPointer item_at(InstanceRef self, u32 i) {
 // static_tree: the type's node array and its length; reads nothing of the instance.
 template <class C>
 std::pair<const void*, u64> static_tree(InstanceRef) noexcept {
-  return {C::tree.data(), C::tree.size()};
+  return {nodes_of<C>().data(), nodes_of<C>().size()};
 }
 
 // --- Inline dynamic spans -------------------------------------------------------------------

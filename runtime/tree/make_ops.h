@@ -11,10 +11,12 @@
 //   };
 //   inline constexpr const ComponentOps& Row_ops = tree::ops_of<Row>;
 //
-// What C must supply: `tree` and `item_entries()`, a `self_ref` block as its last field, and
+// What C must supply: `item_tree()` for the builder (tree_builder.h), or `tree` and
+// `item_entries()` written out, a `self_ref` block as its last field, and
 // `layout_constraints` and `item_rect` (every type has its own or a named shared one). What C may
 // supply, slot by slot, and what it gets otherwise:
-//   2, 3 dynamic_span / dynamic_instance: its own; else from `dynamic_fillers`; else the shared
+//   2, 3 dynamic_span / dynamic_instance: its own; else from its `dynamic_nodes` (or a written
+//        `dynamic_fillers` table); else the shared
 //        members of a type without dynamic nodes (C must then have no dynamic node)
 //   5 parent_link: its own; else, with a ParentedSelfRefBlock, the parent-link member built on
 //        C::holding_index; else (no parent) SharedComponentOps::no_parent
@@ -32,30 +34,56 @@
 
 #include "platform/window/window_services.h"
 #include "runtime/tree/drop.h"
+#include "runtime/tree/fillers.h"
 #include "runtime/tree/shared_ops.h"
 #include "runtime/tree/walk.h"
 
 namespace ui::tree {
 
-// Compile-time checks of a type's tree and table.
+// Compile-time checks of a type's tree and table: every item names an entry of the table and
+// every entry one item; the child ranges lie inside the tree, after their parent, and do not
+// overlap (each node but the root is the child of exactly one node).
 template <class C>
 consteval bool tree_is_consistent() {
+  constexpr auto& nodes = nodes_of<C>();
   u64 items = 0;
-  for (u64 i = 0; i < C::tree.size(); ++i) {
-    const TreeNode& n = C::tree[i];
+  std::array<u32, nodes.size()> parents{};
+  for (u64 i = 0; i < nodes.size(); ++i) {
+    const TreeNode& n = nodes[i];
     if (!n.is_item()) continue;
     ++items;
     if (n.item_index >= item_count_of<C>) return false;
-    if (n.count != 0 && (n.first_child <= i || u64{n.first_child} + n.count > C::tree.size())) return false;
+    if (n.count == 0) continue;
+    if (n.first_child <= i || u64{n.first_child} + n.count > nodes.size()) return false;
+    for (u32 k = 0; k < n.count; ++k) ++parents[n.first_child + k];
   }
+  for (u64 i = 1; i < nodes.size(); ++i)
+    if (parents[i] != 1) return false;
   return items == item_count_of<C>;
 }
 
 template <class C>
 consteval u32 dynamic_node_count() {
   u32 d = 0;
-  for (const TreeNode& n : C::tree) d += n.is_item() ? 0 : 1;
+  for (const TreeNode& n : nodes_of<C>()) d += n.is_item() ? 0 : 1;
   return d;
+}
+
+// A type with a list of dynamic nodes: the tree's dynamic nodes carry the indices 0 .. D - 1 of
+// the list, each once.
+template <class C>
+consteval bool dynamic_nodes_agree() {
+  if constexpr (ListsDynamicNodes<C>) {
+    constexpr u32 d = C::dynamic_nodes::count;
+    if (dynamic_node_count<C>() != d) return false;
+    std::array<bool, d + 1> seen{};
+    for (const TreeNode& n : nodes_of<C>()) {
+      if (n.is_item()) continue;
+      if (n.dynamic_index() >= d || seen[n.dynamic_index()]) return false;
+      seen[n.dynamic_index()] = true;
+    }
+  }
+  return true;
 }
 
 // Slots 2 and 3 from the fillers.
@@ -93,6 +121,7 @@ void window_port(InstanceRef self, bool create, OptionalWindowPort* out) {
 template <class C>
 consteval ComponentOps make_ops() {
   static_assert(tree_is_consistent<C>(), "static tree and item table disagree");
+  static_assert(dynamic_nodes_agree<C>(), "the tree's dynamic nodes and the type's list of them disagree");
   using Block = std::remove_cvref_t<decltype(std::declval<C&>().self_ref)>;
   static_assert(SelfBlock<Block>, "a component record ends with its self-reference block");
 
@@ -171,7 +200,8 @@ consteval bool matches_row(std::string_view name) {
   using Block = std::remove_cvref_t<decltype(std::declval<C&>().self_ref)>;
   return r.nodes == node_count_of<C> && r.items == item_count_of<C> && r.dynamic_nodes == dynamic_node_count<C>() &&
          r.has_parent == std::same_as<Block, ParentedSelfRefBlock> &&
-         (r.walk == DynamicWalk::delegates) == DelegatesDynamic<C> && (r.walk == DynamicWalk::mapped) == MapsDynamic<C>;
+         (r.walk == DynamicWalk::delegates) == DelegatesDynamic<C> &&
+         (r.walk == DynamicWalk::mapped) == (MapsDynamic<C> && !DelegatesDynamic<C>);
 }
 
 }  // namespace ui::tree

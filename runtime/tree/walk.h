@@ -11,11 +11,14 @@
 // visitor returns (also when a stop passes through). It allocates nothing.
 //
 // A dynamic node is filled by the type in one of two forms, chosen by what C declares:
-//  - `static WalkResult walk_dynamic(void* record, u8 order, TreeVisitor, u32 dynamic_index)`:
-//    the type's own dynamic visit (it refreshes and visits, and stops on an unknown index);
-//  - `static constexpr DynamicFiller dynamic_fillers[]`: ranges of dynamic indices, each with the
-//    visit, span and instance operations of what fills it (a repeater, a conditional element or
-//    an embedded part, rebased to the range's start). The walk, dynamic_span and
+//  - `static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor, u32 dynamic_index)`:
+//    the type's own visit of a dynamic node (it refreshes and visits, and stops on an unknown
+//    index); not to be confused with a part's walk_dynamic(part, local index, order, visitor),
+//    which a host reaches through its part's range;
+//  - a table of ranges of dynamic indices, each with the visit, span and instance operations of
+//    what fills it (a repeater, a conditional element or an embedded part, rebased to the range's
+//    start): `using dynamic_nodes = DynamicNodes<...>` (fillers.h), or a hand-written
+//    `static constexpr DynamicFiller dynamic_fillers[]`. The walk, dynamic_span and
 //    dynamic_instance all read this one mapping, so they agree on it.
 #pragma once
 
@@ -53,33 +56,14 @@ struct DynamicFiller {
   void (*instance)(void* record, u32 local, u64 row, InstanceWeak* out);
 };
 
-// A filler for an embedded part at member Part of C that visits its own dynamic nodes, taking the
-// dynamic indices [first, first + count). The part type P supplies
-//   static WalkResult walk_dynamic(P&, u32 local, u8 order, TreeVisitor);
-//   static DynamicSpan dynamic_span(P&, u32 local);
-//   static void dynamic_instance(P&, u32 local, u64 row, InstanceWeak* out);
-// and stops on a local index it does not have.
-template <class C, class P, P C::*Part>
-struct PartFiller {
-  static WalkResult walk(void* record, u32 local, u8 order, TreeVisitor visitor) {
-    return P::walk_dynamic(static_cast<C*>(record)->*Part, local, order, visitor);
-  }
-  static DynamicSpan span(void* record, u32 local) { return P::dynamic_span(static_cast<C*>(record)->*Part, local); }
-  static void instance(void* record, u32 local, u64 row, InstanceWeak* out) {
-    P::dynamic_instance(static_cast<C*>(record)->*Part, local, row, out);
-  }
-};
-template <class C, class P, P C::*Part>
-constexpr DynamicFiller part_filler(u32 first, u32 count) {
-  return {first, count, &PartFiller<C, P, Part>::walk, &PartFiller<C, P, Part>::span, &PartFiller<C, P, Part>::instance};
-}
-
 template <class C>
 concept DelegatesDynamic = requires(void* r, u8 o, TreeVisitor v, u32 d) {
-  { C::walk_dynamic(r, o, v, d) } -> std::same_as<WalkResult>;
+  { C::walk_dynamic_node(r, o, v, d) } -> std::same_as<WalkResult>;
 };
 template <class C>
-concept MapsDynamic = requires { C::dynamic_fillers; };
+concept ListsDynamicNodes = requires { C::dynamic_nodes::table; };
+template <class C>
+concept MapsDynamic = requires { C::dynamic_fillers; } || ListsDynamicNodes<C>;
 template <class C>
 concept HasDynamicNodes = DelegatesDynamic<C> || MapsDynamic<C>;
 
@@ -93,8 +77,16 @@ concept HasDynamicNodes = DelegatesDynamic<C> || MapsDynamic<C>;
 
 // The filler of a dynamic index in a mapped type, testing the ranges in ascending order.
 template <class C>
+constexpr const auto& fillers_of() noexcept {
+  if constexpr (ListsDynamicNodes<C>) {
+    return C::dynamic_nodes::table;
+  } else {
+    return C::dynamic_fillers;
+  }
+}
+template <class C>
 const DynamicFiller& filler_of(u32 dynamic_index) {
-  for (const DynamicFiller& f : C::dynamic_fillers)
+  for (const DynamicFiller& f : fillers_of<C>())
     if (dynamic_index >= f.first && dynamic_index - f.first < f.count) return f;
   unknown_dynamic_index(dynamic_index);
 }
@@ -120,7 +112,7 @@ WalkResult visit_tree_child(const WalkContext& ctx, u32 child) {
   } else {
     WalkResult sub;
     if constexpr (DelegatesDynamic<C>) {
-      sub = C::walk_dynamic(ctx.record, ctx.order, *ctx.visitor, d);
+      sub = C::walk_dynamic_node(ctx.record, ctx.order, *ctx.visitor, d);
     } else {
       const DynamicFiller& f = filler_of<C>(d);
       sub = f.walk(ctx.record, d - f.first, ctx.order, *ctx.visitor);
@@ -168,7 +160,7 @@ WalkResult visit_entry(InstanceRef self, u64 index, u8 order, TreeVisitor visito
   C& record = self.as<C>();
   const InstanceHandle handle = upgrade_self(record.self_ref);
   const InstanceHandle lent = handle.clone();
-  return visit_tree_children<C>(self.data, &lent, C::tree.data(), C::tree.size(), index, order, visitor);
+  return visit_tree_children<C>(self.data, &lent, nodes_of<C>().data(), nodes_of<C>().size(), index, order, visitor);
 }
 
 }  // namespace ui::tree

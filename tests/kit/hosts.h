@@ -21,21 +21,13 @@ struct TrioHost {
   ConditionalTrio trio;
   SelfRefBlock self_ref;
 
-  static constexpr std::array<TreeNode, 8> tree{
-      TreeNode::item(7, 1, 0), TreeNode::item(0, 8, 1), TreeNode::item(0, 8, 2), TreeNode::item(0, 8, 3),
-      TreeNode::dynamic(2),    TreeNode::item(0, 8, 4), TreeNode::dynamic(0),    TreeNode::dynamic(1)};
-  static constexpr std::array<ItemTableEntry, 5> item_entries() {
-    return {{{&kEmptyItemKind, offsetof(TrioHost, trio) + offsetof(ConditionalTrio, root_item)},
-             {&kRectangleKind, offsetof(TrioHost, trio) + offsetof(ConditionalTrio, fill_item)},
-             {&kRectangleKind, offsetof(TrioHost, trio) + offsetof(ConditionalTrio, outline_item)},
-             {&kTouchAreaKind, offsetof(TrioHost, trio) + offsetof(ConditionalTrio, press_item)},
-             {&kKeyScopeKind, offsetof(TrioHost, trio) + offsetof(ConditionalTrio, key_item)}}};
-  }
-  static constexpr tree::DynamicFiller dynamic_fillers[] = {kit::part_filler<&TrioHost::trio>(0, 3)};
+  using fields = kit::Fields<&TrioHost::trio, &TrioHost::self_ref>;
+  using dynamic_nodes = kit::DynamicNodes<kit::part_range<&TrioHost::trio>>;
+  static constexpr auto item_tree() { return kit::part<&TrioHost::trio>(); }
 
   TrioHost() = default;
   TrioHost(TrioHost&&) = default;
-  ~TrioHost() { kit::release(trio, self_ref); }
+  ~TrioHost() { kit::release_fields(*this); }
 
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef self, u32 orientation) {
     TrioHost& h = self.as<TrioHost>();
@@ -50,7 +42,7 @@ struct TrioHost {
   static InstanceHandle make(const ContextRef& context) {
     return tree::create_without_parent(TrioHost{}, &tree::ops_of<TrioHost>, context, [](InstanceHandle& h) {
       TrioHost& r = h.as<TrioHost>();
-      kit::init_embedded(h, r.trio, r.self_ref, 0, 1);
+      kit::init_embedded<&TrioHost::trio>(h, r);
       kit::set(r.trio.height, 30.0f);
       kit::set(r.trio.width, 160.0f);
     });
@@ -59,15 +51,15 @@ struct TrioHost {
 
 // --- A host of one embedded part -------------------------------------------------------------
 
-// The part at tree index 0 with its children from node 1; `Init` is the part's init. Only the
-// root node is in the host's tree: these hosts serve the part's bindings and queries, not a walk.
+// The part as the host's root element: its root at node 0, its children from node 1, its items
+// the host's items.
 template <class Part>
 struct PartHost {
   Part part;
   SelfRefBlock self_ref;
 
-  static constexpr std::array<TreeNode, 1> tree{TreeNode::item(0, 1, 0)};
-  static constexpr std::array<ItemTableEntry, 1> item_entries() { return {{{&kEmptyItemKind, 0}}}; }
+  using fields = kit::Fields<&PartHost::part, &PartHost::self_ref>;
+  static constexpr auto item_tree() { return kit::part<&PartHost::part>(); }
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef, u32) {
     *out = kit::kBaseConstraints;
     return out;
@@ -76,16 +68,11 @@ struct PartHost {
 
   PartHost() = default;
   PartHost(PartHost&&) = default;
-  ~PartHost() { kit::release(part, self_ref); }
+  ~PartHost() { kit::release_fields(*this); }
 
   static InstanceHandle make(const ContextRef& context) {
     return tree::create_without_parent(PartHost{}, &tree::ops_of<PartHost>, context, [](InstanceHandle& h) {
-      PartHost& r = h.as<PartHost>();
-      if constexpr (requires { Part::init(InstanceHandle{}, ContextRef{}); }) {
-        Part::init(kit::part_handle(h, &r.part), tree::context_of(r.self_ref));
-      } else {
-        kit::init_embedded(h, r.part, r.self_ref, 0, 1);
-      }
+      kit::init_embedded<&PartHost::part>(h, h.as<PartHost>());
     });
   }
 };

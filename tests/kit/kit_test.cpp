@@ -119,14 +119,25 @@ TEST_F(KitTest, PartHandleNamesThePartAndCountsTheOwner) {
   EXPECT_EQ(kit::part_local_index(105, 99), 7u);
 }
 
+// Ten dynamic indices of some other element, ahead of a part's range.
+struct TenOtherIndices {
+  static constexpr tree::MemberKey key = nullptr;
+  static constexpr u32 count = 10;
+  static WalkResult walk(void*, u32, u8, TreeVisitor) { return 0; }
+  static DynamicSpan span(void*, u32 local) { return {local, local}; }
+  static void instance(void*, u32, u64, InstanceWeak*) {}
+};
+
 TEST_F(KitTest, DispatchRebasesIndicesIntoThePartRange) {
   InstanceHandle host = TrioHost::make(context);
   TrioHost& h = host.as<TrioHost>();
-  static constexpr tree::DynamicFiller kShifted[] = {kit::part_filler<&TrioHost::trio>(10, 3)};
+  using Shifted = kit::DynamicNodes<TenOtherIndices, kit::part_range<&TrioHost::trio>>;
+  static_assert(Shifted::count == 13 && Shifted::first_of<&TrioHost::trio>() == 10);
   kit::set(h.trio.key_item.has_focus, true);
-  EXPECT_EQ(kit::dispatch_span(kShifted, &h, 12).end, 1u) << "12 is the trio's local 2: the focus ring";
-  EXPECT_EQ(kit::dispatch_span(kShifted, &h, 10).end, 0u);
-  EXPECT_THROW(kit::dispatch_span(kShifted, &h, 13), Stop) << "one past the range is not the part's";
+  EXPECT_EQ(tree::span_of_nodes<Shifted>(&h, 12).end, 1u) << "12 is the trio's local 2: the focus ring";
+  EXPECT_EQ(tree::span_of_nodes<Shifted>(&h, 10).end, 0u);
+  EXPECT_EQ(tree::span_of_nodes<Shifted>(&h, 9).start, 9u) << "below the range: the other element, not rebased";
+  EXPECT_THROW(tree::span_of_nodes<Shifted>(&h, 13), Stop) << "one past the range is not the part's";
 }
 
 // --- Create order and marking -------------------------------------------------------------------
@@ -239,10 +250,11 @@ struct TwoTrios {
   ConditionalTrio second;
   SelfRefBlock self_ref;
 
-  static constexpr std::array<TreeNode, 1> tree{TreeNode::item(0, 1, 0)};
-  static constexpr std::array<ItemTableEntry, 1> item_entries() { return {{{&kEmptyItemKind, 0}}}; }
-  static constexpr tree::DynamicFiller dynamic_fillers[] = {kit::part_filler<&TwoTrios::first>(0, 3),
-                                                            kit::part_filler<&TwoTrios::second>(3, 3)};
+  using fields = kit::Fields<&TwoTrios::root, &TwoTrios::first, &TwoTrios::second, &TwoTrios::self_ref>;
+  using dynamic_nodes = kit::DynamicNodes<kit::part_range<&TwoTrios::first>, kit::part_range<&TwoTrios::second>>;
+  static constexpr auto item_tree() {
+    return kit::item<&TwoTrios::root>(kEmptyItemKind, kit::part<&TwoTrios::first>(), kit::part<&TwoTrios::second>());
+  }
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef, u32) {
     *out = kit::kBaseConstraints;
     return out;
@@ -251,13 +263,13 @@ struct TwoTrios {
 
   TwoTrios() = default;
   TwoTrios(TwoTrios&&) = default;
-  ~TwoTrios() { kit::release(root, first, second, self_ref); }
+  ~TwoTrios() { kit::release_fields(*this); }
 
   static InstanceHandle make(const ContextRef& context) {
     return tree::create_without_parent(TwoTrios{}, &tree::ops_of<TwoTrios>, context, [](InstanceHandle& h) {
       TwoTrios& r = h.as<TwoTrios>();
-      kit::init_embedded(h, r.first, r.self_ref, 1, 3);
-      kit::init_embedded(h, r.second, r.self_ref, 2, 10);
+      kit::init_embedded<&TwoTrios::first>(h, r);
+      kit::init_embedded<&TwoTrios::second>(h, r);
     });
   }
 };

@@ -12,8 +12,9 @@ struct PopupOwner {
   PopupId popup_id = 0;
   SelfRefBlock self_ref;
 
-  static constexpr std::array<TreeNode, 1> tree{TreeNode::item(0, 1, 0)};
-  static constexpr std::array<ItemTableEntry, 1> item_entries() { return {{{&kEmptyItemKind, 0}}}; }
+  using fields = kit::Fields<&PopupOwner::root, &PopupOwner::width, &PopupOwner::height, &PopupOwner::popup_id,
+                             &PopupOwner::self_ref>;
+  static constexpr auto item_tree() { return kit::item<&PopupOwner::root>(kEmptyItemKind); }
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef, u32) {
     *out = kit::kBaseConstraints;
     return out;
@@ -22,7 +23,7 @@ struct PopupOwner {
 
   PopupOwner() = default;
   PopupOwner(PopupOwner&&) = default;
-  ~PopupOwner() { kit::release(root, width, height, self_ref); }
+  ~PopupOwner() { kit::release_fields(*this); }
 
   static InstanceHandle make(const ContextRef& context) {
     return tree::create_without_parent(PopupOwner{}, &tree::ops_of<PopupOwner>, context, [](InstanceHandle& h) {
@@ -32,8 +33,10 @@ struct PopupOwner {
   }
 };
 
-// The popup: its size and position cells, and a title (tree index 1, first child 2).
+// The popup: its root item, its size and position cells, and a title (its root the popup's node
+// 1, its children from node 2).
 struct TitledPopup {
+  EmptyItemRecord root;
   PropertyCell<f32> width;
   PropertyCell<f32> height;
   PropertyCell<f32> x;
@@ -42,13 +45,10 @@ struct TitledPopup {
   ParentedSelfRefBlock self_ref;
 
   static constexpr f64 kOwnerFactor = 0.5, kOwnFactor = -0.5;  // centred on the owner
-  static constexpr std::array<TreeNode, 4> tree{TreeNode::item(1, 1, 0), TreeNode::item(2, 2, 1),
-                                                TreeNode::item(0, 4, 2), TreeNode::item(0, 4, 3)};
-  static constexpr std::array<ItemTableEntry, 4> item_entries() {
-    return {{{&kEmptyItemKind, 0},
-             {&kEmptyItemKind, offsetof(TitledPopup, header) + offsetof(Embedded05, root_item)},
-             {&kTextKind, offsetof(TitledPopup, header) + offsetof(Embedded05, text_item)},
-             {&kPaintOnlyKind, offsetof(TitledPopup, header) + offsetof(Embedded05, rule_item)}}};
+  using fields = kit::Fields<&TitledPopup::root, &TitledPopup::width, &TitledPopup::height, &TitledPopup::x,
+                             &TitledPopup::y, &TitledPopup::header, &TitledPopup::self_ref>;
+  static constexpr auto item_tree() {
+    return kit::item<&TitledPopup::root>(kEmptyItemKind, kit::part<&TitledPopup::header>());
   }
   static u32 holding_index(void*) { return 0; }
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef self, u32) {
@@ -60,7 +60,7 @@ struct TitledPopup {
 
   TitledPopup() = default;
   TitledPopup(TitledPopup&&) = default;
-  ~TitledPopup() { kit::release(width, height, x, y, header, self_ref); }
+  ~TitledPopup() { kit::release_fields(*this); }
 
   // Placement: the owner's extent times one factor plus the popup's own times the other.
   template <auto Extent>
@@ -76,7 +76,7 @@ struct TitledPopup {
 
   static void build_and_show(InstanceHandle owner) {
     kit::build_and_show<TitledPopup, &PopupOwner::popup_id>(std::move(owner), [](const kit::Install& in, TitledPopup& r) {
-      kit::init_embedded(in.self(), r.header, r.self_ref, 1, 2);
+      kit::init_embedded<&TitledPopup::header>(in.self(), r);
       in.bind(r.header.title, &closure_title);
       kit::set(r.header.x, 14.0f);
       kit::set(r.width, 200.0f);

@@ -143,7 +143,7 @@ TEST_F(TrioTest, SpanAndInstanceFollowTheConditionsAtTheNextRefresh) {
   EXPECT_EQ(ConditionalTrio::dynamic_span(t, 1).end, 1u);
   InstanceWeak out;
   ConditionalTrio::dynamic_instance(t, 1, 1, &out);
-  EXPECT_TRUE(out.is_null()) << "instance index 1 leaves the out slot alone";
+  EXPECT_TRUE(out.is_null()) << "instance index 1 names no instance";
   ConditionalTrio::dynamic_instance(t, 1, 0, &out);
   EXPECT_EQ(out.header(), t.label_slot.instance);
   t.text.set(CountedText());
@@ -171,6 +171,47 @@ TEST_F(TrioTest, RowLayoutSolvesWithTheLabelAloneAndFollowsTheCondition) {
   t.text.set(CountedText());  // the condition changes: the cache binding is dirty and re-solves
   EXPECT_EQ(t.row_cache.get().size(), 4u);
   EXPECT_EQ(t.layout_h.get().min, ConditionalTrio::kMinExtent);
+}
+
+// An instance query that finds no instance writes none: a reference from an earlier answer does
+// not stay behind in the out value.
+TEST_F(TrioTest, InstanceQueriesWithoutAnInstanceLeaveNoStaleReference) {
+  ConditionalTrio& t = trio();
+  const ComponentOps& ops = *host.operations();
+  t.text.set(strings::from_slice("label"));
+  InstanceWeak out;
+  ops.dynamic_instance(host.ref(), 1, 0, &out);
+  ASSERT_EQ(out.header(), t.label_slot.instance);
+  ops.dynamic_instance(host.ref(), 1, 1, &out);
+  EXPECT_TRUE(out.is_null()) << "row 1 of a conditional element";
+  ops.dynamic_instance(host.ref(), 1, 0, &out);
+  t.text.set(CountedText());
+  ops.dynamic_instance(host.ref(), 1, 0, &out);  // the refresh drops the label
+  EXPECT_TRUE(out.is_null()) << "the slot emptied by the refresh";
+  ops.dynamic_instance(host.ref(), 0, 0, &out);
+  EXPECT_TRUE(out.is_null()) << "a slot that never held an instance";
+}
+
+// A walk of every node of the host, with instances in two slots, allocates nothing.
+TEST_F(TrioTest, WalkingTheWholeHostAllocatesNothing) {
+  trio().text.set(strings::from_slice("OK"));
+  trio().key_item.has_focus.set(true);
+  struct Count {
+    u64 visits = 0;
+    static WalkResult visit(const TreeVisitor* v, const InstanceHandle*, u32, ItemPointer) {
+      ++static_cast<Count*>(v->data)->visits;
+      return kWalkContinue;
+    }
+  } count;
+  static constexpr TreeVisitorOps kCountOps{&Count::visit};
+  host.operations()->walk_children(host.ref(), 0, 0, TreeVisitor{&count, &kCountOps});  // instances made
+  const memory::CounterScope scope;
+  for (u8 order : {u8{0}, u8{1}}) {
+    host.operations()->walk_children(host.ref(), kRootOnly, order, TreeVisitor{&count, &kCountOps});
+    host.operations()->walk_children(host.ref(), 0, order, TreeVisitor{&count, &kCountOps});
+  }
+  EXPECT_EQ(scope.allocations_made(), 0u);
+  EXPECT_EQ(count.visits, 6u + 2 * (1 + 6));
 }
 
 // --- Handlers and item queries -------------------------------------------------------------------

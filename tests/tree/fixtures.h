@@ -3,9 +3,12 @@
 //  - TextRow: items only, with a parent (a repeated row): 4 nodes, 4 items, a callback field.
 //  - DetailRow: one text item, the instance of ListHost's conditional element.
 //  - ListHost: a root-like type whose tree holds a repeater node (dynamic 0, TextRow rows) and a
-//    conditional node (dynamic 1, one DetailRow); the walk maps both in place.
+//    conditional node (dynamic 1, one DetailRow); the walk maps both in place through its list of
+//    dynamic nodes, each a stand-in element with its refresh.
 //  - PartHost: a type embedding a Panel part that occupies items 2 and 3 and node 4 of the
-//    host's tree; the host's walk delegates its one dynamic node to the part's dynamic visit.
+//    host's tree; the host's walk delegates its one dynamic node to its own visit, which passes it
+//    to the part's range.
+// Every tree is built from the records' fields (tree_builder.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include "platform/window/item_kind.h"
 #include "platform/text/strings.h"
 #include "runtime/tree/make_ops.h"
+#include "runtime/tree/tree_builder.h"
 
 namespace ui::tree_test {
 
@@ -87,6 +91,23 @@ inline BorrowScope shared(i64& counter) {
   return {counter, 1};
 }
 
+// The forms of the two stand-ins: visit, span and instance of what they hold.
+struct MiniRowsForm {
+  static WalkResult visit(MiniRepeater& r, u8 order, TreeVisitor visitor);
+  static DynamicSpan span(MiniRepeater& r) { return tree::repeater_span(r.borrow, r.first_row, r.rows.size()); }
+  static void instance(MiniRepeater& r, u64 row, InstanceWeak* out) {
+    if (row < r.first_row || row - r.first_row >= r.rows.size()) return;
+    *out = r.rows[row - r.first_row].downgrade();
+  }
+};
+struct MiniConditionalForm {
+  static WalkResult visit(MiniConditional& c, u8 order, TreeVisitor visitor);
+  static DynamicSpan span(MiniConditional& c) { return tree::conditional_span(c.borrow, static_cast<bool>(c.instance)); }
+  static void instance(MiniConditional& c, u64 row, InstanceWeak* out) {
+    if (row == 0 && c.instance) *out = c.instance.downgrade();
+  }
+};
+
 // --- TextRow: items only, with a parent -------------------------------------------------------
 
 struct TextRow {
@@ -101,13 +122,10 @@ struct TextRow {
   tree::ActionField clicked;
   ParentedSelfRefBlock self_ref;
 
-  static constexpr std::array<TreeNode, 4> tree{
-      TreeNode::item(2, 1, 0), TreeNode::item(1, 3, 1), TreeNode::item(0, 0, 2), TreeNode::item(0, 0, 3)};
-  static constexpr std::array<ItemTableEntry, 4> item_entries() {
-    return {{{&kRectKind, offsetof(TextRow, frame)},
-             {&kTextKind, offsetof(TextRow, label)},
-             {&kRectKind, offsetof(TextRow, icon)},
-             {&kTextKind, offsetof(TextRow, caption)}}};
+  // frame: label (with caption), icon
+  static constexpr auto item_tree() {
+    return tree::item<&TextRow::frame>(kRectKind, tree::item<&TextRow::label>(kTextKind, tree::item<&TextRow::caption>(kTextKind)),
+                                       tree::item<&TextRow::icon>(kRectKind));
   }
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef self, u32 orientation) {
     const TextRow& r = self.as<TextRow>();
@@ -137,15 +155,14 @@ struct DetailRow {
   TextItem text;  // item 0
   ParentedSelfRefBlock self_ref;
 
-  static constexpr std::array<TreeNode, 1> tree{TreeNode::item(0, 0, 0)};
-  static constexpr std::array<ItemTableEntry, 1> item_entries() { return {{{&kTextKind, offsetof(DetailRow, text)}}}; }
+  static constexpr auto item_tree() { return tree::item<&DetailRow::text>(kTextKind); }
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef, u32) {
     *out = LayoutConstraints::DEFAULT;
     return out;
   }
   static constexpr auto item_rect = &SharedComponentOps::zero_rect;
   static constexpr auto item_role = SharedItemRole::text_root;
-  static u32 holding_index(void*) { return 3; }  // ListHost's conditional node
+  static u32 holding_index(void*);  // ListHost's conditional node
 };
 
 // --- ListHost: a repeater node and a conditional node, mapped in place ----------------------
@@ -160,20 +177,13 @@ struct ListHost {
 
   static void refresh_rows(ListHost& host);
   static void refresh_detail(ListHost& host);
-  static WalkResult walk_rows(void* record, u32 local, u8 order, TreeVisitor visitor);
-  static DynamicSpan span_rows(void* record, u32 local);
-  static void instance_rows(void* record, u32 local, u64 row, InstanceWeak* out);
-  static WalkResult walk_detail(void* record, u32 local, u8 order, TreeVisitor visitor);
-  static DynamicSpan span_detail(void* record, u32 local);
-  static void instance_detail(void* record, u32 local, u64 row, InstanceWeak* out);
 
-  static constexpr std::array<TreeNode, 4> tree{
-      TreeNode::item(3, 1, 0), TreeNode::item(0, 0, 1), TreeNode::dynamic(0), TreeNode::dynamic(1)};
-  static constexpr std::array<ItemTableEntry, 2> item_entries() {
-    return {{{&kRectKind, offsetof(ListHost, frame)}, {&kTextKind, offsetof(ListHost, title)}}};
+  using dynamic_nodes = tree::DynamicNodes<tree::ElementNode<&ListHost::rows, MiniRowsForm, &refresh_rows>,
+                                           tree::ElementNode<&ListHost::detail, MiniConditionalForm, &refresh_detail>>;
+  static constexpr auto item_tree() {
+    return tree::item<&ListHost::frame>(kRectKind, tree::item<&ListHost::title>(kTextKind), tree::node<&ListHost::rows>(),
+                                        tree::node<&ListHost::detail>());
   }
-  static constexpr std::array<tree::DynamicFiller, 2> dynamic_fillers{
-      {{0, 1, &walk_rows, &span_rows, &instance_rows}, {1, 1, &walk_detail, &span_detail, &instance_detail}}};
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef, u32) {
     *out = LayoutConstraints::DEFAULT;
     return out;
@@ -187,14 +197,13 @@ struct ListHost {
 struct PartRow {
   TextItem text;
   ParentedSelfRefBlock self_ref;
-  static constexpr std::array<TreeNode, 1> tree{TreeNode::item(0, 0, 0)};
-  static constexpr std::array<ItemTableEntry, 1> item_entries() { return {{{&kTextKind, offsetof(PartRow, text)}}}; }
+  static constexpr auto item_tree() { return tree::item<&PartRow::text>(kTextKind); }
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef, u32) {
     *out = LayoutConstraints::DEFAULT;
     return out;
   }
   static constexpr auto item_rect = &SharedComponentOps::zero_rect;
-  static u32 holding_index(void* part);  // the panel's first child + 1: its dynamic node
+  static u32 holding_index(void* part);  // the panel's dynamic node, in its owner's tree
 };
 
 struct Panel {
@@ -204,8 +213,18 @@ struct Panel {
   SelfRefBlock self_ref;  // own index and first child in the host's tree
 
 
-  static WalkResult walk_dynamic(Panel& part, u32 local, u8 order, TreeVisitor visitor);
   static void refresh_extra(Panel& part);
+  using dynamic_nodes = tree::DynamicNodes<tree::ElementNode<&Panel::extra, MiniConditionalForm, &refresh_extra>>;
+  static constexpr auto item_tree() {
+    return tree::item<&Panel::heading>(kTextKind, tree::item<&Panel::badge>(kRectKind), tree::node<&Panel::extra>());
+  }
+  static WalkResult walk_dynamic(Panel& part, u32 local, u8 order, TreeVisitor visitor) {
+    return tree::walk_nodes<dynamic_nodes>(&part, local, order, visitor);
+  }
+  static DynamicSpan dynamic_span(Panel& part, u32 local) { return tree::span_of_nodes<dynamic_nodes>(&part, local); }
+  static void dynamic_instance(Panel& part, u32 local, u64 row, InstanceWeak* out) {
+    tree::instance_of_nodes<dynamic_nodes>(&part, local, row, out);
+  }
   // The part's roles, relative to its own index: its root is a text, the badge a button.
   static u32 item_role(const Panel& part, u32 item) {
     if (item == part.self_ref.own_index) return 12;
@@ -220,18 +239,14 @@ struct PartHost {
   Panel panel;     // items 2 and 3, node 4
   SelfRefBlock self_ref;
 
-  static constexpr std::array<TreeNode, 5> tree{TreeNode::item(2, 1, 0), TreeNode::item(0, 0, 1),
-                                                TreeNode::item(2, 3, 2), TreeNode::item(0, 0, 3),
-                                                TreeNode::dynamic(0)};
-  static constexpr std::array<ItemTableEntry, 4> item_entries() {
-    return {{{&kRectKind, offsetof(PartHost, frame)},
-             {&kTextKind, offsetof(PartHost, name)},
-             {&kTextKind, offsetof(PartHost, panel) + offsetof(Panel, heading)},
-             {&kRectKind, offsetof(PartHost, panel) + offsetof(Panel, badge)}}};
+  using dynamic_nodes = tree::DynamicNodes<tree::PartNode<&PartHost::panel>>;
+  static constexpr auto item_tree() {
+    return tree::item<&PartHost::frame>(kRectKind, tree::item<&PartHost::name>(kTextKind), tree::part<&PartHost::panel>());
   }
-  static WalkResult walk_dynamic(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index);
-  static DynamicSpan dynamic_span(InstanceRef self, u32 dynamic_index);
-  static void dynamic_instance(InstanceRef self, u32 dynamic_index, u64 row, InstanceWeak* out);
+  // The type's own visit of its dynamic nodes (the delegating form of the walk).
+  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index) {
+    return tree::walk_nodes<dynamic_nodes>(record, dynamic_index, order, visitor);
+  }
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef, u32) {
     *out = LayoutConstraints::DEFAULT;
     return out;

@@ -26,7 +26,7 @@ TEST_P(ItemAt, AnswersItemNodesAndStopsOnTheRest) {
   if (c.stop == StopKind::unwrap_none) {
     const ItemPointer p = h.operations()->item_at(h.ref(), c.node);
     const ItemTableEntry* table = c.type == 0 ? tree::item_table_of<TextRow>() : tree::item_table_of<ListHost>();
-    const u32 k = c.type == 0 ? TextRow::tree[c.node].item_index : ListHost::tree[c.node].item_index;
+    const u32 k = c.type == 0 ? tree::nodes_of<TextRow>()[c.node].item_index : tree::nodes_of<ListHost>()[c.node].item_index;
     EXPECT_EQ(p.kind, table[k].kind);
     EXPECT_EQ(p.item, static_cast<char*>(h.data()) + table[k].offset);
     return;
@@ -58,7 +58,7 @@ TEST_F(ItemQuery, StaticTreeAnswersTheTypesArray) {
   ContextRef ctx = make_context(false);
   InstanceHandle host = make_list_host(ctx, 0, false);
   const auto [nodes, count] = host.operations()->static_tree(host.ref());
-  EXPECT_EQ(nodes, ListHost::tree.data());
+  EXPECT_EQ(nodes, tree::nodes_of<ListHost>().data());
   EXPECT_EQ(count, 4u);
   EXPECT_FALSE(host.operations()->query_06(host.ref()));
   EXPECT_EQ(host.operations()->query_14(host.ref()), 0u);
@@ -80,7 +80,7 @@ TEST_F(ItemQuery, DynamicSpanAndInstanceShareTheWalksMapping) {
   struct Case {
     u32 dynamic_index;
     u64 row;
-    InstanceHeader* want;  // null: the out value keeps what it held
+    InstanceHeader* want;  // null: the out value holds nothing afterwards
   };
   InstanceHandle keep = make_list_host(ctx, 0, false);
   for (const Case& c : {Case{0, 6, rec.rows.rows[1].header()}, Case{0, 4, nullptr}, Case{0, 8, nullptr},
@@ -88,7 +88,7 @@ TEST_F(ItemQuery, DynamicSpanAndInstanceShareTheWalksMapping) {
     SCOPED_TRACE(c.row);
     InstanceWeak out = keep.downgrade();
     ops.dynamic_instance(host.ref(), c.dynamic_index, c.row, &out);
-    EXPECT_EQ(out.header(), c.want != nullptr ? c.want : keep.header());
+    EXPECT_EQ(out.header(), c.want) << "no reference from before is left in the out value";
   }
   EXPECT_EQ(keep.header()->weak, 2u);  // every replaced out value was released
   for (u32 bad : {2u, 7u}) {

@@ -12,6 +12,11 @@ struct Trio {
   MiniConditional slots[3];
   SelfRefBlock self_ref;
 
+  // The part writes its three dynamic functions itself; its owners need only how many indices it
+  // takes.
+  struct dynamic_nodes {
+    static constexpr u32 count = 3;
+  };
   static void refresh(Trio& part, u32 local);
   static WalkResult walk_dynamic(Trio& part, u32 local, u8 order, TreeVisitor visitor) {
     refresh(part, local);
@@ -70,9 +75,7 @@ struct TwoTrioHost {
                                                 TreeNode::dynamic(2), TreeNode::dynamic(3), TreeNode::dynamic(4),
                                                 TreeNode::dynamic(5)};
   static constexpr std::array<ItemTableEntry, 1> item_entries() { return {{{&kRectKind, offsetof(TwoTrioHost, frame)}}}; }
-  static constexpr std::array<tree::DynamicFiller, 2> dynamic_fillers{
-      {tree::part_filler<TwoTrioHost, Trio, &TwoTrioHost::confirm>(0, 3),
-       tree::part_filler<TwoTrioHost, Trio, &TwoTrioHost::cancel>(3, 3)}};
+  using dynamic_nodes = tree::DynamicNodes<tree::PartNode<&TwoTrioHost::confirm>, tree::PartNode<&TwoTrioHost::cancel>>;
   static constexpr auto layout_constraints = &DetailRow::layout_constraints;
   static constexpr auto item_rect = &SharedComponentOps::zero_rect;
 };

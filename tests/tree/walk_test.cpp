@@ -256,7 +256,7 @@ TEST_F(Walk, ADynamicIndexOutsideEveryRangeStopsNamingIt) {
 struct DynamicRoot {
   MiniConditional only;
   SelfRefBlock self_ref;
-  static WalkResult walk_dynamic(void* record, u8 order, TreeVisitor visitor, u32 d) {
+  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 d) {
     if (d != 0) tree::unknown_dynamic_index(d);
     auto& r = *static_cast<DynamicRoot*>(record);
     return visit(r, order, visitor);

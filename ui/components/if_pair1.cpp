@@ -4,7 +4,7 @@ namespace ui {
 
 Result<InstanceHandle> IfPair1::create(InstanceWeak parent) {
   return kit::create<IfPair1, ConditionalTrio>(std::move(parent), [](const kit::Install& in, IfPair1& r) {
-    Embedded02::init(kit::part_handle(in.self(), &r.frame), tree::context_of(r.self_ref));
+    kit::init_embedded<&IfPair1::frame>(in.self(), r);
     kit::set(r.frame.outer_ring_item.border_radius, 4.0f);
     in.bind(r.frame.ring_height, &closure_ring_height);
     in.bind(r.frame.ring_width, &closure_ring_width);

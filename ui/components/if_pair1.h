@@ -8,21 +8,18 @@
 namespace ui {
 
 struct IfPair1 {
-  Embedded02 frame;  // nodes 0 and 1
+  Embedded02 frame;  // the whole tree: the part is the root element
   ParentedSelfRefBlock self_ref;
 
   static constexpr f32 kInnerFrameOffset = 1;
   static constexpr f32 kInnerFrameGrowth[2] = {-2, -2};
-  static constexpr std::array<TreeNode, 2> tree{TreeNode::item(1, 1, 0), TreeNode::item(0, 2, 1)};
-  static constexpr std::array<ItemTableEntry, 2> item_entries() {
-    return {{{&kRectangleKind, offsetof(IfPair1, frame) + offsetof(Embedded02, outer_ring_item)},
-             {&kRectangleKind, offsetof(IfPair1, frame) + offsetof(Embedded02, inner_ring_item)}}};
-  }
-  static u32 holding_index(void* trio) { return kit::holding_index<ConditionalTrio, 3>(trio); }
+  using fields = kit::Fields<&IfPair1::frame, &IfPair1::self_ref>;
+  static constexpr auto item_tree() { return kit::part<&IfPair1::frame>(); }
+  static u32 holding_index(void* trio) { return kit::holding_index<&ConditionalTrio::focus_ring_slot>(trio); }
 
   IfPair1() = default;
   IfPair1(IfPair1&&) = default;
-  ~IfPair1() { kit::release(frame, self_ref); }
+  ~IfPair1() { kit::release_fields(*this); }
 
   static Result<InstanceHandle> create(InstanceWeak parent);
   static void init_instance(void* record);

@@ -11,14 +11,14 @@ struct IfPart02 {
   ParentedSelfRefBlock self_ref;
 
   static constexpr f32 kIconY = 5;
-  static constexpr std::array<TreeNode, 1> tree{TreeNode::item(0, 1, 0)};
-  static constexpr std::array<ItemTableEntry, 1> item_entries() { return {{{&kImageKind, offsetof(IfPart02, icon)}}}; }
-  static u32 holding_index(void* trio) { return kit::holding_index<ConditionalTrio, 5>(trio); }
+  using fields = kit::Fields<&IfPart02::icon, &IfPart02::self_ref>;
+  static constexpr auto item_tree() { return kit::item<&IfPart02::icon>(kImageKind); }
+  static u32 holding_index(void* trio) { return kit::holding_index<&ConditionalTrio::icon_slot>(trio); }
   static constexpr auto item_role = SharedItemRole::root_5;
 
   IfPart02() = default;
   IfPart02(IfPart02&&) = default;
-  ~IfPart02() { kit::release(icon, self_ref); }
+  ~IfPart02() { kit::release_fields(*this); }
 
   static Result<InstanceHandle> create(InstanceWeak parent);
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef self, u32 orientation);

@@ -12,13 +12,13 @@ struct IfPart03 {
 
   static constexpr f64 kTitleFontFactor = 1.0;
   static constexpr f32 kLabelY = 5;
-  static constexpr std::array<TreeNode, 1> tree{TreeNode::item(0, 1, 0)};
-  static constexpr std::array<ItemTableEntry, 1> item_entries() { return {{{&kTextKind, offsetof(IfPart03, label)}}}; }
-  static u32 holding_index(void* trio) { return kit::holding_index<ConditionalTrio, 6>(trio); }
+  using fields = kit::Fields<&IfPart03::label, &IfPart03::self_ref>;
+  static constexpr auto item_tree() { return kit::item<&IfPart03::label>(kTextKind); }
+  static u32 holding_index(void* trio) { return kit::holding_index<&ConditionalTrio::label_slot>(trio); }
 
   IfPart03() = default;
   IfPart03(IfPart03&&) = default;
-  ~IfPart03() { kit::release(label, self_ref); }
+  ~IfPart03() { kit::release_fields(*this); }
 
   static Result<InstanceHandle> create(InstanceWeak parent);
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef self, u32 orientation);

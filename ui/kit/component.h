@@ -18,6 +18,7 @@
 #include "platform/core/result.h"
 #include "platform/window/popup_records.h"
 #include "runtime/tree/make_ops.h"
+#include "runtime/tree/tree_builder.h"
 #include "ui/kit/closure_frame.h"
 #include "ui/kit/registrations.h"
 
@@ -42,11 +43,14 @@ void init_instance(void* record) {
   const InstanceHandle self = tree::upgrade_self(static_cast<C*>(record)->self_ref);
 }
 
-// The node of the owner that holds an instance: the owner part's first child plus the node's
-// position among the part's children.
-template <class Owner, u32 Offset>
+// The node of the owner that holds an instance of the slot or repeater `Element`: where the
+// builder laid the element's dynamic node in its record's tree, seen from the record's place in
+// the tree of the component that holds it (a part's first child onwards; a component's own tree).
+template <auto Element>
 u32 holding_index(void* owner) noexcept {
-  return static_cast<Owner*>(owner)->self_ref.first_child + Offset;
+  constexpr u32 local = tree::local_node<Element>();
+  const auto& block = static_cast<tree::MemberClass<Element>*>(owner)->self_ref;
+  return tree::owner_node(local, block.own_index, block.first_child);
 }
 
 // close_popup: through the parent link, the owner's id field for this popup is read and zeroed;

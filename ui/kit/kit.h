@@ -10,21 +10,45 @@
 //   items.h           native item records;  release.h  declared-order release
 //   shared_bindings.h the shared constant closures;  static_text.h  texts never counted
 //
-// A new conditional or row type, in its own file:
-//   1. the record: item records and cells in declared order, parts, slots, callback fields, then
-//      a ParentedSelfRefBlock `self_ref`; a destructor that calls kit::release on them in order;
-//   2. `tree` and `item_entries()`, `holding_index` (the owner's node), `layout_constraints`
-//      (kit::measured / kit::from_cells / kit::constant_constraints) and `item_rect`, plus any
-//      query that differs from the shared answers; kit::ops_of<T> builds the table;
-//   3. `create` = kit::create<T, Owner>(parent, registrations), the registrations in the order
-//      the type lists them, ending with kit::mark_constant;
-//   4. the closures: each reads its own cells, its owner through kit::from_owner (with the
+//   fillers.h         what fills each dynamic node: slots, repeaters, list views, part ranges
+//   (runtime/tree/tree_builder.h: the item tree and item table built from the fields)
+//
+// How to write a type (or an embedded part) on the kit:
+//   1. The record: item records and cells in declared order, parts, slots, repeaters, callback
+//      fields, then the self-reference block `self_ref` (ParentedSelfRefBlock with a parent).
+//      One list of its fields, in that order, gives the release:
+//        using fields = kit::Fields<&T::frame, &T::label, ..., &T::self_ref>;
+//        ~T() { kit::release_fields(*this); }   // a field left out, or out of order: no build
+//   2. Its dynamic nodes, numbered in the order listed (a part's range takes its own count):
+//        using dynamic_nodes = kit::DynamicNodes<
+//            kit::slot<&T::detail_slot, IfPart17, &T::refresh_if_1>,           // refresh, then visit
+//            kit::rows<&T::rows, RowType, &T::refresh_repeater_1, &T::refresh_repeater_2>,
+//            kit::part_range<&T::trio>>;
+//      A refresh copy is void(ConditionalSlot*, void*) (conditional::Site<T, Cond>::refresh),
+//      void(RowRepeater*, void* const*) (repeater::UseSite<T, Row>::refresh) or void(T&).
+//   3. Its tree, named and nested; indices, child ranges and the item table come from it:
+//        static constexpr auto item_tree() {
+//          return kit::item<&T::frame>(kRectangleKind, kit::item<&T::label>(kTextKind),
+//                                      kit::node<&T::rows>(), kit::node<&T::detail_slot>(),
+//                                      kit::part<&T::trio>());
+//        }
+//      A child type asks for the node that holds it:
+//        static u32 holding_index(void* owner) { return kit::holding_index<&T::detail_slot>(owner); }
+//      and an owner initialises a part where the builder put it:
+//        kit::init_embedded<&T::trio>(in.self(), rec);
+//   4. `layout_constraints` (kit::measured / kit::from_cells / kit::constant_constraints) and
+//      `item_rect`, plus any query that differs from the shared answers; kit::ops_of<T> builds
+//      the table (walk, span and instance from the dynamic nodes above).
+//   5. `create` = kit::create<T, Owner>(parent, registrations), the registrations in the order
+//      the type lists them, ending with kit::mark_constant; a part's `init` is kit::init_part,
+//      and its walk_dynamic / dynamic_span / dynamic_instance are kit::walk_part,
+//      kit::span_of_part and kit::instance_of_part over its own dynamic_nodes.
+//   6. The closures: each reads its own cells, its owner through kit::from_owner (with the
 //      owner-gone value) and the globals through kit::scheme_brushes / kit::globals_of.
-// An embedded part: its record ends with a SelfRefBlock, its init is kit::init_part, its owner
-// calls kit::init_embedded and serves its dynamic indices with kit::part_filler.
 #pragma once
 
 #include "ui/kit/component.h"
+#include "ui/kit/fillers.h"
 #include "ui/kit/items.h"
 #include "ui/kit/layout.h"
 #include "ui/kit/part.h"

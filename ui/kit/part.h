@@ -2,7 +2,7 @@
 // owner's handle with the part's address as data, and is initialised once per owner record.
 //
 //   // owner side (a create, after the owner's own block is set):
-//   kit::init_embedded<ConditionalTrio>(self, rec.trio, rec.self_ref, /*tree_index=*/0, 1);
+//   kit::init_embedded<&IfBlock1::trio>(self, rec);   // the indices where the builder laid it
 //   //   strong +1 with data = &rec.trio, context +1 (none: a stop), then ConditionalTrio::init
 //   // part side (inside ConditionalTrio::init):
 //   kit::init_part(std::move(part), std::move(context), tree_index, first_child,
@@ -11,10 +11,13 @@
 //   //   always taken, registrations, then the part handle released
 //
 // Dynamic nodes: a part instance takes a contiguous range of its owner's dynamic indices, one per
-// dynamic node, in the part's own order. kit::part_filler turns a part member into the tree
-// layer's DynamicFiller for that range, so the owner's walk, span and instance queries share one
-// mapping; kit::dispatch_* serve a part whose own nodes include nested parts. An index outside
-// every range stops with a message carrying the index.
+// dynamic node, in the part's own order; the part lists them in its `dynamic_nodes` (fillers.h),
+// which also says how many it takes, and an owner names the part's range with
+// kit::part_range<&Owner::part>. An index outside every range stops with a message carrying it.
+//
+// Tree indices: an owner lays the part's fragment into its tree with kit::part<&Owner::part>()
+// (tree_builder.h); kit::init_embedded<&Owner::part>(owner, record) then passes the part the
+// indices of its root and first child that the builder gave them, so no owner writes them.
 //
 // Item queries: a part-local item index is 0 for the part's root node and i - first_child + 1 for
 // the owner's node i among the part's children.
@@ -22,6 +25,7 @@
 
 #include <span>
 
+#include "runtime/tree/tree_builder.h"
 #include "runtime/tree/walk.h"
 #include "ui/kit/registrations.h"
 
@@ -54,31 +58,32 @@ void init_embedded(const InstanceHandle& owner, Part& part, const OwnerBlock& ow
   Part::init(std::move(handle), std::move(context), tree_index, first_child);
 }
 
+// The owner side for a part that the owner's tree builder placed: the indices come from where the
+// builder laid the part's root and its first child, seen from the owner record's own place (a
+// component's record is its tree's root; a part holding a part passes on its own offset). A part
+// whose init takes no indices must be its owner's root element.
+template <auto PartField, class Owner>
+void init_embedded(const InstanceHandle& owner, Owner& record) {
+  using Part = tree::MemberType<PartField>;
+  constexpr u32 root = tree::part_root<PartField>();
+  constexpr u32 first = tree::part_first_child<PartField>();
+  Part& part = record.*PartField;
+  if constexpr (requires { Part::init(InstanceHandle{}, ContextRef{}); }) {
+    static_assert(root == 0 && first == 1, "a part whose init takes no indices is its owner's root element");
+    Part::init(part_handle(owner, &part), tree::context_of(record.self_ref));
+  } else {
+    const u32 own = record.self_ref.own_index;
+    const u32 from = record.self_ref.first_child;
+    init_embedded(owner, part, record.self_ref, tree::owner_node(root, own, from), tree::owner_node(first, own, from));
+  }
+}
+
 // Part-local index of an owner node that belongs to the part (first_child .. its last child).
 constexpr u32 part_local_index(u32 owner_index, u32 first_child) noexcept { return owner_index - first_child + 1; }
 
-// --- Dynamic dispatch over part ranges --------------------------------------------------------
-
-template <auto Member>
-struct PartMember;
-template <class Owner, class Part, Part Owner::*M>
-struct PartMember<M> {
-  static constexpr tree::DynamicFiller filler(u32 first, u32 count) { return tree::part_filler<Owner, Part, M>(first, count); }
-};
-
-// The tree layer's filler of the dynamic indices [first, first + count) that belong to the part
-// at `Member`, its types read from the member.
-template <auto Member>
-constexpr tree::DynamicFiller part_filler(u32 first, u32 count) noexcept {
-  return PartMember<Member>::filler(first, count);
-}
-
-// The filler of an index among `fillers` (tested in order); none: a stop with the index.
-const tree::DynamicFiller& filler_for(std::span<const tree::DynamicFiller> fillers, u32 index);
-WalkResult dispatch_walk(std::span<const tree::DynamicFiller> fillers, void* record, u32 index, u8 order,
-                         TreeVisitor visitor);
-DynamicSpan dispatch_span(std::span<const tree::DynamicFiller> fillers, void* record, u32 index);
-void dispatch_instance(std::span<const tree::DynamicFiller> fillers, void* record, u32 index, u64 row,
-                       InstanceWeak* out);
+// The tree builder, for the types' item_tree(): items by field, dynamic nodes by element, parts.
+using tree::item;
+using tree::node;
+using tree::part;
 
 }  // namespace ui::kit

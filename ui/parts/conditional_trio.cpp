@@ -106,9 +106,10 @@ Paint colour_of(Trio& p, const ColourCase (&table)[N]) {
 
 // The row's items for one orientation: the icon instance, then the label instance, each when
 // its refreshed slot holds one.
-kit::BoxItems<2, 2> row_items(Trio& p, void (*refresh_icon)(Trio&), void (*refresh_label)(Trio&), u32 orientation) {
-  refresh_icon(p);
-  refresh_label(p);
+using Refresh = void (*)(ConditionalSlot*, void*);
+kit::BoxItems<2, 2> row_items(Trio& p, Refresh refresh_icon, Refresh refresh_label, u32 orientation) {
+  refresh_icon(&p.icon_slot, &p);
+  refresh_label(&p.label_slot, &p);
   kit::BoxItems<2, 2> items;
   items.add_slot<IfPart02>(p.icon_slot, orientation);
   items.add_slot<IfPart03>(p.label_slot, orientation);
@@ -142,13 +143,6 @@ constexpr u8 kFullRect[5] = {1, 1, 1, 1, 0};  // local items 1-5: full width, or
 }  // namespace
 
 // --- Record ----------------------------------------------------------------------------------
-
-void ConditionalTrio::reset() {
-  kit::release(root_item, fill_item, outline_item, press_item, key_item, highlighted, focused, height, aux_length,
-               row_width, row_cache, row_info_h, row_info_v, icon, layout_h, layout_v, min_width, pressed_enabled, flat,
-               visual_state, text, text_paint, width, pos_a, pos_b, activate, activated, icon_slot, label_slot,
-               focus_ring_slot, self_ref);
-}
 
 void ConditionalTrio::init(InstanceHandle part, ContextRef context, u32 tree_index, u32 first_child) {
   kit::init_part<Trio>(std::move(part), std::move(context), tree_index, first_child, [](const kit::Install& in, Trio& p) {
@@ -187,63 +181,34 @@ void ConditionalTrio::init(InstanceHandle part, ContextRef context, u32 tree_ind
 
 // --- Dynamic nodes ---------------------------------------------------------------------------
 
-template <class Cond, auto Slot>
-void ConditionalTrio::refresh(ConditionalTrio& p) {
-  conditional::refresh<Cond>(&(p.*Slot), p);
-}
-void ConditionalTrio::refresh_if_2(Trio& p) { refresh<IfPart02, &Trio::icon_slot>(p); }
-void ConditionalTrio::refresh_if_5(Trio& p) { refresh<IfPart02, &Trio::icon_slot>(p); }
-void ConditionalTrio::refresh_if_6(Trio& p) { refresh<IfPart02, &Trio::icon_slot>(p); }
-void ConditionalTrio::refresh_if_9(Trio& p) { refresh<IfPart02, &Trio::icon_slot>(p); }
-void ConditionalTrio::refresh_if_13(Trio& p) { refresh<IfPart02, &Trio::icon_slot>(p); }
-void ConditionalTrio::refresh_if_15(Trio& p) { refresh<IfPart02, &Trio::icon_slot>(p); }
-void ConditionalTrio::refresh_if_1(Trio& p) { refresh<IfPart03, &Trio::label_slot>(p); }
-void ConditionalTrio::refresh_if_3(Trio& p) { refresh<IfPart03, &Trio::label_slot>(p); }
-void ConditionalTrio::refresh_if_10(Trio& p) { refresh<IfPart03, &Trio::label_slot>(p); }
-void ConditionalTrio::refresh_if_11(Trio& p) { refresh<IfPart03, &Trio::label_slot>(p); }
-void ConditionalTrio::refresh_if_12(Trio& p) { refresh<IfPart03, &Trio::label_slot>(p); }
-void ConditionalTrio::refresh_if_14(Trio& p) { refresh<IfPart03, &Trio::label_slot>(p); }
-void ConditionalTrio::refresh_if_4(Trio& p) { refresh<IfPair1, &Trio::focus_ring_slot>(p); }
-void ConditionalTrio::refresh_if_7(Trio& p) { refresh<IfPair1, &Trio::focus_ring_slot>(p); }
-void ConditionalTrio::refresh_if_8(Trio& p) { refresh<IfPair1, &Trio::focus_ring_slot>(p); }
+// The refresh copies: each brings one slot up to date for its call site.
+void ConditionalTrio::refresh_if_2(ConditionalSlot* s, void* p) { conditional::Site<Trio, IfPart02>::refresh(s, p); }
+void ConditionalTrio::refresh_if_5(ConditionalSlot* s, void* p) { conditional::Site<Trio, IfPart02>::refresh(s, p); }
+void ConditionalTrio::refresh_if_6(ConditionalSlot* s, void* p) { conditional::Site<Trio, IfPart02>::refresh(s, p); }
+void ConditionalTrio::refresh_if_9(ConditionalSlot* s, void* p) { conditional::Site<Trio, IfPart02>::refresh(s, p); }
+void ConditionalTrio::refresh_if_13(ConditionalSlot* s, void* p) { conditional::Site<Trio, IfPart02>::refresh(s, p); }
+void ConditionalTrio::refresh_if_15(ConditionalSlot* s, void* p) { conditional::Site<Trio, IfPart02>::refresh(s, p); }
+void ConditionalTrio::refresh_if_1(ConditionalSlot* s, void* p) { conditional::Site<Trio, IfPart03>::refresh(s, p); }
+void ConditionalTrio::refresh_if_3(ConditionalSlot* s, void* p) { conditional::Site<Trio, IfPart03>::refresh(s, p); }
+void ConditionalTrio::refresh_if_10(ConditionalSlot* s, void* p) { conditional::Site<Trio, IfPart03>::refresh(s, p); }
+void ConditionalTrio::refresh_if_11(ConditionalSlot* s, void* p) { conditional::Site<Trio, IfPart03>::refresh(s, p); }
+void ConditionalTrio::refresh_if_12(ConditionalSlot* s, void* p) { conditional::Site<Trio, IfPart03>::refresh(s, p); }
+void ConditionalTrio::refresh_if_14(ConditionalSlot* s, void* p) { conditional::Site<Trio, IfPart03>::refresh(s, p); }
+void ConditionalTrio::refresh_if_4(ConditionalSlot* s, void* p) { conditional::Site<Trio, IfPair1>::refresh(s, p); }
+void ConditionalTrio::refresh_if_7(ConditionalSlot* s, void* p) { conditional::Site<Trio, IfPair1>::refresh(s, p); }
+void ConditionalTrio::refresh_if_8(ConditionalSlot* s, void* p) { conditional::Site<Trio, IfPair1>::refresh(s, p); }
+
+// Any local index past the label's is the focus ring's.
+namespace {
+constexpr u32 served_index(u32 local) noexcept { return local < 2 ? local : 2; }
+}  // namespace
 
 WalkResult ConditionalTrio::walk_dynamic(Trio& p, u32 local, u8 order, TreeVisitor visitor) {
-  if (local == 0) {
-    refresh_if_9(p);
-    return conditional::visit_conditional<IfPart02>(&p.icon_slot, order, visitor);
-  }
-  if (local == 1) {
-    refresh_if_10(p);
-    return conditional::visit_conditional<IfPart03>(&p.label_slot, order, visitor);
-  }
-  refresh_if_7(p);
-  return conditional::visit_conditional<IfPair1>(&p.focus_ring_slot, order, visitor);
+  return kit::walk_part(p, served_index(local), order, visitor);
 }
-
-DynamicSpan ConditionalTrio::dynamic_span(Trio& p, u32 local) {
-  if (local == 0) {
-    refresh_if_2(p);
-    return conditional::span(p.icon_slot);
-  }
-  if (local == 1) {
-    refresh_if_12(p);
-    return conditional::span(p.label_slot);
-  }
-  refresh_if_4(p);
-  return conditional::span(p.focus_ring_slot);
-}
-
+DynamicSpan ConditionalTrio::dynamic_span(Trio& p, u32 local) { return kit::span_of_part(p, served_index(local)); }
 void ConditionalTrio::dynamic_instance(Trio& p, u32 local, u64 row, InstanceWeak* out) {
-  if (local == 0) {
-    refresh_if_6(p);
-    return conditional::write_instance(&p.icon_slot, row, out);
-  }
-  if (local == 1) {
-    refresh_if_3(p);
-    return conditional::write_instance(&p.label_slot, row, out);
-  }
-  refresh_if_8(p);
-  conditional::write_instance(&p.focus_ring_slot, row, out);
+  kit::instance_of_part(p, served_index(local), row, out);
 }
 
 // --- Item queries ----------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 // and label in a row, and a focus ring while it has focus. Its three conditional elements hold
 // an IfPart02 (slot 0, the icon), an IfPart03 (slot 1, the label) and an IfPair1 (slot 2, the
 // focus ring). Root item: the owner's node tree_index; children first_child .. first_child + 6:
-// fill, outline, press, focus-ring slot (+3), key, icon slot (+5), label slot (+6).
+// fill, outline, press, focus-ring slot, key, icon slot, label slot (its item_tree below).
 #pragma once
 
 #include "text_and_globals/outlined/outlined_binding.h"
@@ -54,29 +54,55 @@ struct ConditionalTrio {
   static constexpr f32 kRowSpacing = 6, kRowPaddingBegin = 12, kRowPaddingEnd = 12;
   static constexpr layout::BoxPadding kRowInfoPadding{12, 12}, kRowInfoPaddingV{4, 4};
   static constexpr f32 kMinExtent = 30;
-  static constexpr f32 kPressedFactor = -0.1f, kHoverFactor = 0.1f;  // F1, F2
+  static constexpr f32 kPressedFactor = -0.1f, kHoverFactor = 0.1f;  // the fill's derived paints
   static constexpr std::string_view kKeyTexts[2] = {" ", "\n"};
+
+  using Trio = ConditionalTrio;
+  using fields = kit::Fields<&Trio::root_item, &Trio::fill_item, &Trio::outline_item, &Trio::press_item,
+                             &Trio::key_item, &Trio::highlighted, &Trio::focused, &Trio::height, &Trio::aux_length,
+                             &Trio::row_width, &Trio::row_cache, &Trio::row_info_h, &Trio::row_info_v, &Trio::icon,
+                             &Trio::layout_h, &Trio::layout_v, &Trio::min_width, &Trio::pressed_enabled, &Trio::flat,
+                             &Trio::visual_state, &Trio::text, &Trio::text_paint, &Trio::width, &Trio::pos_a,
+                             &Trio::pos_b, &Trio::activate, &Trio::activated, &Trio::icon_slot, &Trio::label_slot,
+                             &Trio::focus_ring_slot, &Trio::self_ref>;
+
+  // The refresh copies of the three slots, one per call site.
+  static void refresh_if_1(ConditionalSlot*, void*), refresh_if_2(ConditionalSlot*, void*),
+      refresh_if_3(ConditionalSlot*, void*), refresh_if_4(ConditionalSlot*, void*), refresh_if_5(ConditionalSlot*, void*),
+      refresh_if_6(ConditionalSlot*, void*), refresh_if_7(ConditionalSlot*, void*), refresh_if_8(ConditionalSlot*, void*),
+      refresh_if_9(ConditionalSlot*, void*), refresh_if_10(ConditionalSlot*, void*),
+      refresh_if_11(ConditionalSlot*, void*), refresh_if_12(ConditionalSlot*, void*),
+      refresh_if_13(ConditionalSlot*, void*), refresh_if_14(ConditionalSlot*, void*),
+      refresh_if_15(ConditionalSlot*, void*);
+
+  // Dynamic nodes: local 0 the icon, 1 the label, 2 the focus ring; each refreshes its slot with
+  // the copy of its call site (walk, span, instance) first.
+  using dynamic_nodes = kit::DynamicNodes<
+      kit::slot<&Trio::icon_slot, IfPart02, &refresh_if_9, &refresh_if_2, &refresh_if_6>,
+      kit::slot<&Trio::label_slot, IfPart03, &refresh_if_10, &refresh_if_12, &refresh_if_3>,
+      kit::slot<&Trio::focus_ring_slot, IfPair1, &refresh_if_7, &refresh_if_4, &refresh_if_8>>;
+
+  // The part's root and its seven children, as its owner's tree holds them.
+  static constexpr auto item_tree() {
+    return kit::item<&Trio::root_item>(kEmptyItemKind, kit::item<&Trio::fill_item>(kRectangleKind),
+                                       kit::item<&Trio::outline_item>(kRectangleKind),
+                                       kit::item<&Trio::press_item>(kTouchAreaKind), kit::node<&Trio::focus_ring_slot>(),
+                                       kit::item<&Trio::key_item>(kKeyScopeKind), kit::node<&Trio::icon_slot>(),
+                                       kit::node<&Trio::label_slot>());
+  }
 
   ConditionalTrio() = default;
   ConditionalTrio(ConditionalTrio&&) = default;
   ~ConditionalTrio() { reset(); }
-  void reset();
+  void reset() { kit::release_fields(*this); }
 
   static void init(InstanceHandle part, ContextRef context, u32 tree_index, u32 first_child);
 
-  // Dynamic nodes: local 0 icon, 1 label, any other index the focus ring.
+  // The part's dynamic functions for its owners: local 0 icon, 1 label, any other index the focus
+  // ring (owners pass only the three indices of their range).
   static WalkResult walk_dynamic(ConditionalTrio& p, u32 local, u8 order, TreeVisitor visitor);
   static DynamicSpan dynamic_span(ConditionalTrio& p, u32 local);
   static void dynamic_instance(ConditionalTrio& p, u32 local, u64 row, InstanceWeak* out);
-
-  // The refresh copies of the three slots, one per call site.
-  template <class Cond, auto Slot>
-  static void refresh(ConditionalTrio& p);
-  static void refresh_if_1(ConditionalTrio& p), refresh_if_2(ConditionalTrio& p), refresh_if_3(ConditionalTrio& p),
-      refresh_if_4(ConditionalTrio& p), refresh_if_5(ConditionalTrio& p), refresh_if_6(ConditionalTrio& p),
-      refresh_if_7(ConditionalTrio& p), refresh_if_8(ConditionalTrio& p), refresh_if_9(ConditionalTrio& p),
-      refresh_if_10(ConditionalTrio& p), refresh_if_11(ConditionalTrio& p), refresh_if_12(ConditionalTrio& p),
-      refresh_if_13(ConditionalTrio& p), refresh_if_14(ConditionalTrio& p), refresh_if_15(ConditionalTrio& p);
 
   // Item queries with part-local indices, and the root item's action 0.
   static ItemRect* dispatch_kind5(ItemRect* out, ConditionalTrio& p, u32 local);

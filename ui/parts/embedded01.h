@@ -27,17 +27,24 @@ struct Embedded01 {
 
   static constexpr f32 kR1 = 5, kR2 = 30, kR3 = 40;  // item y, image width and height
   static constexpr f64 kR4 = -5.0;                   // added twice to height for the text
-  static constexpr f32 kPressedFactor = -0.2f, kHoverFactor = -0.1f;  // F1, F2
+  static constexpr f32 kPressedFactor = -0.2f, kHoverFactor = -0.1f;  // the fill's derived paints
   static constexpr f32 kRowSpacing = 6, kMinPadding = 6;
   static constexpr layout::BoxPadding kAcrossPadding{0, 0};
+
+  using Part = Embedded01;
+  using fields = kit::Fields<&Part::base_item, &Part::touch_item, &Part::image_item, &Part::text_item, &Part::active,
+                             &Part::row_layout, &Part::horizontal_constraints, &Part::vertical_constraints,
+                             &Part::height, &Part::image, &Part::leading_padding, &Part::text, &Part::width, &Part::x,
+                             &Part::y, &Part::activated, &Part::self_ref>;
+  static constexpr auto item_tree() {
+    return kit::item<&Part::base_item>(kRectangleKind, kit::item<&Part::touch_item>(kTouchAreaKind),
+                                       kit::item<&Part::image_item>(kImageKind), kit::item<&Part::text_item>(kTextKind));
+  }
 
   Embedded01() = default;
   Embedded01(Embedded01&&) = default;
   ~Embedded01() { reset(); }
-  void reset() {
-    kit::release(base_item, touch_item, image_item, text_item, active, row_layout, horizontal_constraints,
-                 vertical_constraints, height, image, leading_padding, text, width, x, y, activated, self_ref);
-  }
+  void reset() { kit::release_fields(*this); }
 
   static void init(InstanceHandle part, ContextRef context, u32 tree_index, u32 first_child);
   static ItemRect* item_rect(ItemRect* out, Embedded01& part, u32 local);

@@ -16,10 +16,16 @@ struct Embedded02 {
   // Added to the outer ring's radius to give the inner ring's.
   static constexpr f64 kInnerRadiusOffset = -1.0;
 
+  using fields = kit::Fields<&Embedded02::outer_ring_item, &Embedded02::inner_ring_item, &Embedded02::ring_height,
+                             &Embedded02::ring_width, &Embedded02::self_ref>;
+  static constexpr auto item_tree() {
+    return kit::item<&Embedded02::outer_ring_item>(kRectangleKind, kit::item<&Embedded02::inner_ring_item>(kRectangleKind));
+  }
+
   Embedded02() = default;
   Embedded02(Embedded02&&) = default;
   ~Embedded02() { reset(); }
-  void reset() { kit::release(outer_ring_item, inner_ring_item, ring_height, ring_width, self_ref); }
+  void reset() { kit::release_fields(*this); }
 
   static void init(InstanceHandle part, ContextRef context);
 

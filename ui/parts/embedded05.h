@@ -25,13 +25,19 @@ struct Embedded05 {
   static constexpr LayoutConstraints kRuleInfoX = LayoutConstraints::DEFAULT;
   static constexpr LayoutConstraints kRuleInfoY{kRuleHeight, 100, kRuleHeight, 0, kRuleHeight, 0};
 
+  using fields = kit::Fields<&Embedded05::root_item, &Embedded05::text_item, &Embedded05::rule_item,
+                             &Embedded05::column_layout, &Embedded05::horizontal_constraints,
+                             &Embedded05::vertical_constraints, &Embedded05::title, &Embedded05::width, &Embedded05::x,
+                             &Embedded05::y, &Embedded05::self_ref>;
+  static constexpr auto item_tree() {
+    return kit::item<&Embedded05::root_item>(kEmptyItemKind, kit::item<&Embedded05::text_item>(kTextKind),
+                                             kit::item<&Embedded05::rule_item>(kPaintOnlyKind));
+  }
+
   Embedded05() = default;
   Embedded05(Embedded05&&) = default;
   ~Embedded05() { reset(); }
-  void reset() {
-    kit::release(root_item, text_item, rule_item, column_layout, horizontal_constraints, vertical_constraints, title,
-                 width, x, y, self_ref);
-  }
+  void reset() { kit::release_fields(*this); }
 
   static void init(InstanceHandle part, ContextRef context, u32 tree_index, u32 first_child);
   // The rectangle of child item `local` (1 text, 2 rule; any other index: the text).

@@ -1,0 +1,88 @@
+// The dynamic-node fillers of the generated types: one per form of dynamic node, each named by the
+// owner's member it fills and the refresh copies its use sites call.
+//
+//   using dynamic_nodes = kit::DynamicNodes<
+//       kit::slot<&Trio::icon_slot, IfPart02, &Trio::refresh_if_9, &Trio::refresh_if_2,
+//                        &Trio::refresh_if_6>,                 // 0: walk, span, instance refreshes
+//       kit::rows<&Host::rows, HostRow, &Host::refresh_repeater_1>,     // 1: one refresh for all
+//       kit::list_view_rows<&Table::row_list, ListViewRow, &Table::refresh_list_view_3,
+//                      &Table::refresh_list_view_2, &Table::refresh_list_view_1>,
+//       kit::part_range<&Host::trio>>;        // the trio's own three indices, rebased
+//
+// Each runs its refresh, then the slot's or repeater's visit, span or instance:
+//  - slot: conditional::visit_conditional<Cond>, conditional::span, and the instance of
+//    row 0 (none for any other row, or without an instance);
+//  - rows and list_view_rows: repeater::visit_repeater<Row>, repeater::repeater_span and the
+//    instance of the model row (none outside the entries); a list view differs only in its
+//    refresh, which the owner writes as void(Owner&) since it passes the viewport's cells;
+//  - part_range: the part's own walk_dynamic, dynamic_span and dynamic_instance with the index
+//    rebased to the part's range, whose length the part exports in its own dynamic_nodes.
+// After dynamic_instance the out reference names the instance asked for, or nothing: a reference
+// left from an earlier instance is released, whatever the slot or repeater now holds.
+#pragma once
+
+#include "runtime/conditional/conditional_slot.h"
+#include "runtime/repeater/visit.h"
+#include "runtime/tree/fillers.h"
+
+namespace ui::kit {
+
+template <class Cond>
+struct ConditionalForm {
+  static WalkResult visit(ConditionalSlot& slot, u8 order, TreeVisitor visitor) {
+    return conditional::visit_conditional<Cond>(&slot, order, visitor);
+  }
+  static DynamicSpan span(ConditionalSlot& slot) { return conditional::span(slot); }
+  static void instance(ConditionalSlot& slot, u64 row, InstanceWeak* out) { conditional::write_instance(&slot, row, out); }
+};
+
+template <class Row>
+struct RepeaterForm {
+  static WalkResult visit(RowRepeater& r, u8 order, TreeVisitor visitor) {
+    return repeater::visit_repeater<Row>(&r, order, visitor);
+  }
+  static DynamicSpan span(RowRepeater& r) { return repeater::repeater_span(r); }
+  static void instance(RowRepeater& r, u64 row, InstanceWeak* out) { repeater::repeater_instance(r, row, out); }
+};
+
+template <auto Slot, class Cond, auto WalkRefresh, auto SpanRefresh = WalkRefresh, auto InstanceRefresh = SpanRefresh>
+using slot = tree::ElementNode<Slot, ConditionalForm<Cond>, WalkRefresh, SpanRefresh, InstanceRefresh>;
+
+template <auto Repeater, class Row, auto WalkRefresh, auto SpanRefresh = WalkRefresh, auto InstanceRefresh = SpanRefresh>
+using rows = tree::ElementNode<Repeater, RepeaterForm<Row>, WalkRefresh, SpanRefresh, InstanceRefresh>;
+
+template <auto ListView, class Row, auto WalkRefresh, auto SpanRefresh = WalkRefresh, auto InstanceRefresh = SpanRefresh>
+using list_view_rows = tree::ElementNode<ListView, RepeaterForm<Row>, WalkRefresh, SpanRefresh, InstanceRefresh>;
+
+template <auto Part>
+using part_range = tree::PartNode<Part>;
+
+template <class... Nodes>
+using DynamicNodes = tree::DynamicNodes<Nodes...>;
+
+// A part's walk_dynamic, dynamic_span and dynamic_instance over its own list: an index outside
+// every range stops with a message carrying the index.
+template <class Part>
+WalkResult walk_part(Part& part, u32 local, u8 order, TreeVisitor visitor) {
+  return tree::walk_nodes<typename Part::dynamic_nodes>(&part, local, order, visitor);
+}
+template <class Part>
+DynamicSpan span_of_part(Part& part, u32 local) {
+  return tree::span_of_nodes<typename Part::dynamic_nodes>(&part, local);
+}
+template <class Part>
+void instance_of_part(Part& part, u32 local, u64 row, InstanceWeak* out) {
+  tree::instance_of_nodes<typename Part::dynamic_nodes>(&part, local, row, out);
+}
+
+// Whether a type or part has dynamic nodes of its own list, and how many.
+template <class C>
+inline constexpr u32 dynamic_count = [] {
+  if constexpr (requires { C::dynamic_nodes::count; }) {
+    return C::dynamic_nodes::count;
+  } else {
+    return u32{0};
+  }
+}();
+
+}  // namespace ui::kit
