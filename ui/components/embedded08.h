@@ -57,6 +57,10 @@ struct ArcIndicator {
   PropertyCell<f32> width;                               // = the outer width
   SelfRefBlock self_ref;                                 // {host, this record}; indices in the host
 
+  static constexpr auto item_tree() {
+    return kit::item<&ArcIndicator::root_item>(kEmptyItemKind, kit::item<&ArcIndicator::path>(kPathKind));
+  }
+
   ArcIndicator() = default;
   ArcIndicator(ArcIndicator&&) = default;
   ~ArcIndicator() { reset(); }
@@ -100,6 +104,10 @@ struct Embedded08 {
   static constexpr f64 kCentre[2] = {50, 50};
   static constexpr f32 kArcRadius[2] = {50, 50};
   static constexpr f32 kLargeArcThreshold = 0.5f;
+
+  static constexpr auto item_tree() {
+    return kit::item<&Embedded08::root_item>(kEmptyItemKind, kit::part<&Embedded08::indicator>());
+  }
 
   Embedded08() = default;
   Embedded08(Embedded08&&) = default;

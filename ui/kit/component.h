@@ -43,6 +43,13 @@ void init_instance(void* record) {
   const InstanceHandle self = tree::upgrade_self(static_cast<C*>(record)->self_ref);
 }
 
+// The node of an owner whose tree is written out by hand: the owner part's first child plus the
+// node's position among the part's children. Owners laid out by the builder use the form below.
+template <class Owner, u32 Offset>
+u32 holding_index(void* owner) noexcept {
+  return static_cast<Owner*>(owner)->self_ref.first_child + Offset;
+}
+
 // The node of the owner that holds an instance of the slot or repeater `Element`: where the
 // builder laid the element's dynamic node in its record's tree, seen from the record's place in
 // the tree of the component that holds it (a part's first child onwards; a component's own tree).
