@@ -117,7 +117,7 @@ struct DynamicNodes {
     return first_of(key_of<M>);
   }
   static consteval u32 first_of(MemberKey key) {
-    const MemberKey keys[] = {Nodes::key..., nullptr};
+    const MemberKey keys[] = {Nodes::key..., MemberKey{}};
     const u32 counts[] = {Nodes::count..., 0};
     u32 first = 0;
     for (usize k = 0; k < sizeof...(Nodes); ++k) {

@@ -3,7 +3,7 @@
 //
 //   static_assert(tree::offset_of<&Row::label>() == offsetof(Row, label));
 //   static_assert(tree::offset_of<&Host::part, &Part::text>() == offsetof(Host, part) + offsetof(Part, text));
-//   constexpr MemberKey k = tree::key_of<&Row::label>;   // equal only to the key of the same member
+//   static_assert(tree::key_of<&Row::label> != tree::key_of<&Row::icon>);   // a key names one member
 //
 // The offset is found by comparing, during constant evaluation, the member's address inside a
 // never-constructed record with the addresses of the record's bytes (a binary search over
@@ -12,6 +12,7 @@
 // offset is asked for: inside a record's own body, ask from a member function.
 #pragma once
 
+#include <string_view>
 #include <type_traits>
 
 #include "platform/core/types.h"
@@ -31,12 +32,16 @@ using MemberClass = typename MemberTraits<std::remove_cv_t<decltype(M)>>::Class;
 template <auto M>
 using MemberType = typename MemberTraits<std::remove_cv_t<decltype(M)>>::Type;
 
-// A name for one member: the address of a variable of its own.
-using MemberKey = const void*;
+// A name for one member, compared by its text during constant evaluation (the compiler's own
+// spelling of the member pointer; an empty key names nothing). Keys are compared as text, not by
+// address, so that the comparison stays a constant expression in every build mode.
+using MemberKey = std::string_view;
 template <auto M>
-inline constexpr char member_key_tag = 0;
+consteval MemberKey member_name() {
+  return __PRETTY_FUNCTION__;
+}
 template <auto M>
-inline constexpr MemberKey key_of = &member_key_tag<M>;
+inline constexpr MemberKey key_of = member_name<M>();
 
 // A record's storage, seen as bytes and as the record; the record is never constructed.
 template <class C>

@@ -45,8 +45,8 @@ struct BuildNode {
   u64 offset = 0;        // item: offset of its record inside the outermost record
   const ItemKindOps* kind = nullptr;
   u32 dynamic_index = 0;  // dynamic: the index in the outermost record's numbering
-  MemberKey key = nullptr;   // the field (item) or element (dynamic) within its own record
-  MemberKey part = nullptr;  // the part field of the outermost record it came through; null: own
+  MemberKey key{};   // the field (item) or element (dynamic) within its own record
+  MemberKey part{};  // the part field of the outermost record it came through; empty: its own
   bool part_root = false;    // the root node of that part's fragment
 };
 
@@ -60,7 +60,7 @@ struct Fragment {
 template <auto F, usize... K>
 consteval Fragment<1 + (0 + ... + K)> item(const ItemKindOps& kind, const Fragment<K>&... children) {
   Fragment<1 + (0 + ... + K)> out;
-  out.nodes[0] = BuildNode{false, sizeof...(K), 1 + (0 + ... + K), offset_of<F>(), &kind, 0, key_of<F>, nullptr, false};
+  out.nodes[0] = BuildNode{false, sizeof...(K), 1 + (0 + ... + K), offset_of<F>(), &kind, 0, key_of<F>, {}, false};
   usize at = 1;
   [[maybe_unused]] auto append = [&](const auto& child) {
     for (const BuildNode& n : child.nodes) out.nodes[at++] = n;
@@ -74,7 +74,7 @@ template <auto E>
 consteval Fragment<1> node() {
   using C = MemberClass<E>;
   Fragment<1> out;
-  out.nodes[0] = BuildNode{true, 0, 1, 0, nullptr, C::dynamic_nodes::template first_of<E>(), key_of<E>, nullptr, false};
+  out.nodes[0] = BuildNode{true, 0, 1, 0, nullptr, C::dynamic_nodes::template first_of<E>(), key_of<E>, {}, false};
   return out;
 }
 
@@ -170,10 +170,14 @@ consteval Layout<N, M> lay_out(const Fragment<N>& f) {
 template <class C>
 concept BuildsTree = requires { C::item_tree(); };
 
+// The layout with its keys serves the compile-time questions below; only the nodes and the item
+// table exist at run time.
 template <class C>
 struct BuiltTree {
   static constexpr auto fragment = C::item_tree();
   static constexpr auto layout = lay_out<item_nodes_in(fragment)>(fragment);
+  static constexpr auto nodes = layout.nodes;
+  static constexpr auto entries = layout.entries;
 };
 
 // The static tree and the item table of C: built, or written out by the type (`tree` and
@@ -181,7 +185,7 @@ struct BuiltTree {
 template <class C>
 constexpr const auto& nodes_of() noexcept {
   if constexpr (BuildsTree<C>) {
-    return BuiltTree<C>::layout.nodes;
+    return BuiltTree<C>::nodes;
   } else {
     return C::tree;
   }
@@ -189,7 +193,7 @@ constexpr const auto& nodes_of() noexcept {
 template <class C>
 constexpr auto entries_of() noexcept {
   if constexpr (BuildsTree<C>) {
-    return BuiltTree<C>::layout.entries;
+    return BuiltTree<C>::entries;
   } else {
     return C::item_entries();
   }
@@ -209,14 +213,14 @@ consteval u32 find_node(MemberKey key, MemberKey part, bool part_root) {
 // part-local index (0 the part's root, its children from 1).
 template <auto M>
 consteval u32 local_node() {
-  return find_node<MemberClass<M>>(key_of<M>, nullptr, false);
+  return find_node<MemberClass<M>>(key_of<M>, MemberKey{}, false);
 }
 
 // The node of the root of the part at field P, and the first child of that root, in the tree of
 // the record that holds the part.
 template <auto P>
 consteval u32 part_root() {
-  return find_node<MemberClass<P>>(nullptr, key_of<P>, true);
+  return find_node<MemberClass<P>>(MemberKey{}, key_of<P>, true);
 }
 template <auto P>
 consteval u32 part_first_child() {

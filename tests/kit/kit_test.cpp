@@ -121,7 +121,7 @@ TEST_F(KitTest, PartHandleNamesThePartAndCountsTheOwner) {
 
 // Ten dynamic indices of some other element, ahead of a part's range.
 struct TenOtherIndices {
-  static constexpr tree::MemberKey key = nullptr;
+  static constexpr tree::MemberKey key{};
   static constexpr u32 count = 10;
   static WalkResult walk(void*, u32, u8, TreeVisitor) { return 0; }
   static DynamicSpan span(void*, u32 local) { return {local, local}; }
