@@ -1,6 +1,7 @@
 #include "runtime/repeater/list_view.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/layout/box.h"
 
@@ -17,6 +18,21 @@ u64 saturating_row(f32 value) noexcept {
 
 namespace {
 
+// What placement reads and what the update stores. Row heights, the viewport's size and its y come
+// from cells that anything may have written; a value that is not finite (or a size below 0) would
+// spread through every sum and comparison after it and, once in the cache, through every later
+// update. They are read as 0 instead, and every value the update keeps or writes is finite.
+// (One comparison each way: NaN fails both, an infinity the second.)
+f32 size_or_zero(f32 value) noexcept {
+  return value > 0 && value <= std::numeric_limits<f32>::max() ? value : 0.0f;
+}
+f32 offset_or_zero(f32 value) noexcept { return std::isfinite(value) ? value : 0.0f; }
+// A result kept finite: an overflow gives the largest float of its sign.
+f32 kept_finite(f32 value) noexcept {
+  if (std::isfinite(value)) return value;
+  return std::isnan(value) ? 0.0f : std::copysign(std::numeric_limits<f32>::max(), value);
+}
+
 // The state of one update, steps named as in the algorithm below.
 struct Update {
   const ListViewRowHooks& hooks;
@@ -30,7 +46,7 @@ struct Update {
   // Height of item 0 of the instance at position i, 0 when it has none.
   f32 item_height_at(u64 i) {
     InstanceHeader* h = entries.at(i).instance;
-    return h == nullptr ? 0.0f : hooks.item_height(handles::data_of(h));
+    return h == nullptr ? 0.0f : size_or_zero(hooks.item_height(handles::data_of(h)));
   }
   void bring(u64 i, u64 row) {
     if (hooks.update_entry(ctx, i, row)) created.push_back(i);
@@ -60,37 +76,46 @@ struct Update {
     }
   }
 
-  // Step 9: rows from n placed from the top v until the viewport height is covered.
+  // Step 9: rows from n placed from the top v until the viewport height is covered. A row that
+  // lies wholly above the viewport's top while nothing is placed yet, and is not the model's last,
+  // is passed over: the placement then starts at the row after it (first_row and top move on), and
+  // the trim releases it. Rows far above the top reach the placement when the content moved
+  // without the walk of step 6 seeing it (a reset, rows that changed height, a first row put back).
   struct Placement {
-    f32 bottom;  // P
-    f32 width;   // Q
-    u64 next_row;  // r
+    u64 first_row;  // n: the first row placed
+    f32 top;        // v: its top
+    f32 bottom;     // P
+    f32 width;      // Q
+    u64 next_row;   // r
   };
   Placement place(u64 n, f32 v) {
-    Placement out{v, cells.viewport_width, n};
-    u64 p = n - cache.first_row;
-    const u64 len = entries.size();
-    auto place_one = [&](u64 pos) {
-      InstanceHeader* h = entries.at(pos).instance;
+    Placement out{n, v, v, size_or_zero(cells.viewport_width), n};
+    const f32 vh = size_or_zero(cells.viewport_height);
+    const u64 len = entries.size();  // the entries that existed when the placement began
+    for (u64 p = n - cache.first_row; out.next_row < count; ++p) {
+      if (p >= len) {
+        // 9.2: the existing entries are used up; rows are appended while the viewport is open.
+        if (!(out.bottom < vh)) break;
+        model::splice_insert(entries, entries.size(), 1);
+        p = entries.size() - 1;
+      }
+      bring(p, out.next_row);
+      InstanceHeader* h = entries.at(p).instance;
       if (h == nullptr) panic::unwrap_none("list view entry without instance");
       void* record = handles::data_of(h);
-      hooks.set_y(record, out.bottom);
-      out.bottom += hooks.height(record);
-      const f32 w = layout::merge_constraints(LayoutConstraints::DEFAULT, hooks.layout_info(record)).min;
-      out.width = std::fmax(out.width, w);
+      const f32 height = size_or_zero(hooks.height(record));
       ++out.next_row;
-    };
-    while (p < len && out.next_row < count) {
-      bring(p, out.next_row);
-      place_one(p);
-      ++p;
-      if (out.bottom >= cells.viewport_height) return out;
-    }
-    while (out.next_row < count && out.bottom < cells.viewport_height) {
-      model::splice_insert(entries, entries.size(), 1);
-      p = entries.size() - 1;
-      bring(p, out.next_row);
-      place_one(p);
+      if (out.next_row == out.first_row + 1 && out.top < 0 && !(out.top + height > 0) && out.next_row < count) {
+        out.first_row = out.next_row;
+        out.top = out.bottom = out.top + height;
+        continue;
+      }
+      hooks.set_y(record, out.bottom);
+      out.bottom += height;
+      const f32 w = layout::merge_constraints(LayoutConstraints::DEFAULT, hooks.layout_info(record)).min;
+      if (w > out.width && w <= std::numeric_limits<f32>::max()) out.width = w;
+      // 9.1: placing stops as soon as a row reaches the viewport's bottom.
+      if (out.bottom >= vh) break;
     }
     return out;
   }
@@ -110,13 +135,13 @@ NewInstanceList update_list_view(const ListViewRowHooks& hooks, const ListViewCo
     PropertyCell<f32>::set_f32(cells.content_height, 0.0f);
     // A bound viewport y is never written: a plain write would remove its binding.
     if (!y_bound) PropertyCell<f32>::set_f32(cells.viewport_y, 0.0f);
-    PropertyCell<f32>::set_f32(cells.content_width, cells.viewport_width);
+    PropertyCell<f32>::set_f32(cells.content_width, size_or_zero(cells.viewport_width));
     return std::move(u.created);
   }
 
-  // 1. Viewport y; an unbound value is at most 0 (NaN gives 0).
-  f32 y = cells.viewport_y->get();
-  if (!y_bound) y = std::fmin(y, 0.0f);
+  // 1. Viewport y, 0 when not finite; an unbound value is at most 0.
+  f32 y = offset_or_zero(cells.viewport_y->get());
+  if (!y_bound) y = std::min(y, 0.0f);
 
   // 2. Row height.
   f32 h = 0;
@@ -131,7 +156,7 @@ NewInstanceList update_list_view(const ListViewRowHooks& hooks, const ListViewCo
       ++measured;
     }
     if (measured != 0) {
-      h = sum / static_cast<f32>(measured);
+      h = kept_finite(sum / static_cast<f32>(measured));
     } else {
       cache.first_row = std::min(cache.first_row, count - 1);
       model::drop_drain(entries, 0, entries.size());
@@ -141,18 +166,20 @@ NewInstanceList update_list_view(const ListViewRowHooks& hooks, const ListViewCo
     }
   }
 
-  // 3. A window that lies past the model's end (rows removed without a notice) is pulled back;
-  // its entries then stand for other rows, so each is read again.
+  // 3. A window that lies past the model's end (rows removed without a notice, or a reset that
+  // kept first_row) is pulled back; its entries then stand for other rows, so each is read again.
   if (cache.first_row > count - 1) {
     cache.first_row = count - 1;
     for (RowRepeaterEntry& e : entries.entries()) e.dirty = 1;
   }
   const u64 m = cache.first_row;
   const u64 len = entries.size();
+  // The first row's nominal y as the last update left it: a notice that moved first_row since
+  // keeps the rows on the screen where they were, and the viewport y written below follows them.
   const f32 fy = lc.first_row_y;
 
-  // 4. Jump test (strict; NaN does not jump).
-  const f32 vh = cells.viewport_height;
+  // 4. Jump test (strict).
+  const f32 vh = size_or_zero(cells.viewport_height);
   const bool jump = fy > (vh * list_view::kJumpFactorA) * list_view::kJumpFactorB - y ||
                     -y > (static_cast<f32>(len) * h + fy) + h;
 
@@ -192,10 +219,18 @@ NewInstanceList update_list_view(const ListViewRowHooks& hooks, const ListViewCo
     }
   }
 
-  // 7, 8, 9.
+  // 7, 8.
   u.fill_above_from_entries(n, v);
   u.fill_above_with_new(n, v);
+  // Row 0 has no estimate to correct: its top is the content's top, at the viewport's own y. The
+  // rows above the window may be shorter or taller than the average the window was placed by;
+  // when the fill reaches row 0 the error is dropped here, so that a list never shows a gap above
+  // its first row that the viewport y does not ask for.
+  if (n == 0) v = y;
+  // 9.
   Update::Placement placed = u.place(n, v);
+  n = placed.first_row;
+  v = placed.top;
 
   // A list scrolled past its end: the rows end above the viewport's bottom while rows lie above
   // its top. Move the content down by the gap (never past its first row) and place again; the
@@ -207,6 +242,8 @@ NewInstanceList update_list_view(const ListViewRowHooks& hooks, const ListViewCo
     u.fill_above_with_new(n, v);
     if (n == 0 && v > 0) v = 0;
     placed = u.place(n, v);
+    n = placed.first_row;
+    v = placed.top;
   }
 
   // 10. Trim the entries in front of the first placed row and behind the last.
@@ -226,19 +263,19 @@ NewInstanceList update_list_view(const ListViewRowHooks& hooks, const ListViewCo
   // 11. Results.
   if (entries.empty()) {
     // Nothing placed (a viewport without height): the content size still follows the model.
-    PropertyCell<f32>::set_f32(cells.content_height, static_cast<f32>(count) * h);
+    PropertyCell<f32>::set_f32(cells.content_height, kept_finite(static_cast<f32>(count) * h));
     PropertyCell<f32>::set_f32(cells.content_width, placed.width);
     return std::move(u.created);
   }
-  lc.row_height = (placed.bottom - v) / static_cast<f32>(entries.size());
-  lc.first_row_y = static_cast<f32>(cache.first_row) * lc.row_height;
-  PropertyCell<f32>::set_f32(cells.content_height, static_cast<f32>(count) * lc.row_height);
+  lc.row_height = kept_finite((placed.bottom - v) / static_cast<f32>(entries.size()));
+  lc.first_row_y = kept_finite(static_cast<f32>(cache.first_row) * lc.row_height);
+  PropertyCell<f32>::set_f32(cells.content_height, kept_finite(static_cast<f32>(count) * lc.row_height));
   PropertyCell<f32>::set_f32(cells.content_width, placed.width);
   const f32 seen = cells.viewport_y->get();
   if (cells.viewport_y->binding() != nullptr) {
-    lc.viewport_y = seen;
+    lc.viewport_y = offset_or_zero(seen);
   } else {
-    const f32 written = v - lc.first_row_y;
+    const f32 written = kept_finite(v - lc.first_row_y);
     if (!(written == seen)) PropertyCell<f32>::set_f32(cells.viewport_y, written);
     lc.viewport_y = written;
   }

@@ -1,7 +1,7 @@
 // The per-row-type operations of a repeater, as one template each over the row type, and the
 // refresh that every use site calls with its constants.
 //
-// A row type R supplies (specified with the row types):
+// A row type R supplies:
 //   using RowValue = ...;                                  // the value one model row yields
 //   static void update_row(void* record, i32 row, RowValue&& value);   // index cell, data cell
 //   static Result<InstanceHandle> create(InstanceWeak parent);         // takes the weak count
@@ -156,11 +156,13 @@ NewInstanceList update_repeater_instances(RowRepeaterInner& inner, const RowFact
 }
 
 // <Row>::init_repeater_instances: under a shared borrow, the post-creation step of every listed
-// entry that still exists and holds an instance; the list is freed.
+// entry that still exists and holds an instance; the list is freed, then the borrow given back.
 template <RepeatedRowType R>
 void init_repeater_instances(RowRepeater& r, NewInstanceList created) {
   SharedBorrow shared(r.borrow);
-  for (const u64 i : created.positions()) {
+  // Held after the borrow, so the list goes first on every way out, a stop included.
+  const NewInstanceList list = std::move(created);
+  for (const u64 i : list.positions()) {
     if (i >= r.inner.entries.size()) continue;
     InstanceHeader* h = r.inner.entries[i].instance;
     if (h == nullptr) continue;

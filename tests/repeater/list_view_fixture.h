@@ -1,12 +1,16 @@
 // A list-view row type and an owner with the list view's cells.
 #pragma once
 
+#include <cstdlib>
+#include <string>
+
 #include "runtime/repeater/list_view.h"
 #include "tests/repeater/fixture.h"
 
 namespace ui::test {
 
-// A row 20 high, or 40 when its text starts with 'T'; its width constraint is the text length.
+// A row 20 high, or 40 when its text starts with 'T', or the number after a leading '=' ("=7.5",
+// "=inf", "=-5", "=nan"); its width constraint is the text length.
 struct ListRow {
   using RowValue = CountedText;
   PropertyCell<i32> row_index;
@@ -19,6 +23,11 @@ struct ListRow {
   TestSelfBlock self_ref;
 
   static inline u64 fail_after = ~u64{0};  // creates that succeed before the next one fails
+
+  static f32 height_of(std::string_view t) {
+    if (!t.empty() && t[0] == '=') return std::strtof(std::string(t.substr(1)).c_str(), nullptr);
+    return !t.empty() && t[0] == 'T' ? 40.0f : 20.0f;
+  }
 
   static Result<InstanceHandle> create(InstanceWeak parent) {
     if (!parent.is_alive()) panic::unwrap_none("parent is gone");
@@ -34,12 +43,12 @@ struct ListRow {
   static void update_row(void* record, i32 row, CountedText&& value) {
     auto& r = *static_cast<ListRow*>(record);
     ++journal.updates;
-    const bool tall = !value.empty() && value.view()[0] == 'T';
+    const f32 height = height_of(value.view());
     LayoutConstraints c;
     c.min = static_cast<f32>(value.size());
     PropertyCell<i32>::set_i32(&r.row_index, row);
     PropertyCell<CountedText>::set_string(&r.row_data, std::move(value));
-    PropertyCell<f32>::set_f32(&r.row_height, tall ? 40.0f : 20.0f);
+    PropertyCell<f32>::set_f32(&r.row_height, height);
     r.constraints.set(c);
   }
   static void init_instance(void* record) {

@@ -145,6 +145,36 @@ INSTANTIATE_TEST_SUITE_P(Repeater, ScrolledPastTheEnd,
                                            EndCase{"content_shorter_than_viewport", 3, -50, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Rows made in front of the window after rows behind it were made in the same update: the
+// created positions stay in list order, each new row is initialised once, in list order.
+TEST_F(ListView, RowsCreatedInFrontAfterRowsBehindAreInitialisedInListOrder) {
+  ListFixture f;
+  f.set_model(CountingRows::make(10));
+  f.refresh();
+  journal.clear();
+  f.scroll_to(-180);  // a jump to the last row, made first; then rows 8 to 5 in front of it
+  f.refresh();
+  ASSERT_EQ(f.rows(), (Rows{5, 6, 7, 8, 9}));
+  std::vector<std::string> in_list_order;
+  for (const i32 r : f.rows()) in_list_order.push_back("init " + std::to_string(r));
+  EXPECT_EQ(journal.events, in_list_order);
+  EXPECT_EQ(journal.inits, journal.creates);
+}
+
+TEST_F(ListView, RefreshWithNothingChangedAllocatesNothing) {
+  ListFixture f;
+  const RowSourceRc m = CountingRows::make(1000);
+  f.set_model(m);
+  f.scroll_to(-4010);
+  f.refresh();
+  f.refresh();  // the viewport y written by the first one is read back once
+  const u64 reads = m.as<CountingRows>().reads;
+  memory::CounterScope scope;
+  f.refresh();
+  EXPECT_EQ(scope.allocations_made(), 0u);
+  EXPECT_EQ(m.as<CountingRows>().reads, reads) << "clean rows are not read again";
+}
+
 TEST_F(ListView, ZeroViewportHeightStillReportsTheContentSize) {
   ListFixture f;
   f.set_model(CountingRows::make(50));
