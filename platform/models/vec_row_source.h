@@ -10,9 +10,11 @@
 // The rows live in one growable array taken from memory::alloc. read_row answers false for a
 // row at or past the end; write_row (the repeaters' write-back) stores and reports a change like
 // set_row and ignores a row at or past the end. Every mutation changes the rows first and
-// notifies afterwards, so a listener that reads the model sees the new rows.
+// notifies afterwards, so a listener that reads the model sees the new rows. Rows may be given
+// from the model itself (a span of its own rows): they are copied before the storage changes.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <utility>
@@ -70,6 +72,12 @@ class VecRowSource {
     if (index > length_) panic::index_out_of_bounds(index, length_);
     const u64 n = rows.size();
     if (n == 0) return;
+    if (aliases(rows)) {
+      // Rows of this model: growing would free them and moving the tail would destroy them
+      // before they are read, so they are copied out first.
+      const VecRowSource copy(rows);
+      return insert(index, copy.rows());
+    }
     reserve(length_ + n);
     // Move the tail back by n, from the last element down.
     for (u64 i = length_; i-- > index;) {
@@ -100,9 +108,17 @@ class VecRowSource {
   }
   // Replaces every row and reports a reset.
   void assign(std::span<const T> rows) {
-    destroy_range(0, length_);
-    length_ = 0;
-    append(rows);
+    if (aliases(rows)) {
+      // Rows of this model: the new storage is built from them before the old one goes.
+      VecRowSource fresh(rows);
+      std::swap(data_, fresh.data_);
+      std::swap(length_, fresh.length_);
+      std::swap(capacity_, fresh.capacity_);
+    } else {
+      destroy_range(0, length_);
+      length_ = 0;
+      append(rows);
+    }
     tracker_.notify_reset();
   }
   void assign(std::initializer_list<T> rows) { assign(std::span<const T>(rows.begin(), rows.size())); }
@@ -111,6 +127,13 @@ class VecRowSource {
   ChangeTracker& tracker() noexcept { return tracker_; }
 
  private:
+  std::span<const T> rows() const noexcept { return {data_, static_cast<usize>(length_)}; }
+  // Whether `rows` lies (even partly) in this model's storage.
+  bool aliases(std::span<const T> rows) const noexcept {
+    if (rows.empty() || capacity_ == 0) return false;
+    const std::less<const T*> before;
+    return before(rows.data(), data_ + capacity_) && before(data_, rows.data() + rows.size());
+  }
   void append(std::span<const T> rows) {
     reserve(length_ + rows.size());
     for (const T& r : rows) new (data_ + length_++) T(r);

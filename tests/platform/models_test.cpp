@@ -199,5 +199,53 @@ TEST_F(Models, VecRowSourceReadsAndWritesWithinItsRows) {
   EXPECT_THROW(m.as<VecRowSource<i32>>().remove(1, 5), Stop);
 }
 
+
+// A model given its own rows: the rows are read before the storage grows, moves or is
+// released. Each case is checked against the same operation on a plain vector of the texts.
+struct OwnRowsCase {
+  const char* name;
+  u64 rows;          // "t0".."t<rows-1>", heap texts
+  bool assign;       // assign(span) instead of insert(at, span)
+  u64 at;            // insert position
+  u64 begin, end;    // the span, as rows of the model itself
+};
+void PrintTo(const OwnRowsCase& c, std::ostream* os) { *os << c.name; }
+
+class ModelGivenItsOwnRows : public Models, public ::testing::WithParamInterface<OwnRowsCase> {};
+
+TEST_P(ModelGivenItsOwnRows, ReadsThemBeforeChangingItsStorage) {
+  const OwnRowsCase& c = GetParam();
+  std::vector<std::string> plain;
+  std::vector<CountedText> texts;
+  for (u64 i = 0; i < c.rows; ++i) {
+    plain.push_back("t" + std::to_string(i));
+    texts.push_back(strings::from_slice(plain.back()));
+  }
+  RowSourceRc m = VecRowSource<CountedText>::make(std::span<const CountedText>(texts));
+  texts.clear();  // the model holds the only references
+  auto& rows = m.as<VecRowSource<CountedText>>();
+  const std::span<const CountedText> own(&rows[c.begin], static_cast<usize>(c.end - c.begin));
+  const std::vector<std::string> given(plain.begin() + static_cast<i64>(c.begin), plain.begin() + static_cast<i64>(c.end));
+  if (c.assign) {
+    rows.assign(own);
+    plain = given;
+  } else {
+    rows.insert(c.at, own);
+    plain.insert(plain.begin() + static_cast<i64>(c.at), given.begin(), given.end());
+  }
+  std::vector<std::string> got;
+  for (u64 i = 0; i < rows.count_rows(); ++i) got.emplace_back(rows[i].view());
+  EXPECT_EQ(got, plain);
+}
+// Four rows fill the first storage exactly; five leave room for three more.
+INSTANTIATE_TEST_SUITE_P(Models, ModelGivenItsOwnRows,
+                         ::testing::Values(OwnRowsCase{"insert_all_at_front_with_growth", 4, false, 0, 0, 4},
+                                           OwnRowsCase{"insert_all_at_end_with_growth", 4, false, 4, 0, 4},
+                                           OwnRowsCase{"insert_tail_rows_in_front_without_growth", 5, false, 1, 2, 4},
+                                           OwnRowsCase{"insert_rows_around_the_insertion_point", 5, false, 2, 1, 4},
+                                           OwnRowsCase{"assign_all", 4, true, 0, 0, 4},
+                                           OwnRowsCase{"assign_a_middle_part", 6, true, 0, 2, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace ui
