@@ -1,5 +1,6 @@
 #include "platform/text/strings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -48,29 +49,72 @@ CountedText from_number(f64 value) {
   return from_slice(std::string_view(buffer, static_cast<usize>(r.ptr - buffer)));
 }
 
+namespace {
+
+// For a decimal number text that lies outside the range of a double (digits, an optional point
+// and fraction, an optional exponent; no sign): whether it lies above it rather than below. The
+// power of ten of the first non-zero digit decides, since an overflow is at least 1e308 and an
+// underflow below 1e-323. The exponent saturates, so any number of its digits is read safely.
+bool beyond_the_largest(std::string_view number) noexcept {
+  constexpr i64 kSaturated = i64{1} << 50;  // far past any text's length; ten times it still fits
+  i64 lead = 0;  // power of ten of the first non-zero digit, without the exponent
+  bool seen_point = false;
+  bool seen_digit = false;
+  usize i = 0;
+  for (; i < number.size(); ++i) {
+    const char c = number[i];
+    if (c == '.') {
+      seen_point = true;
+    } else if (c >= '0' && c <= '9') {
+      if (!seen_digit && c == '0') {
+        if (seen_point) --lead;  // a zero between the point and the first digit
+        continue;
+      }
+      if (!seen_digit) {
+        seen_digit = true;
+        if (seen_point) --lead;  // the first digit right after the point is 10^-1
+        continue;
+      }
+      if (!seen_point) ++lead;  // a further integer digit
+    } else {
+      break;  // the exponent marker
+    }
+  }
+  i64 exponent = 0;
+  bool negative_exponent = false;
+  if (i < number.size()) {
+    ++i;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-')) negative_exponent = number[i++] == '-';
+    for (; i < number.size(); ++i) exponent = std::min(exponent * 10 + (number[i] - '0'), kSaturated);
+  }
+  return lead + (negative_exponent ? -exponent : exponent) > 0;
+}
+
+}  // namespace
+
 ParsedNumber parse_number(std::string_view bytes) noexcept {
+  constexpr ParsedNumber kFailed{1, 0.0};
   auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
   while (!bytes.empty() && is_space(bytes.front())) bytes.remove_prefix(1);
   while (!bytes.empty() && is_space(bytes.back())) bytes.remove_suffix(1);
-  if (!bytes.empty() && bytes.front() == '+') bytes.remove_prefix(1);
-  if (bytes.empty()) return {1, 0.0};
-  f64 value = 0;
-  const auto r = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
-  if (r.ec == std::errc::result_out_of_range) {
-    // Magnitude too large or too small for a double: saturate like the conversion would.
-    const bool negative = bytes.front() == '-';
-    bool tiny = false;
-    for (char c : bytes) {
-      if (c == 'e' || c == 'E') {
-        tiny = std::string_view(&c, static_cast<usize>(bytes.data() + bytes.size() - &c)).find('-') != std::string_view::npos;
-        break;
-      }
-    }
-    value = tiny ? 0.0 : std::numeric_limits<f64>::infinity();
-    return {0, negative ? -value : value};
+  // One sign at most; the rest is the magnitude.
+  bool negative = false;
+  if (!bytes.empty() && (bytes.front() == '+' || bytes.front() == '-')) {
+    negative = bytes.front() == '-';
+    bytes.remove_prefix(1);
   }
-  if (r.ec != std::errc() || r.ptr != bytes.data() + bytes.size()) return {1, 0.0};
-  return {0, value};
+  if (bytes.empty() || bytes.front() == '+' || bytes.front() == '-') return kFailed;
+  f64 magnitude = 0;
+  const char* end = bytes.data() + bytes.size();
+  const auto r = std::from_chars(bytes.data(), end, magnitude);
+  // Whatever the outcome, the whole text must be the number.
+  if (r.ptr != end) return kFailed;
+  if (r.ec == std::errc::result_out_of_range) {
+    magnitude = beyond_the_largest(bytes) ? std::numeric_limits<f64>::infinity() : 0.0;
+  } else if (r.ec != std::errc()) {
+    return kFailed;
+  }
+  return {0, negative ? -magnitude : magnitude};
 }
 
 i32 to_i32_saturating(ParsedNumber parsed) noexcept {

@@ -33,7 +33,10 @@ struct ParsedNumber {
   u8 failed;  // 0 on success
   f64 value;
 };
-// Parses a decimal number, surrounding ASCII spaces allowed; anything else fails with value 0.
+// Parses a decimal number, surrounding ASCII spaces allowed: at most one sign, then digits with an
+// optional point and exponent, or "inf" / "nan" (as from_number writes them); the whole text must
+// be that one number, anything else fails with value 0. A number beyond the range of a double
+// gives an infinity, one too small for it a zero, each with the sign of the text.
 ParsedNumber parse_number(std::string_view bytes) noexcept;
 
 // Clamps a parsed value into i32, dropping its fraction; a failed parse or NaN gives 0.

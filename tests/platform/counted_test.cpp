@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <limits>
+#include <random>
+#include <string>
 
 #include "platform/text/strings.h"
 
@@ -144,6 +148,95 @@ TEST_F(CountedTest, ParseNumberAndSaturation) {
   EXPECT_EQ(strings::to_i32_saturating(strings::parse_number("-1e12")), -2147483647 - 1);
   EXPECT_EQ(strings::to_i32_saturating(strings::parse_number("abc")), 0);
   EXPECT_EQ(strings::to_i32_saturating(strings::parse_number("nan")), 0);
+}
+
+
+// What a parse must give: a failure, or a value (compared bit for bit, so the sign of 0 and of
+// an infinity count; any NaN matches a NaN).
+struct ParseCase {
+  std::string name;
+  std::string text;
+  bool fails;
+  f64 value;
+};
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kTinyWithoutExponent = "0." + std::string(400, '0') + "1";
+const std::string kHugeWithoutExponent = "1" + std::string(400, '0');
+
+class ParseNumber : public CountedTest, public testing::WithParamInterface<ParseCase> {};
+
+TEST_P(ParseNumber, TheWholeTextIsOneNumber) {
+  const ParseCase& c = GetParam();
+  const strings::ParsedNumber got = strings::parse_number(c.text);
+  if (c.fails) {
+    EXPECT_NE(got.failed, 0) << "parsed as " << got.value;
+    EXPECT_EQ(got.value, 0.0);
+    return;
+  }
+  ASSERT_EQ(got.failed, 0);
+  if (std::isnan(c.value)) {
+    EXPECT_TRUE(std::isnan(got.value)) << got.value;
+  } else {
+    EXPECT_EQ(got.value, c.value);
+    EXPECT_EQ(std::signbit(got.value), std::signbit(c.value)) << got.value;
+  }
+}
+
+constexpr f64 kInf = std::numeric_limits<f64>::infinity();
+INSTANTIATE_TEST_SUITE_P(
+    Strings, ParseNumber,
+    testing::Values(ParseCase{"plain", "12.5", false, 12.5}, ParseCase{"spaces_around", " \t7 \n", false, 7},
+                    ParseCase{"plus_sign", "+5", false, 5}, ParseCase{"minus_sign", "-5", false, -5},
+                    ParseCase{"minus_zero", "-0", false, -0.0}, ParseCase{"point_first", ".5", false, 0.5},
+                    ParseCase{"point_last", "5.", false, 5}, ParseCase{"exponent", "2.5e3", false, 2500},
+                    ParseCase{"largest", "1.7976931348623157e308", false, std::numeric_limits<f64>::max()},
+                    ParseCase{"smallest", "4.9e-324", false, std::numeric_limits<f64>::denorm_min()},
+                    ParseCase{"infinity_word", "inf", false, kInf}, ParseCase{"minus_infinity_word", "-inf", false, -kInf},
+                    ParseCase{"nan_word", "NaN", false, NAN},
+                    // Out of range: the sign of the text, infinite or zero.
+                    ParseCase{"overflow", "1e400", false, kInf}, ParseCase{"overflow_negative", "-1e400", false, -kInf},
+                    ParseCase{"overflow_with_plus", "+1e400", false, kInf},
+                    ParseCase{"overflow_just_past_the_largest", "1.7976931348623159e308", false, kInf},
+                    ParseCase{"overflow_without_exponent", kHugeWithoutExponent, false, kInf},
+                    ParseCase{"overflow_of_the_exponent", "1e99999999999999999999999", false, kInf},
+                    ParseCase{"underflow", "1e-400", false, 0.0}, ParseCase{"underflow_negative", "-1e-400", false, -0.0},
+                    ParseCase{"underflow_without_exponent", kTinyWithoutExponent, false, 0.0},
+                    ParseCase{"underflow_without_exponent_negative", "-" + kTinyWithoutExponent, false, -0.0},
+                    ParseCase{"underflow_of_a_big_mantissa", "123456e-99999999999999999999999", false, 0.0},
+                    // Not one number.
+                    ParseCase{"empty", "", true, 0}, ParseCase{"only_spaces", "   ", true, 0},
+                    ParseCase{"only_a_sign", "-", true, 0}, ParseCase{"two_signs", "+-5", true, 0},
+                    ParseCase{"two_minus_signs", "--5", true, 0}, ParseCase{"minus_then_plus", "-+5", true, 0},
+                    ParseCase{"sign_then_space", "- 5", true, 0}, ParseCase{"trailing_letter", "7x", true, 0},
+                    ParseCase{"two_numbers", "1 2", true, 0}, ParseCase{"exponent_without_digits", "1e", true, 0},
+                    ParseCase{"hex", "0x10", true, 0}, ParseCase{"letters", "abc", true, 0},
+                    ParseCase{"overflow_then_letters", "1e400abc", true, 0},
+                    ParseCase{"overflow_then_a_number", "1e400 5", true, 0},
+                    ParseCase{"underflow_then_a_letter", "1e-400x", true, 0},
+                    ParseCase{"overflow_without_exponent_then_a_letter", kHugeWithoutExponent + "x", true, 0},
+                    ParseCase{"underflow_with_two_signs", "+-1e-400", true, 0}),
+    [](const auto& info) { return info.param.name; });
+
+// Every double, written by from_number, reads back as itself.
+TEST_F(CountedTest, ParseNumberReadsBackWhatFromNumberWrites) {
+  std::mt19937_64 random(20240101);
+  std::uniform_real_distribution<f64> everyday(-1e6, 1e6);
+  for (int i = 0; i < 20000; ++i) {
+    // Every bit pattern (subnormals, huge and tiny values, now and then NaN and infinities), and
+    // values of the size texts usually hold, some of them whole.
+    f64 x = std::bit_cast<f64>(random());
+    if (i % 3 == 1) x = everyday(random);
+    if (i % 3 == 2) x = std::trunc(everyday(random));
+    const CountedText text = strings::from_number(x);
+    const strings::ParsedNumber back = strings::parse_number(text.view());
+    ASSERT_EQ(back.failed, 0) << text.view();
+    if (std::isnan(x)) {
+      EXPECT_TRUE(std::isnan(back.value)) << text.view();
+    } else {
+      ASSERT_EQ(back.value, x) << text.view();
+    }
+  }
 }
 
 }  // namespace
