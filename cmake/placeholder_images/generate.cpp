@@ -24,7 +24,8 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-struct Spec {
+// One row of the image table: what the image is called and the bytes, format and size it gets.
+struct PlaceholderImage {
   std::string name;
   unsigned long long bytes;
   std::string format;
@@ -52,19 +53,19 @@ void on_flush(png_structp) {}
 void on_warning(png_structp, png_const_charp) {}
 
 // The picture: a diagonal two-colour gradient with an opaque centre and a transparent rim.
-Bytes make_png(const Spec& spec, unsigned long long pad) {
-  const std::uint32_t h = name_hash(spec.name);
+Bytes make_png(const PlaceholderImage& image, unsigned long long pad) {
+  const std::uint32_t h = name_hash(image.name);
   const unsigned char r = static_cast<unsigned char>(h), g = static_cast<unsigned char>(h >> 8),
                       b = static_cast<unsigned char>(h >> 16);
-  std::vector<unsigned char> pixels(static_cast<size_t>(spec.width) * spec.height * 4);
-  for (unsigned y = 0; y < spec.height; ++y) {
-    for (unsigned x = 0; x < spec.width; ++x) {
-      unsigned char* p = &pixels[(static_cast<size_t>(y) * spec.width + x) * 4];
-      const unsigned t = (x + y) * 255 / (spec.width + spec.height);
+  std::vector<unsigned char> pixels(static_cast<size_t>(image.width) * image.height * 4);
+  for (unsigned y = 0; y < image.height; ++y) {
+    for (unsigned x = 0; x < image.width; ++x) {
+      unsigned char* p = &pixels[(static_cast<size_t>(y) * image.width + x) * 4];
+      const unsigned t = (x + y) * 255 / (image.width + image.height);
       p[0] = static_cast<unsigned char>((r * (255 - t) + 255 * t) / 255);
       p[1] = static_cast<unsigned char>((g * (255 - t)) / 255);
       p[2] = static_cast<unsigned char>((b * (255 - t) + 128 * t) / 255);
-      const bool rim = x == 0 || y == 0 || x + 1 == spec.width || y + 1 == spec.height;
+      const bool rim = x == 0 || y == 0 || x + 1 == image.width || y + 1 == image.height;
       p[3] = rim ? 0 : 255;
     }
   }
@@ -72,11 +73,11 @@ Bytes make_png(const Spec& spec, unsigned long long pad) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
   png_infop info = png_create_info_struct(png);
   png_set_write_fn(png, &out, on_write, on_flush);
-  png_set_IHDR(png, info, spec.width, spec.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  std::vector<png_bytep> rows(spec.height);
-  for (unsigned y = 0; y < spec.height; ++y) rows[y] = &pixels[static_cast<size_t>(y) * spec.width * 4];
+  std::vector<png_bytep> rows(image.height);
+  for (unsigned y = 0; y < image.height; ++y) rows[y] = &pixels[static_cast<size_t>(y) * image.width * 4];
   png_write_image(png, rows.data());
   if (pad > 0) {
     if (pad < 12) fail("internal: a padding chunk needs at least 12 bytes");
@@ -89,34 +90,34 @@ Bytes make_png(const Spec& spec, unsigned long long pad) {
   return out;
 }
 
-Bytes placeholder_png(const Spec& spec) {
-  const Bytes base = make_png(spec, 0);
-  if (base.size() == spec.bytes) return base;
-  if (spec.bytes < base.size() + 12) {
-    fail(spec.name + ": " + std::to_string(spec.bytes) + " bytes is too few for a " + std::to_string(spec.width) + "x" +
-         std::to_string(spec.height) + " PNG (needs " + std::to_string(base.size()) + ", or at least " +
+Bytes placeholder_png(const PlaceholderImage& image) {
+  const Bytes base = make_png(image, 0);
+  if (base.size() == image.bytes) return base;
+  if (image.bytes < base.size() + 12) {
+    fail(image.name + ": " + std::to_string(image.bytes) + " bytes is too few for a " + std::to_string(image.width) + "x" +
+         std::to_string(image.height) + " PNG (needs " + std::to_string(base.size()) + ", or at least " +
          std::to_string(base.size() + 12) + " with padding)");
   }
-  Bytes out = make_png(spec, spec.bytes - base.size());
-  if (out.size() != spec.bytes) fail(spec.name + ": padded PNG has the wrong length");
+  Bytes out = make_png(image, image.bytes - base.size());
+  if (out.size() != image.bytes) fail(image.name + ": padded PNG has the wrong length");
   return out;
 }
 
-Bytes placeholder_svg(const Spec& spec) {
-  const std::uint32_t h = name_hash(spec.name);
+Bytes placeholder_svg(const PlaceholderImage& image) {
+  const std::uint32_t h = name_hash(image.name);
   char colour[8];
   std::snprintf(colour, sizeof colour, "#%06x", static_cast<unsigned>(h & 0xFFFFFF));
-  const std::string w = std::to_string(spec.width), ht = std::to_string(spec.height);
+  const std::string w = std::to_string(image.width), ht = std::to_string(image.height);
   const std::string head = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + ht +
                            "\" viewBox=\"0 0 " + w + " " + ht + "\"><path d=\"M0 0H" + w + "V" + ht + "H0Z\" fill=\"" +
                            colour + "\"/>";
   const std::string tail = "</svg>\n";
   const unsigned long long base = head.size() + tail.size();
-  if (spec.bytes < base) {
-    fail(spec.name + ": " + std::to_string(spec.bytes) + " bytes is too few for an SVG (needs " +
+  if (image.bytes < base) {
+    fail(image.name + ": " + std::to_string(image.bytes) + " bytes is too few for an SVG (needs " +
          std::to_string(base) + ")");
   }
-  const unsigned long long extra = spec.bytes - base;
+  const unsigned long long extra = image.bytes - base;
   std::string padding;
   if (extra >= 7) {
     static const std::string kFill = "placeholder image data ";
@@ -128,7 +129,7 @@ Bytes placeholder_svg(const Spec& spec) {
     padding.assign(extra, ' ');
   }
   const std::string text = head + padding + tail;
-  if (text.size() != spec.bytes) fail(spec.name + ": padded SVG has the wrong length");
+  if (text.size() != image.bytes) fail(image.name + ": padded SVG has the wrong length");
   return Bytes(text.begin(), text.end());
 }
 
@@ -147,18 +148,18 @@ int main(int argc, char** argv) {
   }
   const std::string out_path = argv[1];
   const std::string block = argv[2];
-  std::vector<Spec> specs;
+  std::vector<PlaceholderImage> images;
   for (int i = 3; i < argc; i += 5) {
-    Spec s{argv[i], number(argv[i + 1], "byte count"), argv[i + 2],
+    PlaceholderImage s{argv[i], number(argv[i + 1], "byte count"), argv[i + 2],
            static_cast<unsigned>(number(argv[i + 3], "width")), static_cast<unsigned>(number(argv[i + 4], "height"))};
     if (s.width == 0 || s.height == 0) fail(s.name + ": width and height must be at least 1");
     if (s.format != "png" && s.format != "svg") fail(s.name + ": unknown format " + s.format);
-    specs.push_back(s);
+    images.push_back(s);
   }
 
   Bytes all;
   std::vector<unsigned long long> offsets;
-  for (const Spec& s : specs) {
+  for (const PlaceholderImage& s : images) {
     offsets.push_back(all.size());
     const Bytes image = s.format == "png" ? placeholder_png(s) : placeholder_svg(s);
     all.insert(all.end(), image.begin(), image.end());
@@ -176,10 +177,10 @@ int main(int argc, char** argv) {
   }
   o << "\n};\n\n}  // namespace\n\n";
   o << "static_assert(sizeof(k_" << block << ") == 0";
-  for (const Spec& s : specs) o << " + " << s.name << "_bytes";
+  for (const PlaceholderImage& s : images) o << " + " << s.name << "_bytes";
   o << ", \"the block holds exactly the images of the table\");\n\n";
-  for (size_t i = 0; i < specs.size(); ++i) {
-    const Spec& s = specs[i];
+  for (size_t i = 0; i < images.size(); ++i) {
+    const PlaceholderImage& s = images[i];
     o << "constinit const EmbeddedImage " << s.name << "{\"" << s.name << "\", k_" << block << " + " << offsets[i]
       << ", " << s.bytes << ", \"" << s.format << "\", {" << s.width << ", " << s.height << "}};\n";
   }

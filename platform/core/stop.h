@@ -1,4 +1,5 @@
-// Stops: the fatal ends of the program that the layer's operations specify.
+// Stops: the fatal ends of the program, one kind for each misuse or exhausted resource that an
+// operation detects.
 //
 // Every panic::* function throws ui::Stop carrying its kind and a message, and never returns.
 // The stack unwinds, so whatever an operation holds (a lock bit, a borrow, a strong handle, an

@@ -45,7 +45,7 @@ TEST_F(CountedTest, LastReleaseFreesExactly) {
 TEST_F(CountedTest, MoveLeavesTheSharedEmptyText) {
   CountedText a = strings::from_slice("x");
   CountedText b = std::move(a);
-  EXPECT_TRUE(a.empty());  // NOLINT(bugprone-use-after-move): the moved-from state is specified
+  EXPECT_TRUE(a.empty());  // NOLINT(bugprone-use-after-move): a moved-from text is the empty one
   EXPECT_EQ(a.header(), &counted::g_shared_empty);
   EXPECT_EQ(b.header()->count, 1);
 }

@@ -17,7 +17,8 @@ using Bytes = std::vector<u8>;
 
 // ---- a PNG encoder for the tests (libpng writing to memory) ----
 
-struct PngSpec {
+// How a test image is encoded: size, colour type, bit depth, interlacing and a transparency chunk.
+struct PngEncoding {
   u32 width;
   u32 height;
   int color_type;  // PNG_COLOR_TYPE_*
@@ -51,29 +52,29 @@ int channels_of(int color_type) {
 
 // Palette entry i is (i, 255 - i, i / 2). Every object with a destructor is made before the
 // setjmp, so that a libpng error jumps over none.
-Bytes encode_png(const PngSpec& spec) {
+Bytes encode_png(const PngEncoding& encoding) {
   std::vector<png_color> palette(256);
   for (int i = 0; i < 256; ++i) palette[i] = {static_cast<u8>(i), static_cast<u8>(255 - i), static_cast<u8>(i / 2)};
-  const int palette_size = spec.bit_depth < 8 ? 1 << spec.bit_depth : 256;
+  const int palette_size = encoding.bit_depth < 8 ? 1 << encoding.bit_depth : 256;
 
-  const int channels = channels_of(spec.color_type);
-  const int bytes_per_sample = spec.bit_depth == 16 ? 2 : 1;
-  const usize row_bytes = (usize{spec.width} * channels * spec.bit_depth + 7) / 8;
-  std::vector<Bytes> rows(spec.height, Bytes(row_bytes, 0));
-  for (u32 y = 0; y < spec.height; ++y) {
-    for (u32 x = 0; x < spec.width; ++x) {
+  const int channels = channels_of(encoding.color_type);
+  const int bytes_per_sample = encoding.bit_depth == 16 ? 2 : 1;
+  const usize row_bytes = (usize{encoding.width} * channels * encoding.bit_depth + 7) / 8;
+  std::vector<Bytes> rows(encoding.height, Bytes(row_bytes, 0));
+  for (u32 y = 0; y < encoding.height; ++y) {
+    for (u32 x = 0; x < encoding.width; ++x) {
       for (int c = 0; c < channels; ++c) {
         u8 v = sample(x, y, c);
-        if (spec.color_type == PNG_COLOR_TYPE_PALETTE) v = static_cast<u8>((x + y) % 4);
-        if (spec.bit_depth == 16) {
+        if (encoding.color_type == PNG_COLOR_TYPE_PALETTE) v = static_cast<u8>((x + y) % 4);
+        if (encoding.bit_depth == 16) {
           rows[y][(x * channels + c) * bytes_per_sample] = v;
           rows[y][(x * channels + c) * bytes_per_sample + 1] = 0x5A;
-        } else if (spec.bit_depth == 8) {
+        } else if (encoding.bit_depth == 8) {
           rows[y][x * channels + c] = v;
         } else {  // low-bit grey or palette: pack MSB first
-          const u32 bit = x * spec.bit_depth;
-          const u8 value = static_cast<u8>(v & ((1 << spec.bit_depth) - 1));
-          rows[y][bit / 8] |= static_cast<u8>(value << (8 - spec.bit_depth - bit % 8));
+          const u32 bit = x * encoding.bit_depth;
+          const u8 value = static_cast<u8>(v & ((1 << encoding.bit_depth) - 1));
+          rows[y][bit / 8] |= static_cast<u8>(value << (8 - encoding.bit_depth - bit % 8));
         }
       }
     }
@@ -93,11 +94,11 @@ Bytes encode_png(const PngSpec& spec) {
     return out;
   }
   png_set_write_fn(png, &out, png_sink, nullptr);
-  png_set_IHDR(png, info, spec.width, spec.height, spec.bit_depth, spec.color_type,
-               spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  png_set_IHDR(png, info, encoding.width, encoding.height, encoding.bit_depth, encoding.color_type,
+               encoding.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  if (spec.color_type == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette.data(), palette_size);
-  if (spec.transparency) png_set_tRNS(png, info, alpha, 2, &key);
+  if (encoding.color_type == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette.data(), palette_size);
+  if (encoding.transparency) png_set_tRNS(png, info, alpha, 2, &key);
   png_write_info(png, info);
   png_write_image(png, pointers.data());
   png_write_end(png, info);
@@ -155,7 +156,7 @@ class ImagesTest : public testing::Test {
 
 struct PngCase {
   const char* name;
-  PngSpec spec;
+  PngEncoding encoding;
   // The expected decoded pixel at (x, y).
   std::function<Rgba(u32, u32)> expected;
 };
@@ -166,15 +167,15 @@ TEST_P(PngDecode, GivesRgbaPixelsOfTheEncodedSize) {
   memory::CounterScope scope;
   const PngCase& c = GetParam();
   {
-    const Bytes bytes = encode_png(c.spec);
+    const Bytes bytes = encode_png(c.encoding);
     ASSERT_FALSE(bytes.empty());
     const Image image = load(bytes);
     ASSERT_EQ(image.tag(), 1);
     EXPECT_EQ(image.format(), PixelFormat::rgba8);
-    EXPECT_EQ(images::natural_size(image), (ImageSize{c.spec.width, c.spec.height}));
-    EXPECT_EQ(image.pixel_header()->length, u64{c.spec.width} * c.spec.height);
-    for (u32 y = 0; y < c.spec.height; ++y) {
-      for (u32 x = 0; x < c.spec.width; ++x) {
+    EXPECT_EQ(images::natural_size(image), (ImageSize{c.encoding.width, c.encoding.height}));
+    EXPECT_EQ(image.pixel_header()->length, u64{c.encoding.width} * c.encoding.height);
+    for (u32 y = 0; y < c.encoding.height; ++y) {
+      for (u32 x = 0; x < c.encoding.width; ++x) {
         ASSERT_EQ(pixel_at(image, x, y), c.expected(x, y)) << "at " << x << "," << y;
       }
     }
@@ -392,7 +393,7 @@ TEST_F(ImagesTest, PixelCloneRaisesCountsAndReleaseFreesExactly) {
     EXPECT_EQ(text->count, 2);
     EXPECT_EQ(b.pixel_header(), pixels);
     Image c = std::move(b);
-    EXPECT_TRUE(b.is_none());  // NOLINT(bugprone-use-after-move): the moved-from state is specified
+    EXPECT_TRUE(b.is_none());  // NOLINT(bugprone-use-after-move): a moved-from image holds none
     EXPECT_EQ(pixels->count, 2);
     Image::drop_alt(c);
     EXPECT_TRUE(c.is_none());

@@ -1,6 +1,6 @@
 // Invariants of the box solver over many generated inputs, odd values included: every result is
-// finite, the cache has its documented length, sizes respect the limits, and a box whose minimums
-// fit never overflows.
+// finite, the cache holds a position and a size per slot and per repeated instance, sizes respect
+// the limits, and a box whose minimums fit never overflows.
 #include <gtest/gtest.h>
 
 #include <cmath>

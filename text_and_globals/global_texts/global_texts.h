@@ -1,7 +1,7 @@
 // GlobalTexts: the window's table of fixed texts, the eighth global record.
 //
 //   GlobalTexts& t = *ctx.global_texts;
-//   PropertyCell<CountedText>::get_shared(&t.text(4))    // the 4th text; the same bytes as text 209
+//   PropertyCell<CountedText>::get_shared(&t.text(4))    // the 4th text; the same bytes as text 208
 //   PropertyCell<RowSourceRc>::get_model(&t.model(2))    // list_02's three rows; the same model
 //                                                        // object on every read
 //
