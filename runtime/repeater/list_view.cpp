@@ -195,7 +195,7 @@ NewInstanceList update_list_view(const ListViewRowHooks& hooks, const ListViewCo
   } else {
     // 6. The first row that reaches into the viewport, walking down when the content moved up.
     n = m;
-    v = y + fy;
+    v = kept_finite(y + fy);
     if (lc.viewport_y > y) {
       u64 r = m;
       f32 t = v;
