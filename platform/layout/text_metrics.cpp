@@ -27,6 +27,13 @@ f32 effective_font_size(f32 font_size) noexcept {
 f32 advance(f32 font_size) noexcept { return 0.6f * effective_font_size(font_size); }
 f32 line_height(f32 font_size) noexcept { return 1.2f * effective_font_size(font_size); }
 
+FontMetrics font_metrics(f32 font_size) noexcept {
+  const f32 size = effective_font_size(font_size);
+  const f32 line = line_height(font_size);
+  const f32 ascent = 0.8f * line;
+  return FontMetrics{ascent, ascent - line, 0.5f * size, 0.7f * size};
+}
+
 u64 count_code_points(std::string_view text) noexcept {
   u64 count = 0;
   for (usize i = 0; i < text.size(); i += sequence_length(text, i)) ++count;

@@ -4,6 +4,7 @@
 //
 //   TextExtent e = text_metrics::measure("ab\ncde", /*font_size=*/10, /*wrap_width=*/0);
 //   // e.width == 3 * advance(10) == 18, e.height == 2 * line_height(10) == 24, e.lines == 2
+//   FontMetrics m = text_metrics::font_metrics(10);   // m.ascent - m.descent == line_height(10)
 //
 // Rules: a font size that is NaN, infinite or not above 0 reads as kDefaultFontSize. The advance
 // is 0.6 of the font size, the line height 1.2 of it. "\n" ends a line; an empty text is one empty
@@ -30,6 +31,17 @@ struct TextExtent {
 f32 effective_font_size(f32 font_size) noexcept;
 f32 advance(f32 font_size) noexcept;
 f32 line_height(f32 font_size) noexcept;
+
+// The vertical metrics of a line: the ascent above the baseline (positive), the descent below it
+// (negative, so ascent - descent is exactly the line height), and the heights of small and
+// capital letters above the baseline. They depend on the font size only.
+struct FontMetrics {
+  f32 ascent = 0;
+  f32 descent = 0;
+  f32 x_height = 0;
+  f32 cap_height = 0;
+};
+FontMetrics font_metrics(f32 font_size) noexcept;
 
 // Code points of UTF-8 text, bounds-checked as described above.
 u64 count_code_points(std::string_view text) noexcept;

@@ -125,6 +125,52 @@ i32 to_i32_saturating(ParsedNumber parsed) noexcept {
   return static_cast<i32>(t);
 }
 
+OwnedText transform_text(std::string_view bytes) {
+  if (bytes.empty()) return OwnedText();
+  CountedHeader* h = counted::allocate(bytes.size(), 1);
+  char* out = counted::elements<char>(h);
+  for (usize i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    out[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  h->length = bytes.size();
+  return OwnedText(CountedText::adopt(h));
+}
+
+CountedText from_owned(OwnedText&& owned) noexcept { return std::move(owned.text_); }
+
+CountedText format(std::string_view piece, std::span<const std::string_view> arguments) {
+  // Measure first, so that the text is built in one block of its exact length.
+  auto each_part = [&](auto&& emit) {
+    usize next = 0;
+    for (usize i = 0; i < piece.size(); ++i) {
+      const char c = piece[i];
+      const bool doubled = i + 1 < piece.size() && piece[i + 1] == c;
+      if ((c == '{' || c == '}') && doubled) {
+        emit(piece.substr(i, 1));
+        ++i;
+      } else if (c == '{' && i + 1 < piece.size() && piece[i + 1] == '}') {
+        if (next < arguments.size()) emit(arguments[next]);
+        ++next;
+        ++i;
+      } else {
+        emit(piece.substr(i, 1));
+      }
+    }
+  };
+  u64 length = 0;
+  each_part([&](std::string_view part) { length += part.size(); });
+  if (length == 0) return CountedText();
+  CountedHeader* h = counted::allocate(length, 1);
+  char* out = counted::elements<char>(h);
+  each_part([&](std::string_view part) {
+    if (part.empty()) return;
+    std::memcpy(out + h->length, part.data(), part.size());
+    h->length += part.size();
+  });
+  return CountedText::adopt(h);
+}
+
 int compare(const CountedText& a, const CountedText& b) noexcept {
   const u64 n = a.size() < b.size() ? a.size() : b.size();
   const int c = n == 0 ? 0 : std::memcmp(a.bytes(), b.bytes(), n);

@@ -4,8 +4,13 @@
 //   t = strings::concat(std::move(t), "cd");          // consumes the left text: "abcd"
 //   strings::from_number(2024.0)                      // "2024": whole numbers have no fraction
 //   strings::parse_number("12.5")                     // {ok, 12.5}
+//   strings::OwnedText o = strings::transform_text("a1f");     // "A1F": one block, held by o alone
+//   CountedText t = strings::from_owned(std::move(o)); // the same block, now counted (count 1)
+//   strings::format("Shortcut: {}", {"Ctrl+K"})       // "Shortcut: Ctrl+K"
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "platform/text/counted.h"
@@ -44,6 +49,42 @@ i32 to_i32_saturating(ParsedNumber parsed) noexcept;
 
 inline bool equal(const CountedText& a, const CountedText& b) noexcept { return CountedText::same_bytes(a, b); }
 inline bool is_empty(const CountedText& text) noexcept { return text.empty(); }
+
+// A text that has exactly one holder and is not counted yet: what the text operations that
+// build a new text hand out before it is shared. Move-only; destroying it frees the block.
+class OwnedText {
+ public:
+  OwnedText() noexcept = default;  // the empty text; holds no block
+  OwnedText(OwnedText&&) noexcept = default;
+  OwnedText& operator=(OwnedText&&) noexcept = default;
+  OwnedText(const OwnedText&) = delete;
+  OwnedText& operator=(const OwnedText&) = delete;
+
+  std::string_view view() const noexcept { return text_.view(); }
+  u64 size() const noexcept { return text_.size(); }
+
+ private:
+  friend OwnedText transform_text(std::string_view bytes);
+  friend CountedText from_owned(OwnedText&& owned) noexcept;
+  explicit OwnedText(CountedText text) noexcept : text_(std::move(text)) {}
+  CountedText text_;  // count 1 or the shared empty text
+};
+
+// The one conversion of typed text that key filters and edit handlers share, so that a filter
+// tests exactly what the edit stores: ASCII letters a-z become A-Z; every other byte, UTF-8
+// sequences included, is kept as it is. An empty text allocates nothing.
+OwnedText transform_text(std::string_view bytes);
+
+// The owned text as a counted text, without a copy (the block keeps its count of 1).
+CountedText from_owned(OwnedText&& owned) noexcept;
+
+// A text from a piece with "{}" placeholders: each takes the next argument in order. A
+// placeholder without an argument left is written as nothing; arguments without a placeholder
+// are not written; "{{" and "}}" write one brace. Everything else is copied as it is.
+CountedText format(std::string_view piece, std::span<const std::string_view> arguments);
+inline CountedText format(std::string_view piece, std::initializer_list<std::string_view> arguments) {
+  return format(piece, std::span<const std::string_view>(arguments.begin(), arguments.size()));
+}
 
 // Byte compare of two texts: negative, zero or positive like memcmp, shorter first on a tie.
 int compare(const CountedText& a, const CountedText& b) noexcept;

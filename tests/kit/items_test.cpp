@@ -34,6 +34,8 @@ struct MeasuredItems {
   TextInputRecord input;
   PropertyCell<f32> label_width;   // measure_label along x, preferred size
   PropertyCell<f32> input_height;  // measure_text_input along y, preferred size
+  Cells10StringRecord text_item;
+  PropertyCell<F32x4> line_metrics;  // text::item_metrics of text_item
   SelfRefBlock self_ref;
 
   static constexpr std::array<TreeNode, 3> tree{TreeNode::item(2, 1, 0), TreeNode::item(0, 3, 1),
@@ -51,7 +53,7 @@ struct MeasuredItems {
 
   MeasuredItems() = default;
   MeasuredItems(MeasuredItems&&) = default;
-  ~MeasuredItems() { kit::release(label, input, label_width, input_height, self_ref); }
+  ~MeasuredItems() { kit::release(label, input, label_width, input_height, text_item, line_metrics, self_ref); }
 
   static f32 label_width_closure(InstanceHandle self) {
     return kit::measure_label(self.as<MeasuredItems>().label, 0).preferred;
@@ -59,12 +61,14 @@ struct MeasuredItems {
   static f32 input_height_closure(InstanceHandle self) {
     return kit::measure_text_input(self.as<MeasuredItems>().input, 1).preferred;
   }
+  static F32x4 line_metrics_closure(InstanceHandle self) { return text::item_metrics(self.as<MeasuredItems>().text_item); }
   static InstanceHandle make(const ContextRef& context) {
     return tree::create_without_parent(MeasuredItems{}, &tree::ops_of<MeasuredItems>, context, [](InstanceHandle& h) {
       kit::Install in(h);
       MeasuredItems& r = h.as<MeasuredItems>();
       in.bind(r.label_width, &label_width_closure);
       in.bind(r.input_height, &input_height_closure);
+      in.bind(r.line_metrics, &line_metrics_closure);
     });
   }
 };
@@ -161,6 +165,20 @@ TEST_F(ItemsTest, AMeasurementIsADependencyOfTheItemsTextAndFontSizeOnly) {
   r.input.has_focus.set(true);
   r.input.preedit.set(text("composing"));
   EXPECT_EQ(r.input_height.binding()->dirty, 0);
+}
+
+TEST_F(ItemsTest, ATextItemsLineMetricsFollowItsFontSize) {
+  InstanceHandle h = MeasuredItems::make(context);
+  MeasuredItems& r = h.as<MeasuredItems>();
+  r.text_item.font_size.set(10.0f);
+  const F32x4 ten = r.line_metrics.get();
+  EXPECT_EQ(ten.v0 - ten.v1, text_metrics::line_height(10)) << "ascent less descent: the line height";
+  r.text_item.text.set(text("does not matter"));
+  r.text_item.height.set(40.0f);
+  EXPECT_EQ(r.line_metrics.binding()->dirty, 0);
+  r.text_item.font_size.set(20.0f);
+  const F32x4 twenty = r.line_metrics.get();
+  EXPECT_EQ(twenty.v0 - twenty.v1, text_metrics::line_height(20));
 }
 
 // --- Resets -----------------------------------------------------------------------------------

@@ -22,15 +22,17 @@ struct EventPoint {
   f32 y = 0;
 };
 
-// A pointer press or release over a pointer area: two codes, the kind of event and the button.
-// A press of the primary button is {kPointerPressed, kPrimaryButton}; the pointer's position is
-// in the area's pointer x and y cells.
+// A pointer event over a pointer area: two codes, the button, then the kind of event. A press
+// of the primary button is {kPrimaryButton, kPointerPressed}; the pointer's position is in the
+// area's pointer x and y cells.
 struct PointerEvent {
-  u32 kind = 0;
   u32 button = 0;
+  u32 kind = 0;
 };
-inline constexpr u32 kPointerPressed = 1;
 inline constexpr u32 kPrimaryButton = 1;
+inline constexpr u32 kPointerPressed = 1;
+inline constexpr u32 kPointerReleased = 2;
+inline constexpr u32 kPointerMoved = 3;
 
 // A wheel turn over a pointer area: the delta along x, then along y.
 struct ScrollEvent {

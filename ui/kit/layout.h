@@ -1,6 +1,6 @@
 // Layout helpers of the generated types: layout-cache readers, the record-level measurements of
-// native items, the three forms of layout_constraints, and the item list of a box whose children
-// include conditional elements.
+// native items (and text::item_metrics, the line metrics of a text item), the three forms of
+// layout_constraints, and the item list of a box whose children include conditional elements.
 //
 //   f32 y = kit::cache_at(part.column_layout, 2);          // literal index: past the end stops
 //   f32 x = kit::cache_jump(trio.row_cache, 0);            // cache[held(cache[0])] or the fallback
@@ -18,6 +18,7 @@
 #include "platform/layout/box.h"
 #include "platform/layout/cache.h"
 #include "platform/layout/item_info.h"
+#include "platform/layout/text_metrics.h"
 #include "ui/kit/closure_frame.h"
 #include "runtime/conditional/conditional_slot.h"
 #include "ui/kit/items.h"
@@ -131,3 +132,14 @@ class BoxItems {
 };
 
 }  // namespace ui::kit
+
+namespace ui::text {
+
+// The line metrics of a text item as four f32: ascent, descent (negative), x-height and cap
+// height, from its font size (a tracked read). [0] - [1] is the item's line height.
+inline F32x4 item_metrics(Cells10StringRecord& item) {
+  const text_metrics::FontMetrics m = text_metrics::font_metrics(item.font_size.get());
+  return F32x4{m.ascent, m.descent, m.x_height, m.cap_height};
+}
+
+}  // namespace ui::text
