@@ -17,6 +17,7 @@
 
 #include "platform/core/result.h"
 #include "platform/window/popup_records.h"
+#include "platform/window/window_internals.h"
 #include "runtime/tree/make_ops.h"
 #include "runtime/tree/tree_builder.h"
 #include "ui/kit/closure_frame.h"
@@ -60,17 +61,24 @@ u32 holding_index(void* owner) noexcept {
   return tree::owner_node(local, block.own_index, block.first_child);
 }
 
-// close_popup: through the parent link, the owner's id field for this popup is read and zeroed;
-// a non-zero id is closed in the window. An owner that is gone means nothing to do.
+// close_popup, a popup closing itself: through the parent link, the owner's id field for this
+// popup type is read. When the window shows that id as this very instance, the field is zeroed
+// and the popup closed. When the id names another open popup (this instance is an older one that
+// a newer popup replaced), nothing changes: the newer popup stays and so does its id. An id that
+// names no open popup any more is zeroed; there is nothing to close. An owner that is gone, or a
+// field of 0, means nothing to do.
 template <class Owner, PopupId Owner::*Field, class C>
 void close_popup(C& rec) {
   InstanceHandle owner = rec.self_ref.parent.upgrade();
   if (!owner) return;
-  const PopupId id = std::exchange(owner.as<Owner>().*Field, 0);
-  owner.reset();
-  if (id == 0) return;
+  PopupId& field = owner.as<Owner>().*Field;
+  if (field == 0) return;
   const WindowPort port = window_of(rec.self_ref);
-  popup::close(port.internals(), id);
+  const PopupRecord* shown = port.internals()->popups.find(field);
+  if (shown != nullptr && shown->component.header() != rec.self_ref.self.header()) return;
+  const PopupId id = std::exchange(field, 0);
+  owner.reset();
+  if (shown != nullptr) popup::close(port.internals(), id);
 }
 
 }  // namespace ui::kit

@@ -8,6 +8,8 @@
 //   row.add_slot<IfPart02>(trio.icon_slot, 0);                        // the instance's constraints, or none
 //   CountedArray<f32> cache = layout::solve_box(row.input(width, ...), row.ranges());
 //
+//   f32 h = kit::icon_height<images::placeholders::scroll_arrow_up>(icon.width);  // keeps its ratio
+//
 // System-wide constants: kMeasureHint (the f32 every native measurement passes), kCacheFallback
 // (the answer of a jump read past the end), kBaseConstraints (the constant form's answer and the
 // start of layout bindings).
@@ -19,6 +21,7 @@
 #include "platform/layout/cache.h"
 #include "platform/layout/item_info.h"
 #include "platform/layout/text_metrics.h"
+#include "platform/images/placeholder_images.h"
 #include "ui/kit/closure_frame.h"
 #include "runtime/conditional/conditional_slot.h"
 #include "ui/kit/items.h"
@@ -73,6 +76,26 @@ LayoutConstraints measure_image(ImageItem& item, u32 orientation) {
   const Image image = item.image.get();
   const ImageSize size = images::natural_size(image);
   return layout::item_layout_info_c(layout::ImageItemValues{size.width, size.height}, orientation);
+}
+
+// --- Icons that keep their image's aspect ratio ----------------------------------------------
+
+// The height of an icon `width` wide whose image has the natural size `natural`: the natural
+// height over the natural width times the width, in f64, narrowed once. An image without width
+// (the empty image, or bytes that did not decode) keeps its natural height rather than divide by
+// 0; a width of 0 gives 0.
+inline f32 icon_height(ImageSize natural, f32 width) noexcept {
+  if (natural.width == 0) return static_cast<f32>(natural.height);
+  if (width == 0) return 0.0f;
+  return static_cast<f32>(static_cast<f64>(natural.height) / static_cast<f64>(natural.width) * static_cast<f64>(width));
+}
+
+// The same for an icon showing an embedded image, with its width cell (a tracked read). The
+// image is decoded once, at the first call, for its natural size; later calls decode nothing.
+template <const images::EmbeddedImage& Icon>
+f32 icon_height(PropertyCell<f32>& width) {
+  static const ImageSize natural = images::natural_size(images::load_embedded(Icon));
+  return icon_height(natural, width.get());
 }
 
 // --- The three forms of layout_constraints ---------------------------------------------------
