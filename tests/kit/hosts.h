@@ -3,6 +3,8 @@
 // one), and PartHost<Part>, a component that holds one embedded part.
 #pragma once
 
+#include <type_traits>
+
 #include "ui/components/if_pair1.h"
 #include "ui/components/trio_icon.h"
 #include "ui/components/trio_label.h"
@@ -51,14 +53,19 @@ struct TrioHost {
 
 // --- A host of one embedded part -------------------------------------------------------------
 
+// What a host of a part without dynamic nodes lists as its own: nothing.
+struct NoDynamicNodes {};
+
 // The part as the host's root element: its root at node 0, its children from node 1, its items
-// the host's items.
+// the host's items, its dynamic indices (if it has any) the host's.
 template <class Part>
 struct PartHost {
   Part part;
   SelfRefBlock self_ref;
 
   using fields = kit::Fields<&PartHost::part, &PartHost::self_ref>;
+  using dynamic_nodes = std::conditional_t<(kit::dynamic_count<Part> > 0),
+                                           kit::DynamicNodes<kit::part_range<&PartHost::part>>, NoDynamicNodes>;
   static constexpr auto item_tree() { return kit::part<&PartHost::part>(); }
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef, u32) {
     *out = kit::kBaseConstraints;

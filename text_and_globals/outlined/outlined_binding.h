@@ -19,6 +19,8 @@
 // fields they read.
 #pragma once
 
+#include <type_traits>
+
 #include "platform/handles/instance.h"
 #include "platform/text/strings.h"
 #include "runtime/properties/value_types.h"
@@ -64,22 +66,34 @@ i32 global_i32(const Frame<Owner>& f) {
 // True exactly when the text has at least one byte, by a byte comparison with the empty text.
 bool text_not_empty(const CountedText& text);
 
-// Cells of the owner part, named by member pointers of its type, read with tracking.
+// A cell of the owner part, named by a member pointer of its type or, for a cell inside one of
+// its nested records (which a member pointer cannot name), by a function of the owner that
+// answers the cell.
+template <auto Cell, class Owner>
+auto& cell_of(Owner& owner) {
+  if constexpr (std::is_member_object_pointer_v<decltype(Cell)>) {
+    return owner.*Cell;
+  } else {
+    return Cell(owner);
+  }
+}
+
+// Cells of the owner part, read with tracking.
 template <auto Cell, class Owner>
 bool own_bool(const Frame<Owner>& f) {
-  return PropertyCell<bool>::get_bool(&(f.part->*Cell));
+  return PropertyCell<bool>::get_bool(&cell_of<Cell>(*f.part));
 }
 template <auto Cell, class Owner>
 i32 own_i32(const Frame<Owner>& f) {
-  return PropertyCell<i32>::get_i32(&(f.part->*Cell));
+  return PropertyCell<i32>::get_i32(&cell_of<Cell>(*f.part));
 }
 template <auto Cell, class Owner>
 CountedText own_text(const Frame<Owner>& f) {
-  return PropertyCell<CountedText>::get_shared(&(f.part->*Cell));
+  return PropertyCell<CountedText>::get_shared(&cell_of<Cell>(*f.part));
 }
 template <auto Cell, class Owner>
 RowSourceRc own_model(const Frame<Owner>& f) {
-  return PropertyCell<RowSourceRc>::get_model(&(f.part->*Cell));
+  return PropertyCell<RowSourceRc>::get_model(&cell_of<Cell>(*f.part));
 }
 
 // The shared numeric equality: two numbers are equal when they differ by less than this. For

@@ -92,11 +92,26 @@ WindowPort window_of(const B& block) {
   return window::window_of(tree::context_of(block));
 }
 
+// The component that holds a part, as a strong handle (+1) whose data is the component's own
+// record. The window's queries on a component (its metrics, its window port, the rectangles of
+// an item_metric walk, the focus item's locator) read the record through the handle's data, and
+// a part handle's data is the part. A component's own handle comes back unchanged.
+inline InstanceHandle whole_component(const InstanceHandle& handle) {
+  InstanceHandle counted = handle;
+  return InstanceHandle::adopt(counted.leak());
+}
+
 // {strong self, index}: the locator of one of the component's (or part's) items; an unset or
-// dead self reference stops.
+// dead self reference stops. Its handle names the part: for the layout queries of the part.
 template <SelfBlock B>
 ItemLocator locator(const B& block, u32 index) {
   return ItemLocator{tree::upgrade_self(block), index};
+}
+
+// The same item as the window knows it: the handle is the whole component's.
+template <SelfBlock B>
+ItemLocator window_locator(const B& block, u32 index) {
+  return ItemLocator{whole_component(tree::upgrade_self(block)), index};
 }
 
 }  // namespace ui::kit

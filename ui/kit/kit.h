@@ -51,6 +51,7 @@
 #include "ui/kit/fillers.h"
 #include "ui/kit/items.h"
 #include "ui/kit/layout.h"
+#include "ui/kit/numbers.h"
 #include "ui/kit/part.h"
 #include "ui/kit/popup_builder.h"
 #include "ui/kit/registrations.h"
