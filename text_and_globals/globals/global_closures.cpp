@@ -41,7 +41,7 @@ CountedText row_zero_text(ModelCell& cell) {
 }
 
 // The colour-set flag of the brushes record, read with dependency tracking.
-bool flag_of(GlobalSchemeBrushes& r) { return BoolCell::get_bool(&r.cell<7>()); }
+bool flag_of(GlobalSchemeBrushes& r) { return BoolCell::get_bool(&r.scheme_flag()); }
 
 // Solid colours given as R, G, B, A bytes.
 Paint solid(u8 red, u8 green, u8 blue, u8 alpha) { return Paint::solid(Color::from_rgba(red, green, blue, alpha)); }
@@ -93,7 +93,7 @@ i32 RootWindowGlobals::global_closure_18(GlobalRef<GlobalSchemeBrushes> self) {
 }
 
 bool RootWindowGlobals::global_closure_21(GlobalRef<GlobalSchemeBrushes> self) {
-  i32 value = IntCell::get_i32(&self->cell<4>());
+  i32 value = IntCell::get_i32(&self->scheme());
   if (value == 0) value = window_scheme_value(self->back_reference());  // not known: ask anew
   return value == 1;
 }
@@ -101,7 +101,7 @@ bool RootWindowGlobals::global_closure_21(GlobalRef<GlobalSchemeBrushes> self) {
 bool RootWindowGlobals::global_closure_24(GlobalRef<GlobalSchemeFlag> self) {
   ContextRef context = self->back_reference().upgrade_or_stop();
   GlobalSchemeBrushes& brushes = *GlobalContext::of(context).scheme_brushes;
-  return IntCell::get_i32(&brushes.cell<4>()) == 1;  // no fallback to the window
+  return IntCell::get_i32(&brushes.scheme()) == 1;  // no fallback to the window
 }
 
 Paint RootWindowGlobals::global_closure_15(GlobalRef<GlobalSchemeBrushes> self) {

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "runtime/tree/self_ref.h"
 #include "text_and_globals/global_texts/global_texts.h"
 #include "text_and_globals/globals/singletons.h"
 
@@ -45,6 +46,15 @@ struct GlobalContext {
   // One weak count given back; the allocation is freed at 0.
   static void release_weak(ContextCore* core) noexcept;
 };
+
+// The global records of the window a component or part belongs to, through the context of its
+// self-reference block; no count is raised on the context or a record. A block without a context
+// stops through panic::unwrap_none with the one message of every such read. Every reader of the
+// globals (component closures, the kit, outlined bindings) goes through here.
+template <SelfBlock B>
+GlobalContext& globals_of(const B& block) {
+  return GlobalContext::of(tree::context_of(block));
+}
 
 }  // namespace ui
 

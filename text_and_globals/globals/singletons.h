@@ -169,13 +169,26 @@ struct Global11
                                      globals::IntBool>> {};
 
 // Every cell is bound: paints 1-3, the scheme value (4), paints 4-5, the colour-set flag (7),
-// paints 6-8. Cells 3 and 10 share one closure.
+// paints 6-8. Cells 3 and 10 share one closure. Readers name the cells; the numbers live here.
 struct GlobalSchemeBrushes
     : SingletonRecord<globals::Cells<globals::P, globals::P, globals::P, globals::I, globals::P, globals::P,
                                      globals::B, globals::P, globals::P, globals::P>,
-                      globals::Slots<>> {};
+                      globals::Slots<>> {
+  auto& paint_001() noexcept { return cell<1>(); }
+  auto& paint_002() noexcept { return cell<2>(); }
+  auto& paint_003() noexcept { return cell<3>(); }
+  auto& scheme() noexcept { return cell<4>(); }  // the window's colour-scheme value
+  auto& paint_004() noexcept { return cell<5>(); }
+  auto& paint_005() noexcept { return cell<6>(); }
+  auto& scheme_flag() noexcept { return cell<7>(); }
+  auto& paint_006() noexcept { return cell<8>(); }
+  auto& paint_007() noexcept { return cell<9>(); }
+  auto& paint_008() noexcept { return cell<10>(); }
+};
 
 // The colour-set flag components choose their colours by: scheme value exactly 1.
-struct GlobalSchemeFlag : SingletonRecord<globals::Cells<globals::B>, globals::Slots<>> {};
+struct GlobalSchemeFlag : SingletonRecord<globals::Cells<globals::B>, globals::Slots<>> {
+  auto& flag() noexcept { return cell<1>(); }
+};
 
 }  // namespace ui

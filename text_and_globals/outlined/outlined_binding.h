@@ -9,8 +9,9 @@
 // upgrades it (gone: panic::unwrap_none; these bindings have no default), reads what its row of
 // the tables names in order, stopping at the first test that decides the result (later cells are
 // not read, so they do not become dependencies), and releases everything it took on every path.
-// Global cells are reached through the owner part's context slot (`Owner::self_ref.context`; an
-// empty slot stops through panic::unwrap_none), with no count raised on the context or the record.
+// Global cells are reached through the owner part's context slot (`Owner::self_ref.context`,
+// through ui::globals_of: an empty slot stops through panic::unwrap_none), with no count raised
+// on the context or the record.
 //
 // Bodies are templates over the owner part's type; those that read the owner's own cells also
 // take the cells as member pointers, so each owner type names its instantiations
@@ -42,11 +43,7 @@ struct Frame {
       : strong(owner->upgrade_or_stop("the owner of an outlined binding is gone")),
         part(static_cast<Owner*>(owner->data())) {}
 
-  GlobalContext& globals() const {
-    const ContextRef& slot = part->self_ref.context;
-    if (!slot) panic::unwrap_none("the owner of an outlined binding has no context");
-    return GlobalContext::of(slot.core());
-  }
+  GlobalContext& globals() const { return globals_of(part->self_ref); }
   template <auto Record>
   auto& record() const {
     return *(globals().*Record);

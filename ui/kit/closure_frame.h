@@ -55,22 +55,22 @@ struct SchemeBrushes {
   PropertyCell<Paint>& paint_004;
   PropertyCell<Paint>& paint_005;
   PropertyCell<bool>& scheme_flag;
+  PropertyCell<Paint>& paint_006;
+  PropertyCell<Paint>& paint_007;
+  PropertyCell<Paint>& paint_008;
 };
 struct SchemeFlag {
   PropertyCell<bool>& flag;
 };
 inline SchemeBrushes scheme_brushes(GlobalContext& g) noexcept {
   GlobalSchemeBrushes& r = *g.scheme_brushes;
-  return {r.cell<1>(), r.cell<2>(), r.cell<3>(), r.cell<5>(), r.cell<6>(), r.cell<7>()};
+  return {r.paint_001(), r.paint_002(), r.paint_003(), r.paint_004(), r.paint_005(),
+          r.scheme_flag(), r.paint_006(), r.paint_007(), r.paint_008()};
 }
-inline SchemeFlag scheme_flag(GlobalContext& g) noexcept { return {g.scheme_flag->cell<1>()}; }
+inline SchemeFlag scheme_flag(GlobalContext& g) noexcept { return {g.scheme_flag->flag()}; }
 
-// The global records, through the block's context (no count is raised on the context or the
-// record); a missing context stops through panic::unwrap_none.
-template <SelfBlock B>
-GlobalContext& globals_of(const B& block) {
-  return GlobalContext::of(tree::context_of(block));
-}
+// The global records, through the block's context: ui::globals_of, the one way there.
+using ui::globals_of;
 template <SelfBlock B>
 SchemeBrushes scheme_brushes(const B& block) {
   return scheme_brushes(globals_of(block));
