@@ -7,8 +7,10 @@
 //   part.h            the embedded-part protocol and dynamic dispatch over part ranges
 //   component.h       create in its fixed order, post-creation step, parent node, close_popup
 //   popup_builder.h   the sequence of an event handler that builds and shows a popup
-//   items.h           native item records;  release.h  declared-order release
-//   shared_bindings.h the shared constant closures;  static_text.h  texts never counted
+//   items.h           native item records (text_items.h: the sixteen-cell text, the text input
+//                     and the popup area; item_events.h: what their callback slots pass)
+//   release.h         declared-order release;  static_text.h  texts never counted
+//   shared_bindings.h the shared closures: constants, inset widths, popup positions, larger-of
 //
 //   fillers.h         what fills each dynamic node: slots, repeaters, list views, part ranges
 //   (runtime/tree/tree_builder.h: the item tree and item table built from the fields)
