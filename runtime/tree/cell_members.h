@@ -57,20 +57,20 @@ struct SharedRowIndex {
 struct SharedLayout {
   // "cells": the first cell for orientation 0, the second for orientation 1.
   template <auto First, auto Second>
-  static LayoutConstraints* cells(LayoutConstraints* out, InstanceRef self, u32 orientation) {
+  static LayoutConstraints* cells_of(LayoutConstraints* out, InstanceRef self, u32 orientation) {
     *out = orientation == 0 ? tree::read<First>(self) : tree::read<Second>(self);
     return out;
   }
   // "cells, 20": {20, f2, 20, f4, f5, 0} of the cell the lowest bit selects.
   template <auto First, auto Second>
-  static LayoutConstraints* cells_20(LayoutConstraints* out, InstanceRef self, u32 orientation) {
+  static LayoutConstraints* cells_20_of(LayoutConstraints* out, InstanceRef self, u32 orientation) {
     *out = tree::cells_20((orientation & 1) != 0 ? tree::read<Second>(self) : tree::read<First>(self));
     return out;
   }
   // "cells, constants": orientation 1 {c, f2, c', f4, f5, f6} of the second cell, orientation 0
   // {f1, f2, c'', f4, f5, f6} of the first.
   template <auto First, auto Second, f32 C, f32 C1, f32 C2>
-  static LayoutConstraints* cells_constants(LayoutConstraints* out, InstanceRef self, u32 orientation) {
+  static LayoutConstraints* cells_constants_of(LayoutConstraints* out, InstanceRef self, u32 orientation) {
     if ((orientation & 1) != 0) {
       LayoutConstraints v = tree::read<Second>(self);
       v.max = C;
@@ -86,7 +86,7 @@ struct SharedLayout {
   // "computed A": orientation 1 {A.f1, A.f2, larger of B.f3 and c, A.f4, A.f5, 0} (A read
   // before B), orientation 0 {c', C.f2, c'', C.f4, C.f5, 0}.
   template <auto A, auto B, auto Cc, f32 K, f32 K1, f32 K2>
-  static LayoutConstraints* computed_a(LayoutConstraints* out, InstanceRef self, u32 orientation) {
+  static LayoutConstraints* computed_a_of(LayoutConstraints* out, InstanceRef self, u32 orientation) {
     if ((orientation & 1) != 0) {
       const LayoutConstraints a = tree::read<A>(self);
       const LayoutConstraints b = tree::read<B>(self);
@@ -100,8 +100,8 @@ struct SharedLayout {
   // "computed B": orientation 1 as "computed A", orientation 0 {C.f1, C.f2, D, C.f4, C.f5, 0}
   // with D an f32 cell read after C.
   template <auto A, auto B, auto Cc, auto D, f32 K>
-  static LayoutConstraints* computed_b(LayoutConstraints* out, InstanceRef self, u32 orientation) {
-    if ((orientation & 1) != 0) return computed_a<A, B, Cc, K, 0.0f, 0.0f>(out, self, orientation);
+  static LayoutConstraints* computed_b_of(LayoutConstraints* out, InstanceRef self, u32 orientation) {
+    if ((orientation & 1) != 0) return computed_a_of<A, B, Cc, K, 0.0f, 0.0f>(out, self, orientation);
     const LayoutConstraints c = tree::read<Cc>(self);
     const f32 d = tree::read<D>(self);
     *out = {c.max, c.max_percent, d, c.min_percent, c.preferred, 0.0f};
@@ -109,7 +109,7 @@ struct SharedLayout {
   }
   // "computed C": {f1, f2, c, f4, c', f6} of the selected cell, with constants per orientation.
   template <auto First, auto Second, f32 C0, f32 C0b, f32 C1, f32 C1b>
-  static LayoutConstraints* computed_c(LayoutConstraints* out, InstanceRef self, u32 orientation) {
+  static LayoutConstraints* computed_c_of(LayoutConstraints* out, InstanceRef self, u32 orientation) {
     const bool vertical = (orientation & 1) != 0;
     LayoutConstraints v = vertical ? tree::read<Second>(self) : tree::read<First>(self);
     v.min = vertical ? C1 : C0;
@@ -120,7 +120,7 @@ struct SharedLayout {
   // "merged": layout::merge_constraints({k1, k2, 0, 0, k3, k4}, second cell) for orientation 1,
   // with k5, k6 in place of k3, k4 and the first cell for orientation 0.
   template <auto First, auto Second, f32 K1, f32 K2, f32 K3, f32 K4, f32 K5, f32 K6>
-  static LayoutConstraints* merged(LayoutConstraints* out, InstanceRef self, u32 orientation) {
+  static LayoutConstraints* merged_of(LayoutConstraints* out, InstanceRef self, u32 orientation) {
     if ((orientation & 1) != 0) {
       *out = layout::merge_constraints({K1, K2, 0, 0, K3, K4}, tree::read<Second>(self));
     } else {
@@ -128,13 +128,32 @@ struct SharedLayout {
     }
     return out;
   }
+
+  // The members above, tagged with their entry of the type table.
+  template <auto First, auto Second>
+  static constexpr tree::TableMember<tree::LayoutMember::cells, &cells_of<First, Second>> cells{};
+  template <auto First, auto Second>
+  static constexpr tree::TableMember<tree::LayoutMember::cells_20, &cells_20_of<First, Second>> cells_20{};
+  template <auto First, auto Second, f32 C, f32 C1, f32 C2>
+  static constexpr tree::TableMember<tree::LayoutMember::cells_constants, &cells_constants_of<First, Second, C, C1, C2>>
+      cells_constants{};
+  template <auto A, auto B, auto Cc, f32 K, f32 K1, f32 K2>
+  static constexpr tree::TableMember<tree::LayoutMember::computed_a, &computed_a_of<A, B, Cc, K, K1, K2>> computed_a{};
+  template <auto A, auto B, auto Cc, auto D, f32 K>
+  static constexpr tree::TableMember<tree::LayoutMember::computed_b, &computed_b_of<A, B, Cc, D, K>> computed_b{};
+  template <auto First, auto Second, f32 C0, f32 C0b, f32 C1, f32 C1b>
+  static constexpr tree::TableMember<tree::LayoutMember::computed_c, &computed_c_of<First, Second, C0, C0b, C1, C1b>>
+      computed_c{};
+  template <auto First, auto Second, f32 K1, f32 K2, f32 K3, f32 K4, f32 K5, f32 K6>
+  static constexpr tree::TableMember<tree::LayoutMember::merged, &merged_of<First, Second, K1, K2, K3, K4, K5, K6>>
+      merged{};
 };
 
 struct SharedRect {
   // rectangle "cells" of a parentless popup: {0, 0, width, height} for the listed items (height
   // read before width), all zero for the others.
   template <auto Width, auto Height, u32... Items>
-  static ItemRect* size_cells(ItemRect* out, InstanceRef self, u32 item) {
+  static ItemRect* size_cells_of(ItemRect* out, InstanceRef self, u32 item) {
     if (((item == Items) || ...)) {
       const f32 h = tree::read<Height>(self);
       const f32 w = tree::read<Width>(self);
@@ -146,7 +165,7 @@ struct SharedRect {
   }
   // rectangle "cells" of item 0 alone: {x, y, width, height}, read height, width, x, y.
   template <auto X, auto Y, auto Width, auto Height>
-  static ItemRect* root_cells(ItemRect* out, InstanceRef self, u32 item) {
+  static ItemRect* root_cells_of(ItemRect* out, InstanceRef self, u32 item) {
     if (item != 0) {
       *out = {0, 0, 0, 0};
       return out;
@@ -158,6 +177,10 @@ struct SharedRect {
     *out = {x, y, w, h};
     return out;
   }
+  template <auto Width, auto Height, u32... Items>
+  static constexpr tree::TableMember<tree::RectMember::cells, &size_cells_of<Width, Height, Items...>> size_cells{};
+  template <auto X, auto Y, auto Width, auto Height>
+  static constexpr tree::TableMember<tree::RectMember::cells, &root_cells_of<X, Y, Width, Height>> root_cells{};
 };
 
 namespace tree {

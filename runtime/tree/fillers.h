@@ -58,6 +58,7 @@ struct ElementNode {
   using Owner = MemberClass<Element>;
   static constexpr MemberKey key = key_of<Element>;
   static constexpr u32 count = 1;
+  static constexpr bool part_range = false;
 
   static WalkResult walk(void* record, u32, u8 order, TreeVisitor visitor) {
     Owner& owner = *static_cast<Owner*>(record);
@@ -84,6 +85,7 @@ struct PartNode {
   using Part = MemberType<PartMember>;
   static constexpr MemberKey key = key_of<PartMember>;
   static constexpr u32 count = Part::dynamic_nodes::count;
+  static constexpr bool part_range = true;
 
   static WalkResult walk(void* record, u32 local, u8 order, TreeVisitor visitor) {
     return Part::walk_dynamic(static_cast<Owner*>(record)->*PartMember, local, order, visitor);
@@ -96,9 +98,14 @@ struct PartNode {
   }
 };
 
+template <class N>
+concept PartRange = requires { N::part_range; } && N::part_range;
+
 template <class... Nodes>
 struct DynamicNodes {
   static constexpr u32 count = (0 + ... + Nodes::count);
+  static constexpr bool any_part_range = (false || ... || PartRange<Nodes>);
+  static constexpr bool all_part_ranges = sizeof...(Nodes) != 0 && (true && ... && PartRange<Nodes>);
 
   // The table of the type: one filler per node, their ranges consecutive from 0.
   static constexpr std::array<DynamicFiller, sizeof...(Nodes)> table = [] {

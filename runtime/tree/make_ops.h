@@ -152,15 +152,15 @@ consteval ComponentOps make_ops() {
   if constexpr (requires { C::row_index_op; }) ops.row_index = C::row_index_op;
   else if constexpr (requires(InstanceRef r) { { C::row_index(r) } -> std::same_as<u64>; }) ops.row_index = C::row_index;
   else ops.row_index = &SharedComponentOps::not_a_row;
-  ops.layout_constraints = C::layout_constraints;
-  ops.item_rect = C::item_rect;
-  if constexpr (requires { C::item_role; }) ops.item_role = C::item_role;
+  ops.layout_constraints = hook_function(C::layout_constraints);
+  ops.item_rect = hook_function(C::item_rect);
+  if constexpr (requires { C::item_role; }) ops.item_role = hook_function(C::item_role);
   else ops.item_role = &SharedComponentOps::zero;
-  if constexpr (requires { C::item_string_property; }) ops.item_string_property = C::item_string_property;
+  if constexpr (requires { C::item_string_property; }) ops.item_string_property = hook_function(C::item_string_property);
   else ops.item_string_property = &SharedComponentOps::zero;
-  if constexpr (requires { C::item_action; }) ops.item_action = C::item_action;
+  if constexpr (requires { C::item_action; }) ops.item_action = hook_function(C::item_action);
   else ops.item_action = &SharedComponentOps::no_action;
-  if constexpr (requires { C::item_actions; }) ops.item_actions = C::item_actions;
+  if constexpr (requires { C::item_actions; }) ops.item_actions = hook_function(C::item_actions);
   else ops.item_actions = &SharedComponentOps::zero;
   ops.query_14 = &SharedComponentOps::zero;
   if constexpr (requires { C::window_port; }) ops.window_port = C::window_port;
@@ -191,17 +191,144 @@ concept HasRowIndex = requires { C::row_index_op; } || requires(InstanceRef r) {
   { C::row_index(r) } -> std::same_as<u64>;
 };
 
-// Whether C agrees with its row of the type table: tree and table sizes, dynamic nodes, parent,
-// row index, and the form of its dynamic walk.
+namespace row_check {
+
+template <class C>
+consteval bool dynamic_list_has(bool all_parts) {
+  if constexpr (ListsDynamicNodes<C>) {
+    return all_parts ? C::dynamic_nodes::all_part_ranges : C::dynamic_nodes::any_part_range;
+  } else {
+    return false;
+  }
+}
+
+// slot 2: the inline span is the shared one of a slot or repeater; a type's own span, or one that
+// passes indices on to a part, is the type's own.
+template <class C>
+consteval SpanMember span_member() {
+  if (dynamic_node_count<C>() == 0) return SpanMember::none;
+  if (requires { C::dynamic_span; } || dynamic_list_has<C>(false)) return SpanMember::own;
+  return SpanMember::inline_span;
+}
+// slot 3: "parts" when every dynamic index belongs to an embedded part.
+template <class C>
+consteval InstanceMember instance_member() {
+  if (dynamic_node_count<C>() == 0) return InstanceMember::none;
+  if (!requires { C::dynamic_instance; } && dynamic_list_has<C>(true)) return InstanceMember::parts;
+  return InstanceMember::own;
+}
+
+// slots 8 and 9: a tagged shared member says which it is; any other member is the type's own.
+template <class H, class Entry, Entry Own>
+consteval Entry tagged_entry() {
+  if constexpr (TaggedHook<H>) {
+    static_assert(std::same_as<std::remove_cv_t<decltype(HookTarget<H>::entry)>, Entry>,
+                  "a shared member of another slot");
+    return HookTarget<H>::entry;
+  } else {
+    return Own;
+  }
+}
+template <class C>
+consteval LayoutMember layout_member() {
+  return tagged_entry<decltype(C::layout_constraints), LayoutMember, LayoutMember::own>();
+}
+template <class C>
+consteval RectMember rect_member() {
+  return tagged_entry<decltype(C::item_rect), RectMember, RectMember::own>();
+}
+
+// The pairs of a mapping column and of a mapping member, compared as sets.
+consteval bool same_pairs(const ItemMap& member, std::string_view column) {
+  ItemMap row;
+  table_text::each_item_value(column, [&](usize, ItemValue p) { row.pairs[row.count++] = p; });
+  if (row.count != member.count) return false;
+  for (u32 i = 0; i < row.count; ++i) {
+    bool found = false;
+    for (u32 j = 0; j < member.count; ++j)
+      found = found || (member.pairs[j].item == row.pairs[i].item && member.pairs[j].value == row.pairs[i].value);
+    if (!found) return false;
+  }
+  return true;
+}
+// Slots 10 to 13: "none" is the shared default (no member); a mapping needs the shared mapping
+// member with the same pairs; any other entry ("fn", "table", a text source, action pairs) a
+// member of the type.
+template <class H>
+consteval bool member_agrees(std::string_view column, bool mapping_column) {
+  if (column == "none") return false;
+  if (!mapping_column || !table_text::is_mapping(column)) return true;
+  if constexpr (TaggedHook<H>) {
+    if constexpr (std::same_as<std::remove_cv_t<decltype(HookTarget<H>::entry)>, ItemMap>) {
+      return same_pairs(HookTarget<H>::entry, column);
+    }
+  }
+  return false;
+}
+template <class C>
+consteval bool role_agrees(std::string_view column) {
+  if constexpr (requires { C::item_role; }) return member_agrees<decltype(C::item_role)>(column, true);
+  else return column == "none";
+}
+template <class C>
+consteval bool text_agrees(std::string_view column) {
+  if constexpr (requires { C::item_string_property; }) return member_agrees<decltype(C::item_string_property)>(column, false);
+  else return column == "none";
+}
+template <class C>
+consteval bool action_agrees(std::string_view column) {
+  if constexpr (requires { C::item_action; }) return member_agrees<decltype(C::item_action)>(column, false);
+  else return column == "none";
+}
+template <class C>
+consteval bool actions_agree(std::string_view column) {
+  if constexpr (requires { C::item_actions; }) return member_agrees<decltype(C::item_actions)>(column, true);
+  else return column == "none";
+}
+
+}  // namespace row_check
+
+// Whether C agrees with its row of the type table, column by column. checks_against_row names
+// the first column that disagrees in its compile error; matches_row answers true or false.
+template <class C, FixedText Name>
+consteval bool checks_against_row() {
+  constexpr const TypeRow& r = type_row(Name.view());
+  using Block = std::remove_cvref_t<decltype(std::declval<C&>().self_ref)>;
+  static_assert(r.nodes == node_count_of<C>, "the static tree has another number of nodes than the type's row");
+  static_assert(r.items == item_count_of<C>, "the item table has another length than the type's row");
+  static_assert(r.dynamic_nodes == dynamic_node_count<C>(), "another number of dynamic nodes than the type's row");
+  static_assert(r.has_parent == std::same_as<Block, ParentedSelfRefBlock>, "the parent column disagrees");
+  static_assert((r.row_index == RowIndexMember::cell) == HasRowIndex<C>, "the row-index column disagrees");
+  static_assert((r.walk == DynamicWalk::delegates) == DelegatesDynamic<C> &&
+                    (r.walk == DynamicWalk::mapped) == (MapsDynamic<C> && !DelegatesDynamic<C>),
+                "the walk of the dynamic nodes has another form than the type's row");
+  static_assert(r.span == row_check::span_member<C>(), "the dynamic-span member disagrees with the type's row");
+  static_assert(r.instance == row_check::instance_member<C>(), "the dynamic-instance member disagrees with the row");
+  static_assert(r.layout == row_check::layout_member<C>(), "the layout member disagrees with the type's row");
+  static_assert(r.rect == row_check::rect_member<C>(), "the rectangle member disagrees with the type's row");
+  static_assert(row_check::role_agrees<C>(r.role), "the role member disagrees with the type's row");
+  static_assert(row_check::text_agrees<C>(r.text),
+                "the text member disagrees with the type's row");
+  static_assert(row_check::action_agrees<C>(r.action), "the action member disagrees with the row");
+  static_assert(row_check::actions_agree<C>(r.actions),
+                "the action-set member disagrees with the type's row");
+  return true;
+}
+
 template <class C>
 consteval bool matches_row(std::string_view name) {
   const TypeRow& r = type_row(name);
-  if ((r.row_index == RowIndexMember::cell) != HasRowIndex<C>) return false;
   using Block = std::remove_cvref_t<decltype(std::declval<C&>().self_ref)>;
   return r.nodes == node_count_of<C> && r.items == item_count_of<C> && r.dynamic_nodes == dynamic_node_count<C>() &&
          r.has_parent == std::same_as<Block, ParentedSelfRefBlock> &&
+         (r.row_index == RowIndexMember::cell) == HasRowIndex<C> &&
          (r.walk == DynamicWalk::delegates) == DelegatesDynamic<C> &&
-         (r.walk == DynamicWalk::mapped) == (MapsDynamic<C> && !DelegatesDynamic<C>);
+         (r.walk == DynamicWalk::mapped) == (MapsDynamic<C> && !DelegatesDynamic<C>) &&
+         r.span == row_check::span_member<C>() && r.instance == row_check::instance_member<C>() &&
+         r.layout == row_check::layout_member<C>() && r.rect == row_check::rect_member<C>() &&
+         row_check::role_agrees<C>(r.role) &&
+         row_check::text_agrees<C>(r.text) &&
+         row_check::action_agrees<C>(r.action) && row_check::actions_agree<C>(r.actions);
 }
 
 }  // namespace ui::tree

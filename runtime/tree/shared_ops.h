@@ -9,12 +9,66 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "platform/callbacks/callbacks.h"
 #include "platform/handles/component_ops.h"
 #include "runtime/tree/type_table.h"
 
 namespace ui {
+
+namespace tree {
+
+// The item-to-value pairs of a mapping member, in a form a template argument can carry.
+struct ItemMap {
+  u32 count = 0;
+  ItemValue pairs[64] = {};
+};
+template <FixedText S>
+consteval ItemMap item_map_of() {
+  ItemMap m;
+  for (const ItemValue& p : item_map<S>) m.pairs[m.count++] = p;
+  return m;
+}
+consteval ItemMap single_item(u32 item, u32 value) {
+  ItemMap m;
+  m.pairs[m.count++] = ItemValue{item, value};
+  return m;
+}
+
+// A shared member of the ComponentOps table, tagged with the entry of the type table it stands
+// for (a LayoutMember, a RectMember, or the pairs of a role or action-set mapping). It calls as
+// its function does and converts to it, so a type writes `= SharedLayout::cells<...>` or
+// `= &SharedLayout::cells<...>` alike; the type-table check reads the tag.
+template <auto Entry, auto F>
+struct TableMember {
+  static constexpr auto entry = Entry;
+  static constexpr auto function = F;
+  template <class... A>
+  decltype(auto) operator()(A&&... args) const {
+    return F(std::forward<A>(args)...);
+  }
+  constexpr operator decltype(F)() const noexcept { return F; }
+};
+
+// The tagged member behind a hook (the member itself or its address), if it is one.
+template <class H>
+using HookTarget = std::remove_cvref_t<std::remove_pointer_t<std::remove_cvref_t<H>>>;
+template <class H>
+concept TaggedHook = requires { HookTarget<H>::entry; HookTarget<H>::function; };
+
+// The function a type's hook names: a tagged member's function, or the function itself.
+template <class H>
+constexpr auto hook_function(const H& hook) noexcept {
+  if constexpr (TaggedHook<H>) {
+    return HookTarget<H>::function;
+  } else {
+    return hook;
+  }
+}
+
+}  // namespace tree
 
 struct SharedComponentOps {
   // parent "no": does nothing.
@@ -30,10 +84,11 @@ struct SharedComponentOps {
   // action "none": does nothing.
   static void no_action(InstanceRef, u32, const ItemAction*) noexcept {}
   // rectangle "zero": all four values 0 for every item.
-  static ItemRect* zero_rect(ItemRect* out, InstanceRef, u32) noexcept {
+  static ItemRect* all_zero(ItemRect* out, InstanceRef, u32) noexcept {
     *out = {0, 0, 0, 0};
     return out;
   }
+  static constexpr tree::TableMember<tree::RectMember::zero, &all_zero> zero_rect{};
   // Slots 2 and 3 of a type without dynamic nodes: the runtime never asks them; a question stops
   // with a message naming the index.
   [[noreturn]] static DynamicSpan no_dynamic_span(InstanceRef, u32 dynamic_index) {
@@ -47,23 +102,27 @@ struct SharedComponentOps {
 struct SharedItemRole {
   // V for item 0, 0 for every other item.
   template <u32 V>
-  static u32 root(InstanceRef, u32 item) noexcept {
+  static u32 root_value(InstanceRef, u32 item) noexcept {
     return item == 0 ? V : 0;
   }
-  static constexpr auto text_root = &root<12>;   // role "item 0: 12"
-  static constexpr auto first_item = &root<1>;   // role "item 0: 1"; also actions "item 0: 1"
-  static constexpr auto root_5 = &root<5>;       // role "item 0: 5"
-  static constexpr auto root_15 = &root<15>;     // role "item 0: 15"
-  static constexpr auto root_18 = &root<18>;     // role "item 0: 18"
+  template <u32 V>
+  static constexpr tree::TableMember<tree::single_item(0, V), &root_value<V>> root{};
+  static constexpr auto& text_root = root<12>;   // role "item 0: 12"
+  static constexpr auto& first_item = root<1>;   // role "item 0: 1"; also actions "item 0: 1"
+  static constexpr auto& root_5 = root<5>;       // role "item 0: 5"
+  static constexpr auto& root_15 = root<15>;     // role "item 0: 15"
+  static constexpr auto& root_18 = root<18>;     // role "item 0: 18"
 
   // A mapping member built from its description, such as "items 3, 4, 10: 12; item 9: 1": the
   // value listed for an item, 0 for every item not listed. Serves item_actions as well.
   template <tree::FixedText S>
-  static u32 mapped(InstanceRef, u32 item) noexcept {
+  static u32 mapped_value(InstanceRef, u32 item) noexcept {
     for (const tree::ItemValue& p : tree::item_map<S>)
       if (p.item == item) return p.value;
     return 0;
   }
+  template <tree::FixedText S>
+  static constexpr tree::TableMember<tree::item_map_of<S>(), &mapped_value<S>> mapped{};
 };
 
 namespace tree {

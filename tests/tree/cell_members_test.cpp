@@ -29,7 +29,7 @@ struct GroupItemRowLike {
   static constexpr auto row_index_op = &SharedRowIndex::cell<&GroupItemRowLike::row_index>;
   static constexpr auto layout_constraints =
       &SharedLayout::cells_constants<&GroupItemRowLike::layout_h, &GroupItemRowLike::layout_v, 32.0f, 24.0f, 8.0f>;
-  static constexpr auto item_rect = &SharedComponentOps::zero_rect;
+  static constexpr auto item_rect = &SharedComponentOps::all_zero;  // a member of its own
   static constexpr auto item_role = &SharedItemRole::mapped<"item 2: 12">;
   static constexpr auto item_string_property =
       &SharedItemText::member<tree::TextSource<2, 12, &tree::text_of_cell<&GroupItemRowLike::label>>>;
@@ -55,7 +55,7 @@ struct NumberPartLike {
              {&kRectKind, offsetof(NumberPartLike, right)}}};
   }
   static constexpr auto layout_constraints = &SharedLayout::cells_20<&NumberPartLike::layout_h, &NumberPartLike::layout_v>;
-  static constexpr auto item_rect = &SharedComponentOps::zero_rect;
+  static constexpr auto item_rect = &SharedComponentOps::all_zero;  // a member of its own
   static constexpr auto item_role = SharedItemRole::root_15;
   static constexpr auto item_string_property =
       &SharedItemText::member<tree::TextSource<0, 15, &tree::text_of_cell<&NumberPartLike::caption>>,
@@ -74,7 +74,7 @@ struct EmptyTextLike {
   static constexpr std::array<TreeNode, 1> tree{TreeNode::item(0, 0, 0)};
   static constexpr std::array<ItemTableEntry, 1> item_entries() { return {{{&kTextKind, offsetof(EmptyTextLike, text)}}}; }
   static constexpr auto layout_constraints = &DetailRow::layout_constraints;
-  static constexpr auto item_rect = &SharedComponentOps::zero_rect;
+  static constexpr auto item_rect = &SharedComponentOps::all_zero;  // a member of its own
   static constexpr auto item_role = SharedItemRole::text_root;
   static constexpr auto item_string_property = &SharedItemText::member<tree::TextSource<0, 12, &tree::empty_text>>;
   static u32 holding_index(void*) { return 3; }

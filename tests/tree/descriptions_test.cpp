@@ -9,8 +9,8 @@ TEST(ItemMappings, TheTypeTableTextParsesIntoTheMembersAnswers) {
   constexpr auto roles = tree::item_map<"items 3, 4, 10: 12; items 9, 11, 28, 29: 1">;
   static_assert(roles.size() == 7);
   static_assert(tree::type_row("TwinHostA").role == "items 3, 4, 10: 12; items 9, 11, 28, 29: 1");
-  constexpr auto role = &SharedItemRole::mapped<"items 3, 4, 10: 12; items 9, 11, 28, 29: 1">;
-  constexpr auto actions = &SharedItemRole::mapped<"items 9, 11, 28, 29: 1">;
+  constexpr auto role = SharedItemRole::mapped<"items 3, 4, 10: 12; items 9, 11, 28, 29: 1">;
+  constexpr auto actions = SharedItemRole::mapped<"items 9, 11, 28, 29: 1">;
   for (u32 item = 0; item < 44; ++item) {
     SCOPED_TRACE(item);
     const u32 want = (item == 3 || item == 4 || item == 10) ? 12 : (item == 9 || item == 11 || item == 28 || item == 29) ? 1 : 0;

@@ -32,6 +32,7 @@ struct IfTextSite {
   static constexpr auto cache = Cache;
   static constexpr u32 link = Link;  // dynamic node of the element: host first child + Link
   static constexpr std::string_view name = Name.view();
+  static constexpr auto type_name = Name;
 };
 
 template <class Site>
@@ -60,6 +61,7 @@ struct IfText {
   ~IfText() { kit::release(label, self_ref); }
 
   static Result<InstanceHandle> create(InstanceWeak parent) {
+    static_assert(tree::checks_against_row<IfText, Site::type_name>());
     return kit::create<IfText, Owner>(std::move(parent), [](const kit::Install& in, IfText& r) {
       in.bind(r.label.color, &closure_colour);
       kit::set(r.label.font_size, kFontSize);

@@ -31,4 +31,6 @@ struct IfPart03 {
   static f32 closure_width(InstanceHandle self);
 };
 
+static_assert(tree::checks_against_row<IfPart03, "IfPart03">());
+
 }  // namespace ui
