@@ -7,18 +7,21 @@
 //   plain_diamond / cell_diamond       source -> two middles -> one sink: write, read the sink
 //   plain_cellx / cellx                layers of four cells, each from the layer before
 //                                      (1,000 and 5,000 layers): write the first, read the last
+//
+// The chain, fan-out and cellx graphs are those of shapes.h, which instructions.sh counts
+// instructions on.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
-#include "platform/handles/component_ops.h"
-#include "runtime/properties/closure_binding.h"
+#include "bench/properties/shapes.h"
 
 namespace ui {
 namespace {
 
-struct Owner {};
+using bench_shapes::Owner;
+using bench_shapes::owner_ops;
 
 // The pointer becomes unknown to the compiler and the value must exist in a register, so a read
 // through the pointer is really made each time (DoNotOptimize may pick a memory operand and let
@@ -28,22 +31,6 @@ inline void opaque_pointer(P*& p) {
   asm volatile("" : "+r"(p));
 }
 inline void use_value(i32 v) { asm volatile("" : : "r"(v)); }
-
-const ComponentOps* owner_ops() {
-  static const ComponentOps ops = [] {
-    ComponentOps o{};
-    o.destroy_record = &destroy_record_of<Owner>;
-    o.free_record = &free_record_default;
-    return o;
-  }();
-  return &ops;
-}
-
-// The cell a binding computes is the data address of its weak handle.
-template <class Cell>
-Cell* own_cell(const InstanceHandle& self) {
-  return static_cast<Cell*>(self.data());
-}
 
 template <class Cell>
 void bind_cell(const InstanceHandle& owner, Cell* cell, ClosureBindingBox::Closure<i32> closure) {
@@ -129,21 +116,10 @@ void plain_chain(benchmark::State& state) {
 }
 BENCHMARK(plain_chain)->Arg(1000);
 
-using Cell = PropertyCell<i32>;
-
-i32 chain_link(InstanceHandle self) { return PropertyCell<i32>::get_i32(own_cell<Cell>(self) - 1) + 1; }
-
 void cell_chain(benchmark::State& state) {
-  const auto n = static_cast<u64>(state.range(0));
-  InstanceHandle owner = make_counted(Owner{}, owner_ops());
-  auto cells = std::make_unique<Cell[]>(n);
-  for (u64 i = 1; i < n; ++i) bind_cell(owner, &cells[i], &chain_link);
+  bench_shapes::Chain chain(static_cast<u64>(state.range(0)));
   i32 input = 0;
-  (void)cells[n - 1].get();
-  for (auto _ : state) {
-    PropertyCell<i32>::set_i32(&cells[0], ++input);
-    benchmark::DoNotOptimize(PropertyCell<i32>::get_i32(&cells[n - 1]));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(chain.step(++input));
 }
 BENCHMARK(cell_chain)->Arg(1000);
 
@@ -167,23 +143,10 @@ void plain_fanout(benchmark::State& state) {
 }
 BENCHMARK(plain_fanout)->Arg(1000);
 
-Cell* g_fan_source = nullptr;
-i32 fan_link(InstanceHandle) { return PropertyCell<i32>::get_i32(g_fan_source) + 1; }
-
 void cell_fanout(benchmark::State& state) {
-  const auto n = static_cast<u64>(state.range(0));
-  InstanceHandle owner = make_counted(Owner{}, owner_ops());
-  Cell source;
-  g_fan_source = &source;
-  auto cells = std::make_unique<Cell[]>(n);
-  for (u64 i = 0; i < n; ++i) bind_cell(owner, &cells[i], &fan_link);
+  bench_shapes::Fanout fanout(static_cast<u64>(state.range(0)));
   i32 input = 0;
-  for (auto _ : state) {
-    PropertyCell<i32>::set_i32(&source, ++input);
-    i64 total = 0;
-    for (u64 i = 0; i < n; ++i) total += PropertyCell<i32>::get_i32(&cells[i]);
-    benchmark::DoNotOptimize(total);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(fanout.step(++input));
 }
 BENCHMARK(cell_fanout)->Arg(1000);
 
@@ -202,6 +165,8 @@ void plain_diamond(benchmark::State& state) {
   }
 }
 BENCHMARK(plain_diamond);
+
+using Cell = PropertyCell<i32>;
 
 struct Diamond {
   Cell source, left, right, sink;
@@ -249,48 +214,10 @@ void plain_cellx(benchmark::State& state) {
 }
 BENCHMARK(plain_cellx)->Arg(1000)->Arg(5000);
 
-struct Layer {
-  Cell a, b, c, d;
-};
-
-template <Cell Layer::*Field>
-Layer* layer_of(const InstanceHandle& self) {
-  // The weak handle's data address is the layer itself; the field tells the binding's role.
-  return static_cast<Layer*>(self.data());
-}
-i32 get(Cell& c) { return PropertyCell<i32>::get_i32(&c); }
-i32 cellx_a(InstanceHandle self) { return get((static_cast<Layer*>(self.data()) - 1)->b); }
-i32 cellx_b(InstanceHandle self) {
-  Layer* p = static_cast<Layer*>(self.data()) - 1;
-  return get(p->a) - get(p->c);
-}
-i32 cellx_c(InstanceHandle self) {
-  Layer* p = static_cast<Layer*>(self.data()) - 1;
-  return get(p->b) + get(p->d);
-}
-i32 cellx_d(InstanceHandle self) { return get((static_cast<Layer*>(self.data()) - 1)->c); }
-
 void cellx(benchmark::State& state) {
-  const auto n = static_cast<u64>(state.range(0));
-  InstanceHandle owner = make_counted(Owner{}, owner_ops());
-  auto layers = std::make_unique<Layer[]>(n);
-  for (u64 i = 1; i < n; ++i) {
-    Layer* l = &layers[i];
-    install_closure_binding<i32>(&l->a, InstanceWeak::make(owner.header(), l), &cellx_a);
-    install_closure_binding<i32>(&l->b, InstanceWeak::make(owner.header(), l), &cellx_b);
-    install_closure_binding<i32>(&l->c, InstanceWeak::make(owner.header(), l), &cellx_c);
-    install_closure_binding<i32>(&l->d, InstanceWeak::make(owner.header(), l), &cellx_d);
-  }
+  bench_shapes::Cellx graph(static_cast<u64>(state.range(0)));
   i32 input = 0;
-  for (auto _ : state) {
-    ++input;
-    PropertyCell<i32>::set_i32(&layers[0].a, input);
-    PropertyCell<i32>::set_i32(&layers[0].b, input + 1);
-    PropertyCell<i32>::set_i32(&layers[0].c, input + 2);
-    PropertyCell<i32>::set_i32(&layers[0].d, input + 3);
-    Layer& last = layers[n - 1];
-    benchmark::DoNotOptimize(get(last.a) + get(last.b) + get(last.c) + get(last.d));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(graph.step(++input));
 }
 BENCHMARK(cellx)->Arg(1000)->Arg(5000);
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -97,42 +98,62 @@ RecordLayout allocation_layout(RecordLayout record);
 class InstanceWeak;
 
 // Strong reference {header, data}. Empty (header null) means no instance.
+//
+// A lent handle (InstanceHandle::lend) names an instance that its lender keeps alive for the
+// handle's whole life, so it raises and releases no count itself: a binding evaluation that
+// already holds its component lends it to the closure it calls. Whatever leaves the lent handle
+// (a copy, a move, a swap, leak) leaves as an ordinary counted reference (strong +1), so a
+// lent reference never outlives its lender.
 class InstanceHandle {
  public:
   InstanceHandle() noexcept = default;
-  InstanceHandle(const InstanceHandle& o) noexcept : header_(o.header_), data_(o.data_) {
-    if (header_ != nullptr) handles::atomic_add(header_->strong, 1);
+  InstanceHandle(const InstanceHandle& o) noexcept : bits_(o.bits_ & ~kLent), data_(o.data_) {
+    if (bits_ != 0) handles::atomic_add(header()->strong, 1);
   }
-  InstanceHandle(InstanceHandle&& o) noexcept
-      : header_(std::exchange(o.header_, nullptr)), data_(std::exchange(o.data_, nullptr)) {}
+  InstanceHandle(InstanceHandle&& o) noexcept : bits_(std::exchange(o.bits_, 0)), data_(std::exchange(o.data_, nullptr)) {
+    own();
+  }
   InstanceHandle& operator=(const InstanceHandle& o) {
     InstanceHandle copy(o);
-    swap(copy);
+    exchange(copy);
     return *this;
   }
   InstanceHandle& operator=(InstanceHandle&& o) {
     InstanceHandle taken(std::move(o));
-    swap(taken);
+    exchange(taken);
     return *this;
   }
-  ~InstanceHandle() { reset(); }
+  ~InstanceHandle() {
+    if (bits_ == 0 || (bits_ & kLent) != 0) return;
+    auto* h = reinterpret_cast<InstanceHeader*>(bits_);
+    if (handles::atomic_sub(h->strong, 1) == 0) handles::release_last_strong(h);
+  }
 
   // Takes over one strong reference already counted for this holder.
   static InstanceHandle adopt(InstanceHeader* header) noexcept {
     return header == nullptr ? InstanceHandle() : InstanceHandle(header, handles::data_of(header));
   }
   static InstanceHandle adopt(InstanceHeader* header, void* data) noexcept { return InstanceHandle(header, data); }
-  // Gives the strong reference away.
+  // A lent handle to a live instance whose strong reference the caller holds until the handle
+  // is gone; no count changes, now or when it goes.
+  static InstanceHandle lend(InstanceHeader* header, void* data) noexcept {
+    InstanceHandle h(header, data);
+    h.bits_ |= kLent;
+    return h;
+  }
+  // Gives the strong reference away (a lent handle gives a new one).
   InstanceHeader* leak() noexcept {
+    own();
     data_ = nullptr;
-    return std::exchange(header_, nullptr);
+    return reinterpret_cast<InstanceHeader*>(std::exchange(bits_, 0));
   }
 
   void reset() {
-    if (InstanceHeader* h = std::exchange(header_, nullptr)) {
-      data_ = nullptr;
-      if (handles::atomic_sub(h->strong, 1) == 0) handles::release_last_strong(h);
-    }
+    const uptr bits = std::exchange(bits_, 0);
+    data_ = nullptr;
+    if (bits == 0 || (bits & kLent) != 0) return;
+    auto* h = reinterpret_cast<InstanceHeader*>(bits);
+    if (handles::atomic_sub(h->strong, 1) == 0) handles::release_last_strong(h);
   }
   // One more strong reference to the same {header, data} (strong +1).
   InstanceHandle clone() const noexcept { return *this; }
@@ -143,15 +164,17 @@ class InstanceHandle {
     return copy;
   }
   void swap(InstanceHandle& o) noexcept {
-    std::swap(header_, o.header_);
-    std::swap(data_, o.data_);
+    own();
+    o.own();
+    exchange(o);
   }
 
-  explicit operator bool() const noexcept { return header_ != nullptr; }
-  InstanceHeader* header() const noexcept { return header_; }
+  explicit operator bool() const noexcept { return bits_ != 0; }
+  bool is_lent() const noexcept { return (bits_ & kLent) != 0; }
+  InstanceHeader* header() const noexcept { return reinterpret_cast<InstanceHeader*>(bits_ & ~kLent); }
   void* data() const noexcept { return data_; }
-  const ComponentOps* operations() const noexcept { return header_->operations; }
-  InstanceRef ref() const noexcept { return {header_->operations, data_}; }
+  const ComponentOps* operations() const noexcept { return header()->operations; }
+  InstanceRef ref() const noexcept { return {header()->operations, data_}; }
   template <class T>
   T& as() const noexcept {
     return *static_cast<T*>(data_);
@@ -159,11 +182,25 @@ class InstanceHandle {
 
   InstanceWeak downgrade() const noexcept;
 
-  friend bool operator==(const InstanceHandle& a, const InstanceHandle& b) noexcept { return a.header_ == b.header_; }
+  friend bool operator==(const InstanceHandle& a, const InstanceHandle& b) noexcept { return a.header() == b.header(); }
 
  private:
-  InstanceHandle(InstanceHeader* header, void* data) noexcept : header_(header), data_(data) {}
-  InstanceHeader* header_ = nullptr;
+  using uptr = std::uintptr_t;
+  static constexpr uptr kLent = 1;  // headers are 8-aligned: bit 0 is free
+
+  InstanceHandle(InstanceHeader* header, void* data) noexcept : bits_(reinterpret_cast<uptr>(header)), data_(data) {}
+  // A lent reference becomes a counted one (strong +1).
+  void own() noexcept {
+    if ((bits_ & kLent) == 0) return;
+    bits_ &= ~kLent;
+    handles::atomic_add(header()->strong, 1);
+  }
+  void exchange(InstanceHandle& o) noexcept {
+    std::swap(bits_, o.bits_);
+    std::swap(data_, o.data_);
+  }
+
+  uptr bits_ = 0;         // the header's address; bit 0 set: lent
   void* data_ = nullptr;  // the record, or a part inside it
 };
 
@@ -235,7 +272,7 @@ class InstanceWeak {
   void* data_ = nullptr;
 };
 
-inline InstanceWeak InstanceHandle::downgrade() const noexcept { return InstanceWeak::make(header_, data_); }
+inline InstanceWeak InstanceHandle::downgrade() const noexcept { return InstanceWeak::make(header(), data_); }
 
 // Weak reference to one item: {component, item index in its tree}; the out value of parent_link.
 struct ItemWeak {

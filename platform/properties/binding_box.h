@@ -7,6 +7,7 @@
 //   box->operations->filter_write(box, &v)   // every setter asks first; true: the write is taken
 //   box->operations->intercept_set_binding(box, new_box)  // true: the new box was taken over
 //   box->operations->drop(box)               // release chain and payload, free the box
+//   box->operations->update_and_track(&cell, &value, box)  // a getter's read of a dirty cell
 //
 // Boxes are allocated with alignment 8, so a cell's handle word keeps its two low bits for the
 // lock and binding bits. A cell owns its attached box; only remove_binding/drop_cell end it.
@@ -20,6 +21,12 @@
 namespace ui {
 
 struct BindingOps;
+struct BindingBox;
+
+namespace runtime {
+// The read of a cell found with its binding dirty: update, then track_read (property_core.h).
+void update_and_track(u64* cell, void* value, BindingBox* box);
+}
 
 struct BindingBox {
   // The runtime's word: head of the dependents list of the cell this box is attached to (see
@@ -36,7 +43,8 @@ static_assert(offsetof(BindingBox, dependencies) == 8 && offsetof(BindingBox, op
               offsetof(BindingBox, dirty) == 24 && offsetof(BindingBox, two_way) == 25);
 
 // The table of one holder kind and value layout. Only filter_write's position (slot 3) is fixed
-// for callers outside the core; the other three slots are the same in every table.
+// for callers outside the core; the other slots are the same in every table. A table written
+// with four entries gets the core's update_and_track.
 struct BindingOps {
   // Stores the binding's current value into `value_slot` (releasing what the slot held);
   // non-zero asks for the binding to be removed after the evaluation.
@@ -47,8 +55,12 @@ struct BindingOps {
   bool (*intercept_set_binding)(BindingBox* box, BindingBox* new_box);
   // Asked by every setter with the cell locked; true: the binding stays (it took the write).
   bool (*filter_write)(BindingBox* box, const void* new_value);
+  // What a getter calls for a cell found unlocked with this binding attached and dirty: the
+  // update (evaluate included), then the tracked read. A kind may give its own, with its
+  // evaluate member fused into the update's steps (evaluation.h); the core's is the default.
+  void (*update_and_track)(u64* cell, void* value, BindingBox* box) = &runtime::update_and_track;
 };
-static_assert(sizeof(BindingOps) == 4 * sizeof(void*));
+static_assert(sizeof(BindingOps) == 5 * sizeof(void*));
 static_assert(offsetof(BindingOps, filter_write) == 3 * sizeof(void*), "filter_write is slot 3");
 
 // The answers of kinds that never take a write or a new binding over.

@@ -5,7 +5,7 @@
 namespace ui {
 namespace detail {
 
-constinit thread_local CurrentBindingScope tls_current_binding{0, nullptr};
+constinit thread_local CoreThreadState tls_core{{0, nullptr}, nullptr, nullptr, nullptr, nullptr};
 
 namespace {
 // Set once the thread's local objects are being destroyed.
@@ -21,7 +21,7 @@ CurrentBindingScope* slot_accessor(void* init) {
   (void)init;
   if (tls_torn_down) return nullptr;
   (void)tls_sentinel.armed;  // constructs the sentinel on first use, so its destructor runs
-  return &tls_current_binding;
+  return &tls_core.current_binding;
 }
 }  // namespace
 }  // namespace detail

@@ -17,6 +17,7 @@
 namespace ui {
 
 struct BindingBox;
+struct DependencyLink;
 
 struct CurrentBindingScope {
   u64 tag;              // 1 while a binding is current
@@ -52,12 +53,35 @@ struct CurrentBindingScope {
 static_assert(sizeof(CurrentBindingScope) == 16);
 
 namespace detail {
-// The calling thread's slot; trivially destructible, so reading it is always valid.
-extern constinit thread_local CurrentBindingScope tls_current_binding;
-}
+
+// What the property core keeps per thread, in one object: the slot, then the state of the
+// updates running on the thread. One object, so the code of an evaluation, which touches several
+// of these words, reaches them all through one address. Trivially destructible and constant-
+// initialised, so reading it is always valid.
+struct CoreThreadState {
+  CurrentBindingScope current_binding;  // the calling thread's slot
+  // Nested evaluations whose frame lies below this address unwind to the outermost update; null
+  // while no update runs on the thread.
+  const char* stack_limit;
+  // The chain that the innermost evaluation replaces, in the order its cells were read last
+  // time: each read the evaluation makes takes the next node (evaluation::link_read).
+  DependencyLink* reuse;
+  // Nodes that evaluations of the running update did not reuse, out of every list, for reads
+  // that need a new node. Freed when the outermost update ends, so no node is held between two
+  // operations.
+  DependencyLink* spare;
+  // The header of a component that an evaluation running on this thread holds a strong
+  // reference to, so that evaluations nested in it over the same component need not raise one;
+  // null when none (closure_binding.h).
+  const void* held_owner;
+};
+
+extern constinit thread_local CoreThreadState tls_core;
+
+}  // namespace detail
 
 inline BindingBox* current_binding() noexcept {
-  const CurrentBindingScope& s = detail::tls_current_binding;
+  const CurrentBindingScope& s = detail::tls_core.current_binding;
   return s.tag == 1 ? s.binding : nullptr;
 }
 

@@ -8,8 +8,10 @@
 //   runtime::notify_dependents(&c) // walks c's hooks: B dirty, then whatever depends on B's cell
 //   DependencyLink::release_list(&b->dependencies)  // every node leaves its list, is freed
 //
-// Nodes are 32 bytes and come from the allocator's small-block free list, so the relinking that
-// each evaluation does costs a pop and a push per read.
+// Nodes are 32 bytes. An evaluation reuses the nodes of the chain it replaces: a node that is
+// still first in the list of the cell the evaluation reads again stays where it is, and the
+// others are unhooked and taken for the new links, so a graph that reads what it read before
+// allocates and frees nothing.
 #pragma once
 
 #include <cstddef>
@@ -36,7 +38,13 @@ struct DependentsHook {
 struct DependencyLink {
   DependencyLink* chain_next;  // next node of the same binding's chain; null at its end
   DependentsHook hook;         // dependents next, dependents back
-  BindingBox* binding;         // runtime word: the binding whose chain holds this node
+  // Runtime word: the address of the binding whose chain holds this node. Bit 0 (kStale) is
+  // set only while that binding is being evaluated again and has not read the node's cell yet:
+  // the node stays in the cell's list for reuse, but a change of the cell does not concern it.
+  u64 runtime_word;
+
+  static constexpr u64 kStale = 1;
+  BindingBox* binding() const noexcept { return reinterpret_cast<BindingBox*>(runtime_word & ~kStale); }
 
   // Frees every node of the chain at `head`, from its last node back to its first; each node
   // leaves the dependents list it sits in (if any) just before it is freed. Iterative: a
@@ -44,7 +52,7 @@ struct DependencyLink {
   static void release_list(DependencyLink** head) noexcept;
 };
 static_assert(sizeof(DependencyLink) == 32 && alignof(DependencyLink) == 8);
-static_assert(offsetof(DependencyLink, hook) == 8 && offsetof(DependencyLink, binding) == 24);
+static_assert(offsetof(DependencyLink, hook) == 8 && offsetof(DependencyLink, runtime_word) == 24);
 
 namespace links {
 

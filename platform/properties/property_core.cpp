@@ -2,11 +2,13 @@
 
 #include <pthread.h>
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
 #include "platform/core/memory.h"
 #include "platform/core/stop.h"
+#include "platform/properties/evaluation.h"
 
 namespace ui {
 namespace {
@@ -55,113 +57,28 @@ class WorkStack {
   u64 capacity_ = N;
 };
 
-// Unwinding signal of an evaluation nested too deeply; never leaves the outermost update.
-struct DeepEvaluation {};
+using evaluation::DeepEvaluation;
 
 struct PendingCell {
   CellWord* cell;
   void* value;
 };
+thread_local WorkStack<PendingCell, 8> tls_pending;  // cells to evaluate first, deepest last
 
-// The body of runtime::evaluate_binding, inlined into the cell update. The slot is this
-// thread's; the core reaches it directly (the key's accessor exists for the scoped reads,
-// whose callers may run while the thread's storage goes away).
-[[gnu::always_inline]] inline bool evaluate_in_scope(void* value_slot, BindingBox* box) {
-  struct Scope {
-    CurrentBindingScope saved;
-    ~Scope() { detail::tls_current_binding = saved; }
-  } scope{detail::tls_current_binding};
-  detail::tls_current_binding = {1, box};
-  return box->operations->evaluate(box, value_slot) != 0;
-}
+// The evaluation every kind has: its evaluate member.
+struct Evaluate {
+  BindingBox* box;
+  void* value;
+  u64 operator()() const { return box->operations->evaluate(box, value); }
+};
 
-constinit thread_local u32 tls_depth = 0;                  // evaluations in progress
-constinit thread_local const char* tls_stack_base = nullptr;  // frame of the outermost update
-thread_local WorkStack<PendingCell, 8> tls_pending;        // cells to evaluate first, deepest last
-
-constinit thread_local u64 tls_stack_budget = 0;  // bytes nested evaluations may use
-
-u64 stack_used() noexcept {
-  const char* here = static_cast<const char*>(__builtin_frame_address(0));
-  return tls_stack_base > here ? static_cast<u64>(tls_stack_base - here) : 0;
-}
-
-constinit thread_local bool tls_stack_looked_up = false;
-constinit thread_local const char* tls_stack_low = nullptr;  // null: the bounds cannot be read
-
-// The lowest address of the calling thread's stack, read once per thread (reading the bounds
-// can be slow; the bounds do not change).
-const char* stack_low() noexcept {
-  if (!tls_stack_looked_up) {
-    tls_stack_looked_up = true;
-    pthread_attr_t attr;
-    if (pthread_getattr_np(pthread_self(), &attr) != 0) return nullptr;
-    void* low = nullptr;
-    size_t size = 0;
-    if (pthread_attr_getstack(&attr, &low, &size) == 0) tls_stack_low = static_cast<const char*>(low);
-    pthread_attr_destroy(&attr);
-  }
-  return tls_stack_low;
-}
-
-// Half of the stack left below `frame`, the frame of an outermost update; measured at every
-// outermost update, since one may start much lower on the stack than the thread's first did.
-// kEvaluationStackBudget when the bounds cannot be read.
-u64 stack_budget_below(const char* frame) noexcept {
-  const char* low = stack_low();
-  if (low == nullptr || frame <= low) return kEvaluationStackBudget;
-  return static_cast<u64>(frame - low) / 2;
-}
-
-// Evaluates the dirty binding `box` of the cell, steps in order: lock, detach and release the
-// old chain, evaluate with the cell locked, unlock, remove when asked.
-//
-// The dirty byte is cleared before the evaluation, not after it: a cell that the binding read
-// and that changes while the binding runs (a nested evaluation writing it) marks the binding
-// dirty again and is not lost. Writes by the binding itself to cells it read do not mark it
-// (notify_dependents skips the current binding), so a binding that writes back what it read
-// still settles after one evaluation.
-[[gnu::always_inline]] inline void update_dirty(CellWord* cell, void* value, BindingBox* box) {
-  if (tls_depth != 0 && stack_used() > tls_stack_budget) {
-    tls_pending.push({cell, value});
-    throw DeepEvaluation{};
-  }
-  *cell |= cell_word::kLocked;
-  DependencyLink* old_chain = box->dependencies;
-  box->dependencies = nullptr;
-  if (old_chain != nullptr) {
-    runtime::release_dependencies(&old_chain);
-    DependencyLink::release_list(&old_chain);
-  }
-
-  struct Unwind {
-    CellWord* cell;
-    BindingBox* box;
-    bool finished = false;
-    ~Unwind() {
-      if (!finished) box->dirty = 1;  // an interrupted evaluation left a stale value
-      *cell &= ~cell_word::kLocked;
-      --tls_depth;
-    }
-  };
-  bool remove = false;
-  {
-    Unwind unwind{cell, box};
-    box->dirty = 0;
-    ++tls_depth;
-    remove = evaluate_in_scope(value, box);  // runtime::evaluate_binding
-    unwind.finished = true;
-  }
-  if (remove) runtime::remove_binding(cell);
-}
-
-// The update of one cell below the outermost level.
-void update_nested(CellWord* cell, void* value) {
+// The update of one cell at the outermost level (while draining what deep evaluations left).
+void update_pending(CellWord* cell, void* value) {
   const u64 word = *cell;
   if (cell_word::is_locked(word)) panic::locked_cell();
   BindingBox* box = cell_word::attached_box(word);
   if (box == nullptr || box->dirty != 1) return;
-  update_dirty(cell, value, box);
+  if (evaluation::evaluate_dirty(cell, box, Evaluate{box, value})) runtime::remove_binding(cell);
 }
 
 // Evaluates the cells that deep evaluations left behind, the most recently found first.
@@ -169,7 +86,7 @@ void drain_pending() {
   while (!tls_pending.empty()) {
     const PendingCell next = tls_pending.back();
     try {
-      update_nested(next.cell, next.value);
+      update_pending(next.cell, next.value);
       tls_pending.pop();
     } catch (const DeepEvaluation&) {
       // a deeper cell was pushed; it goes first
@@ -178,40 +95,133 @@ void drain_pending() {
   tls_pending.clear();
 }
 
+void generic_update(CellWord* cell, void* value, BindingBox* box) {
+  evaluation::update_dirty(cell, value, box, Evaluate{box, value});
+}
+
 // Marks every binding of the list at `first` dirty and continues through the dependents of each
-// binding it newly marks. One list to continue with is kept in hand, so a chain never touches
-// the work stack; further lists wait on it.
+// binding it newly marks; stale nodes are passed over, and `skip` (the binding that writes, if
+// any) is left as it is among the written cell's own readers. One list to continue with is kept
+// in hand, so a chain never touches the work stack; further lists wait on it.
 void mark_dirty_from(u64 first, BindingBox* skip) {
   WorkStack<u64, 64> work;
-  u64 list = first;
+  u64 h = first;    // the hook being looked at (list addresses carry no bits)
+  u64 next = 0;     // the list to go on with when this one ends
   for (;;) {
-    u64 next_list = 0;
-    for (u64 h = list; h != 0;) {
-      DependentsHook* hook = links::hook_at(h);
-      BindingBox* binding = links::link_of(hook)->binding;
-      h = hook->next;
-      if (binding == skip || binding->dirty == 1) continue;
+    auto* hook = reinterpret_cast<DependentsHook*>(h);
+    const u64 word = links::link_of(hook)->runtime_word;
+    h = hook->next;
+    auto* binding = reinterpret_cast<BindingBox*>(word);
+    if ((word & DependencyLink::kStale) == 0 && binding->dirty != 1 && binding != skip) {
       binding->dirty = 1;
-      const u64 dependents = binding->reserved & ~links::kOwnerBits;
-      if (dependents == 0) continue;
-      if (next_list == 0) {
-        next_list = dependents;
-      } else {
-        work.push(dependents);
+      if (const u64 dependents = binding->reserved & ~links::kOwnerBits; dependents != 0) {
+        if (next == 0) {
+          next = dependents;
+        } else {
+          work.push(dependents);
+        }
       }
     }
-    skip = nullptr;  // only the written cell's own readers may be the writing binding
-    if (next_list != 0) {
-      list = next_list;
+    if (h != 0) continue;
+    if (next != 0) {
+      h = std::exchange(next, 0);
     } else if (!work.empty()) {
-      list = work.pop();
+      h = work.pop();
     } else {
       return;
     }
+    skip = nullptr;  // only the written cell's own readers may be the writing binding
   }
 }
 
 }  // namespace
+
+namespace evaluation {
+void defer_deep(CellWord* cell, void* value) {
+  detail::tls_deep = true;
+  tls_pending.push({cell, value});
+  throw DeepEvaluation{};
+}
+
+void retire_unused(DependencyLink* rest) noexcept {
+  while (rest != nullptr) {
+    DependencyLink* next = rest->chain_next;
+    links::unlink(&rest->hook);
+    rest->chain_next = ui::detail::tls_core.spare;
+    ui::detail::tls_core.spare = rest;
+    rest = next;
+  }
+}
+
+void link_new(u64* head, BindingBox* current) {
+  DependencyLink* link = ui::detail::tls_core.spare;
+  if (link != nullptr) {
+    ui::detail::tls_core.spare = link->chain_next;
+  } else {
+    link = static_cast<DependencyLink*>(memory::alloc(sizeof(DependencyLink), alignof(DependencyLink)));
+  }
+  link->chain_next = current->dependencies;
+  link->runtime_word = reinterpret_cast<u64>(current);
+  current->dependencies = link;
+  links::push_front(head, &link->hook);
+}
+
+namespace detail {
+constinit thread_local const char* tls_stack_low = nullptr;
+constinit thread_local bool tls_deep = false;
+}
+
+// The stack's bounds, looked up once per thread (reading them can be slow; they do not change);
+// kEvaluationStackBudget below `frame` when they cannot be read.
+const char* look_up_stack_limit(const char* frame) noexcept {
+  const char*& low = detail::tls_stack_low;
+  if (low == nullptr) {
+    low = detail::kUnknownStack;
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+      void* address = nullptr;
+      size_t size = 0;
+      if (pthread_attr_getstack(&attr, &address, &size) == 0 && address != nullptr) {
+        low = static_cast<const char*>(address);
+      }
+      pthread_attr_destroy(&attr);
+    }
+  }
+  if (low != detail::kUnknownStack && frame > low) return low + static_cast<u64>(frame - low) / 2;
+  const auto at = reinterpret_cast<std::uintptr_t>(frame);
+  return kEvaluationStackBudget < at ? frame - kEvaluationStackBudget : detail::kUnknownStack;
+}
+
+void end_outermost() noexcept {
+  ui::detail::tls_core.stack_limit = nullptr;
+  for (DependencyLink* node = std::exchange(ui::detail::tls_core.spare, nullptr); node != nullptr;) {
+    DependencyLink* next = node->chain_next;
+    memory::free_record(node, sizeof(DependencyLink), alignof(DependencyLink));
+    node = next;
+  }
+  if (detail::tls_deep) {
+    detail::tls_deep = false;
+    tls_pending.clear();
+  }
+}
+
+void finish_deep_and_end(CellWord* cell, void* value) {
+  struct End {
+    ~End() { end_outermost(); }
+  } end;
+  for (;;) {
+    drain_pending();
+    try {
+      update_pending(cell, value);
+      return;
+    } catch (const DeepEvaluation&) {
+    }
+  }
+}
+
+void remove_after_evaluation(CellWord* cell) { runtime::remove_binding(cell); }
+
+}  // namespace evaluation
 
 void DependencyLink::release_list(DependencyLink** head) noexcept {
   if (*head != nullptr && (*head)->chain_next == nullptr) {  // one node: nothing to reverse
@@ -272,22 +282,16 @@ void notify_dependents(CellWord* cell) {
   mark_dirty_from(first, current_binding());
 }
 
-bool evaluate_binding(void* value_slot, BindingBox* box) { return evaluate_in_scope(value_slot, box); }
-
-void track_read_slow(CellWord* cell, BindingBox* current) {
-  if (BindingBox* own = cell_word::attached_box(*cell); own != nullptr && own->dirty == 1) current->dirty = 1;
-  u64* head = dependents_head(cell);
-  // A run of reads of one cell links it once.
-  if (current->dependencies != nullptr &&
-      (*head & ~links::kOwnerBits) == reinterpret_cast<u64>(&current->dependencies->hook)) {
-    return;
-  }
-  auto* link = static_cast<DependencyLink*>(memory::alloc(sizeof(DependencyLink), alignof(DependencyLink)));
-  link->chain_next = current->dependencies;
-  link->binding = current;
-  current->dependencies = link;
-  links::push_front(head, &link->hook);
+bool evaluate_binding(void* value_slot, BindingBox* box) {
+  struct Restore {
+    CurrentBindingScope saved;
+    ~Restore() { detail::tls_core.current_binding = saved; }
+  } restore{detail::tls_core.current_binding};
+  detail::tls_core.current_binding = {1, box};
+  return box->operations->evaluate(box, value_slot) != 0;
 }
+
+void track_read_slow(CellWord* cell, BindingBox* current) { evaluation::track(cell, current); }
 
 void release_dependencies(DependencyLink* const* head) noexcept {
   for (DependencyLink* node = *head; node != nullptr; node = node->chain_next) links::unlink(&node->hook);
@@ -332,39 +336,20 @@ void update_cell(CellWord* cell, void* value) {
   if (cell_word::is_locked(word)) panic::locked_cell();
   BindingBox* box = cell_word::attached_box(word);
   if (box == nullptr || box->dirty != 1) return;
-  if (tls_depth != 0) {
-    update_dirty(cell, value, box);
-    return;
-  }
-  // The outermost update: nested evaluations that run out of stack budget unwind to here.
-  tls_stack_base = static_cast<const char*>(__builtin_frame_address(0));
-  tls_stack_budget = stack_budget_below(tls_stack_base);
-  try {
-    update_dirty(cell, value, box);
-    return;
-  } catch (const DeepEvaluation&) {
-  } catch (...) {
-    tls_pending.clear();
-    throw;
-  }
-  try {
-    for (;;) {
-      drain_pending();
-      try {
-        update_nested(cell, value);
-        return;
-      } catch (const DeepEvaluation&) {
-      }
-    }
-  } catch (...) {
-    tls_pending.clear();
-    throw;
-  }
+  update_dirty_cell(cell, value, box);
+}
+
+void update_dirty_cell(CellWord* cell, void* value, BindingBox* box) { generic_update(cell, value, box); }
+
+void update_and_track(CellWord* cell, void* value, BindingBox* box) {
+  evaluation::update_and_track(cell, value, box, Evaluate{box, value});
 }
 
 u64 dependent_count(CellWord* cell) noexcept {
   u64 n = 0;
-  for (u64 h = *dependents_head(cell) & ~links::kOwnerBits; h != 0; h = links::hook_at(h)->next) ++n;
+  for (u64 h = *dependents_head(cell) & ~links::kOwnerBits; h != 0; h = links::hook_at(h)->next) {
+    if ((links::link_of(links::hook_at(h))->runtime_word & DependencyLink::kStale) == 0) ++n;
+  }
   return n;
 }
 

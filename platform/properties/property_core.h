@@ -109,6 +109,11 @@ void transfer_handle_word(CellWord* from, CellWord* to) noexcept;
 // Brings the cell at `cell` (value at `value`) up to date: the untyped body of
 // PropertyCell::update. Stops on a locked cell.
 void update_cell(CellWord* cell, void* value);
+// update_cell for a cell its caller found unlocked with `box` attached and dirty.
+void update_dirty_cell(CellWord* cell, void* value, BindingBox* box);
+// update_dirty_cell, then track_read on the cell: the first two steps of every read of a cell
+// found with a dirty binding, in one call.
+void update_and_track(CellWord* cell, void* value, BindingBox* box);
 
 // The dependents list head of a cell: the word itself when unbound, its box's reserved word
 // when bound.

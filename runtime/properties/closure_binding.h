@@ -18,6 +18,7 @@
 
 #include "platform/core/memory.h"
 #include "platform/handles/instance.h"
+#include "platform/properties/evaluation.h"
 #include "runtime/properties/property_cell.h"
 
 namespace ui {
@@ -38,6 +39,29 @@ void drop_holder(BindingBox* box) {
   Holder* holder = reinterpret_cast<Holder*>(box);
   holder->~Holder();
   memory::free_record(holder, sizeof(Holder), alignof(Holder));
+}
+
+// The component (its header) whose strong reference an evaluation running on this thread
+// holds, for the evaluations nested in it; null when none.
+inline const InstanceHeader* held_owner() noexcept { return static_cast<const InstanceHeader*>(detail::tls_core.held_owner); }
+
+// Upgrades the live `owner` (strong +1, as an upgrade does), runs `call` with it recorded as
+// held, then gives the record back and releases the strong reference, also when a stop
+// unwinds. The release comes where a closure's own handle would go: before the caller stores
+// what `call` returned.
+template <class F>
+[[gnu::always_inline]] inline auto call_holding(InstanceHeader* owner, F&& call) {
+  handles::atomic_add(owner->strong, 1);
+  struct Hold {
+    InstanceHeader* owner;
+    const void* previous;
+    ~Hold() noexcept(false) {
+      detail::tls_core.held_owner = previous;
+      if (handles::atomic_sub(owner->strong, 1) == 0) handles::release_last_strong(owner);
+    }
+  } hold{owner, detail::tls_core.held_owner};
+  detail::tls_core.held_owner = owner;
+  return call();
 }
 
 // Allocates a holder (alignment 8) and moves `holder` into it.
@@ -78,18 +102,37 @@ struct ClosureBindingBox {
 
   // The direct form's evaluate: upgrade; gone: the default (or the stop); alive: call the
   // closure, then release the slot's old value and store the new one.
+  //
+  // The closure's handle is lent (InstanceHandle::lend): the evaluation holds the strong count,
+  // and evaluations nested in it whose component is the same find it held and raise nothing.
   template <class T, WhenGone Gone>
-  static u64 evaluate(BindingBox* box, void* slot) {
+  [[gnu::always_inline]] static u64 run(BindingBox* box, void* slot) {
     auto* holder = reinterpret_cast<Direct<T>*>(box);
-    InstanceHandle strong = holder->component.upgrade();
-    if (!strong) {
+    InstanceHeader* owner = holder->component.header();
+    if (owner != nullptr && owner == properties::held_owner()) {
+      T value = holder->closure(InstanceHandle::lend(owner, holder->component.data()));
+      properties::replace_value(static_cast<T*>(slot), std::move(value));
+      return 0;
+    }
+    if (owner == nullptr || owner->strong == 0) {
       if constexpr (Gone == WhenGone::stop) panic::unwrap_none("the component of a binding is gone");
       properties::replace_value(static_cast<T*>(slot), T{});
       return 0;
     }
-    T value = holder->closure(std::move(strong));
+    T value = properties::call_holding(owner, [holder, owner] {
+      return holder->closure(InstanceHandle::lend(owner, holder->component.data()));
+    });
     properties::replace_value(static_cast<T*>(slot), std::move(value));
     return 0;
+  }
+  template <class T, WhenGone Gone>
+  static u64 evaluate(BindingBox* box, void* slot) {
+    return run<T, Gone>(box, slot);
+  }
+  // The read of a dirty cell with the evaluation fused in (BindingOps::update_and_track).
+  template <class T, WhenGone Gone>
+  static void update_and_track(u64* cell, void* value, BindingBox* box) {
+    evaluation::update_and_track(cell, value, box, [box, value] { return run<T, Gone>(box, value); });
   }
 
   // The table form's evaluate over a separate body: the body upgrades the weak reference
@@ -120,7 +163,7 @@ struct ClosureBindingBox {
   // One table per value layout and behaviour when gone (direct form).
   template <class T, WhenGone Gone>
   static constexpr BindingOps kDirectOps{&evaluate<T, Gone>, &properties::drop_holder<Direct<T>>, &refuse_binding,
-                                         &refuse_write};
+                                         &refuse_write, &update_and_track<T, Gone>};
   // One table per body (table form).
   template <class T, T (*Body)(const InstanceWeak*)>
   static constexpr BindingOps kBodyOps{&evaluate_body<T, Body>, &drop_short, &refuse_binding, &refuse_write};

@@ -90,25 +90,32 @@ struct PropertyCell {
   static void update(PropertyCell* cell, T* value_slot) {
     const u64 word = cell->handle_word;
     if ((word & (cell_word::kLocked | cell_word::kBinding)) == 0) return;
-    if (!cell_word::is_locked(word)) {
-      BindingBox* box = cell_word::attached_box(word);
-      if (box == nullptr || box->dirty != 1) return;
+    if (cell_word::is_locked(word)) {
+      runtime::update_cell(&cell->handle_word, value_slot);  // stops
+      return;
     }
-    runtime::update_cell(&cell->handle_word, value_slot);
+    BindingBox* box = cell_word::attached_box(word);
+    if (box != nullptr && box->dirty == 1) runtime::update_dirty_cell(&cell->handle_word, value_slot, box);
   }
   void update() { update(this, &value); }
 
-  // The read every getter shares.
+  // The read every getter shares: update, track_read, the lock test, the copy.
   T get() {
+    const u64 word = handle_word;
     if constexpr (std::is_trivially_copyable_v<T>) {
       // Unbound and unlocked: nothing to bring up to date, and nothing on the way can lock it.
-      if ((handle_word & (cell_word::kLocked | cell_word::kBinding)) == 0) {
+      if ((word & (cell_word::kLocked | cell_word::kBinding)) == 0) {
         if (BindingBox* current = current_binding()) runtime::track_read_slow(&handle_word, current);
         return value;
       }
     }
-    update();
-    runtime::track_read(&handle_word);
+    BindingBox* box = cell_word::attached_box(word);
+    if (!cell_word::is_locked(word) && box != nullptr && box->dirty == 1) {
+      box->operations->update_and_track(&handle_word, &value, box);  // both steps in one call
+    } else {
+      update();  // stops on a locked cell
+      runtime::track_read(&handle_word);
+    }
     if (cell_word::is_locked(handle_word)) panic::locked_cell();
     if constexpr (std::is_trivially_copyable_v<T>) {
       return value;

@@ -1,0 +1,235 @@
+// The evaluation of a dirty binding, in line: the steps of the cell update and of the tracked
+// read, written once here for the property core and for the binding kinds that fuse their
+// evaluate member into them (a kind's BindingOps::update_and_track).
+//
+//   // BindingOps::update_and_track of a kind, for a getter that found `box` dirty:
+//   evaluation::update_and_track(cell, value, box, [&] { return my_evaluate(box, value); });
+//   // = lock, old chain made ready for reuse, box current, run, scope back, unlock,
+//   //   remove when asked, then the read recorded with the binding current before
+//
+// Nested updates go through the same steps; the first update on a thread (the outermost) also
+// sets the stack budget of the evaluations nested in it and gives back what they kept. An
+// evaluation nested below the budget unwinds to the outermost update, which evaluates the
+// deepest pending cell first and retries (see property_core.h). Everything here is the one
+// thread's; nothing is atomic.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/stop.h"
+#include "platform/properties/binding_box.h"
+#include "platform/properties/current_binding.h"
+#include "platform/properties/dependency_link.h"
+
+namespace ui::evaluation {
+
+using CellWord = u64;
+
+using ThreadState = ui::detail::CoreThreadState;
+
+// Unwinding signal of an evaluation nested too deeply; never leaves the outermost update.
+struct DeepEvaluation {};
+
+inline constexpr u64 kLockedBit = 1;
+inline constexpr u64 kBindingBit = 2;
+
+namespace detail {
+// The lowest address of the thread's stack, once looked up; null: not looked up yet, or the
+// bounds cannot be read (then kUnknownStack).
+extern constinit thread_local const char* tls_stack_low;
+// Set when a deep evaluation left cells to evaluate first (their list may hold storage).
+extern constinit thread_local bool tls_deep;
+inline const char* const kUnknownStack = reinterpret_cast<const char*>(1);
+}  // namespace detail
+
+// Out of line, in property_core.cpp.
+[[noreturn]] void defer_deep(CellWord* cell, void* value);  // remembers the cell, unwinds
+void retire_unused(DependencyLink* rest) noexcept;         // what an evaluation did not reuse
+void link_new(u64* head, BindingBox* current);             // link_read with a spare or new node
+const char* look_up_stack_limit(const char* frame) noexcept;
+void end_outermost() noexcept;                          // gives back the spare nodes
+void finish_deep_and_end(CellWord* cell, void* value);  // drains what deep evaluations left
+void remove_after_evaluation(CellWord* cell);           // runtime::remove_binding
+
+// The lowest frame address nested evaluations may reach below `frame`, the frame of an
+// outermost update: half of the stack left below it. Measured at every outermost update, since
+// one may start much lower on the stack than the thread's first did; the stack's bounds are
+// looked up once per thread.
+inline const char* outermost_stack_limit(const char* frame) noexcept {
+  const char* low = detail::tls_stack_low;
+  if (low == nullptr || low == detail::kUnknownStack || frame <= low) return look_up_stack_limit(frame);
+  return low + static_cast<u64>(frame - low) / 2;
+}
+
+inline const char* stack_pointer() noexcept {
+#if defined(__x86_64__)
+  const char* sp;
+  asm volatile("mov %%rsp, %0" : "=r"(sp));
+  return sp;
+#else
+  return static_cast<const char*>(__builtin_frame_address(0));
+#endif
+}
+
+// The old chain of a binding about to be evaluated again, made ready for reuse: reversed into
+// the order its cells were read, and marked stale. A stale node that is first in its cell's
+// list stays there (skipped by every walk); the others leave their lists now. So the lists
+// hold what they would hold had the chain been released, and the evaluation's reads find their
+// nodes again: a cell read again in the same order keeps its node in place.
+[[gnu::always_inline]] inline DependencyLink* prepare_reuse(DependencyLink* chain) noexcept {
+  if (chain->chain_next == nullptr) {  // one node: nothing to reverse
+    if ((chain->hook.back & links::kHeadTag) != 0) {
+      chain->runtime_word |= DependencyLink::kStale;
+    } else {
+      links::unlink(&chain->hook);
+    }
+    return chain;
+  }
+  DependencyLink* ordered = nullptr;
+  do {
+    DependencyLink* next = chain->chain_next;
+    if ((chain->hook.back & links::kHeadTag) != 0) {
+      chain->runtime_word |= DependencyLink::kStale;
+    } else {
+      links::unlink(&chain->hook);
+    }
+    chain->chain_next = ordered;
+    ordered = chain;
+    chain = next;
+  } while (chain != nullptr);
+  return ordered;
+}
+
+// The read of the cell whose dependents list is `head`, by `current`: afterwards a node of
+// `current`'s chain is first in that list. The node is the next one `current`'s evaluation may
+// reuse: left where it is when it is this very cell's stale node, otherwise taken out of
+// wherever it is and pushed in front; a spare or new node when there is nothing to reuse.
+[[gnu::always_inline]] inline void link_read(u64* head, BindingBox* current) {
+  DependencyLink* last = current->dependencies;
+  // A run of reads of one cell links it once.
+  if (last != nullptr && (*head & ~links::kOwnerBits) == reinterpret_cast<u64>(&last->hook)) return;
+  ThreadState& state = ui::detail::tls_core;
+  DependencyLink* link = state.reuse;
+  if (link != nullptr && link->binding() == current) {
+    state.reuse = link->chain_next;
+    link->chain_next = last;
+    link->runtime_word = reinterpret_cast<u64>(current);
+    current->dependencies = link;
+    if (link->hook.back == (reinterpret_cast<u64>(head) | links::kHeadTag)) return;
+    links::unlink(&link->hook);
+    links::push_front(head, &link->hook);
+    return;
+  }
+  link_new(head, current);
+}
+
+// runtime::track_read for a cell read while `current` is the current binding. A cell whose own
+// binding is still dirty after its update leaves `current` dirty as well.
+[[gnu::always_inline]] inline void track(CellWord* cell, BindingBox* current) {
+  u64* head = cell;
+  if ((*cell & kBindingBit) != 0) {
+    if (auto* own = reinterpret_cast<BindingBox*>(*cell & ~u64{3})) {
+      if (own->dirty == 1) current->dirty = 1;
+      head = &own->reserved;
+    }
+  }
+  link_read(head, current);
+}
+
+// Evaluates the dirty binding `box` of the cell: lock, detach and release the old chain (made
+// ready for reuse), box current, `run()` (the evaluate member's work, answering its code) with
+// the cell locked, scope back, unlock; true when the binding asked to be removed.
+//
+// The dirty byte is cleared before the evaluation, not after it: a cell that the binding read
+// and that changes while the binding runs (a nested evaluation writing it) marks the binding
+// dirty again and is not lost. Writes by the binding itself to cells it read do not mark it
+// (notify_dependents skips the current binding), so a binding that writes back what it read
+// still settles after one evaluation. A stop or an unwinding deep evaluation leaves the binding
+// dirty, the cell unlocked and the scope as it was.
+template <class Run>
+[[gnu::always_inline]] inline bool evaluate_dirty(CellWord* cell, BindingBox* box, Run&& run) {
+  ThreadState& state = ui::detail::tls_core;
+  *cell |= kLockedBit;
+  DependencyLink* reuse = box->dependencies;
+  if (reuse != nullptr) {
+    box->dependencies = nullptr;
+    reuse = prepare_reuse(reuse);  // runtime::release_dependencies, then the release of the nodes
+  }
+  box->dirty = 0;
+  // runtime::evaluate_binding, in line; the slot is this thread's, reached directly (the key's
+  // accessor exists for the scoped reads, whose callers may run while the thread's storage goes
+  // away).
+  struct Frame {
+    CellWord* cell;
+    BindingBox* box;
+    CurrentBindingScope saved;
+    DependencyLink* saved_reuse;
+    bool finished = false;
+    ~Frame() {
+      ThreadState& s = ui::detail::tls_core;
+      if (s.reuse != nullptr) retire_unused(s.reuse);
+      s.reuse = saved_reuse;
+      ui::detail::tls_core.current_binding = saved;
+      if (!finished) box->dirty = 1;  // an interrupted evaluation left a stale value
+      *cell &= ~kLockedBit;
+    }
+  } frame{cell, box, ui::detail::tls_core.current_binding, state.reuse};
+  ui::detail::tls_core.current_binding = {1, box};
+  state.reuse = reuse;
+  const bool remove = run() != 0;
+  frame.finished = true;
+  return remove;
+}
+
+// Gives back what the evaluations of an outermost update kept; in line when there is nothing.
+[[gnu::always_inline]] inline void end_outermost_in_line() noexcept {
+  ThreadState& state = ui::detail::tls_core;
+  if (state.spare != nullptr || detail::tls_deep) {
+    end_outermost();
+    return;
+  }
+  state.stack_limit = nullptr;
+}
+
+// The update of the dirty binding `box` of the cell at the outermost level: sets the stack
+// budget of the evaluations nested in it, evaluates, and gives back what they kept, also when a
+// stop unwinds. A nested evaluation out of budget unwinds to here; the cells it left are
+// evaluated deepest first, then this one again.
+template <class Run>
+[[gnu::always_inline]] inline void update_outermost(CellWord* cell, void* value, BindingBox* box, Run& run) {
+  ui::detail::tls_core.stack_limit = outermost_stack_limit(stack_pointer());
+  try {
+    if (evaluate_dirty(cell, box, run)) remove_after_evaluation(cell);
+  } catch (const DeepEvaluation&) {
+    finish_deep_and_end(cell, value);
+    return;
+  } catch (...) {
+    end_outermost();
+    throw;
+  }
+  end_outermost_in_line();
+}
+
+// Brings the dirty binding `box` of the cell up to date; `run` evaluates it.
+template <class Run>
+[[gnu::always_inline]] inline void update_dirty(CellWord* cell, void* value, BindingBox* box, Run&& run) {
+  const char* limit = ui::detail::tls_core.stack_limit;
+  if (limit == nullptr) {
+    update_outermost(cell, value, box, run);
+    return;
+  }
+  if (stack_pointer() < limit) defer_deep(cell, value);
+  if (evaluate_dirty(cell, box, run)) remove_after_evaluation(cell);
+}
+
+// The first two steps of a read of a cell whose binding `box` is dirty: the update, then the
+// read recorded with the binding that was current before it (the update gives the slot back as
+// it found it).
+template <class Run>
+[[gnu::always_inline]] inline void update_and_track(CellWord* cell, void* value, BindingBox* box, Run&& run) {
+  BindingBox* current = current_binding();
+  update_dirty(cell, value, box, run);
+  if (current != nullptr) track(cell, current);
+}
+
+}  // namespace ui::evaluation
