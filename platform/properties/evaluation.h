@@ -101,16 +101,18 @@ inline const char* stack_pointer() noexcept {
 }
 
 // The read of the cell whose dependents list is `head`, by `current`: afterwards a node of
-// `current`'s chain is first in that list. The node is the next one `current`'s evaluation may
-// reuse: left where it is when it is this very cell's stale node, otherwise taken out of
+// `current`'s chain is first in that list. The node is the next one the innermost evaluation
+// may reuse: left where it is when it is this very cell's stale node, otherwise taken out of
 // wherever it is and pushed in front; a spare or new node when there is nothing to reuse.
 [[gnu::always_inline]] inline void link_read(u64* head, BindingBox* current) {
   DependencyLink* last = current->dependencies;
   // A run of reads of one cell links it once.
   if (last != nullptr && (*head & ~links::kOwnerBits) == reinterpret_cast<u64>(&last->hook)) return;
   ThreadState& state = ui::detail::tls_core;
+  // A node waiting for reuse is free memory, whichever binding's chain it came from; the one
+  // that is still in place serves a read of its own cell by any binding.
   DependencyLink* link = state.reuse;
-  if (link != nullptr && link->binding() == current) {
+  if (link != nullptr) {
     state.reuse = link->chain_next;
     link->chain_next = last;
     link->runtime_word = reinterpret_cast<u64>(current);

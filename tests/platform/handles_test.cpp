@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/handles/component_ops.h"
 
 namespace ui {
@@ -111,6 +113,49 @@ TEST_F(Handles, AllocationLayoutRoundsAndRejects) {
   EXPECT_EQ(wide.alignment, 32u);
   EXPECT_THROW(handles::allocation_layout({8, 3}), Stop);
   EXPECT_THROW(handles::allocation_layout({u64{1} << 63, 8}), Stop);
+}
+
+// A lent handle counts nothing itself; whatever leaves it leaves as a counted reference, so a
+// reference taken from it outlives the lender safely.
+TEST_F(Handles, ALentHandleCountsNothingAndWhatLeavesItIsCounted) {
+  struct Case {
+    const char* name;
+    void (*act)(InstanceHandle& lent, InstanceHandle& out);
+    u32 strong_after;  // the lender's one reference plus what `out` holds
+  };
+  const Case cases[] = {
+      {"left_alone", [](InstanceHandle&, InstanceHandle&) {}, 1},
+      {"reset", [](InstanceHandle& lent, InstanceHandle&) { lent.reset(); }, 1},
+      {"copied", [](InstanceHandle& lent, InstanceHandle& out) { out = lent; }, 2},
+      {"cloned", [](InstanceHandle& lent, InstanceHandle& out) { out = lent.clone(); }, 2},
+      {"moved", [](InstanceHandle& lent, InstanceHandle& out) { out = std::move(lent); }, 2},
+      {"move_constructed",
+       [](InstanceHandle& lent, InstanceHandle& out) {
+         InstanceHandle taken(std::move(lent));
+         out = std::move(taken);
+       },
+       2},
+      {"swapped", [](InstanceHandle& lent, InstanceHandle& out) { out.swap(lent); }, 2},
+      {"leaked", [](InstanceHandle& lent, InstanceHandle& out) { out = InstanceHandle::adopt(lent.leak()); }, 2},
+      {"overwritten", [](InstanceHandle& lent, InstanceHandle& out) { lent = std::move(out); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstanceHandle owner = make_counted(Record224{}, &kOps);
+    InstanceHandle out;
+    {
+      InstanceHandle lent = InstanceHandle::lend(owner.header(), owner.data());
+      EXPECT_TRUE(lent.is_lent());
+      EXPECT_EQ(lent.header(), owner.header());
+      EXPECT_EQ(lent.header()->strong, 1u);
+      c.act(lent, out);
+      EXPECT_FALSE(out.is_lent());
+      EXPECT_EQ(owner.header()->strong, c.strong_after);
+    }
+    EXPECT_EQ(owner.header()->strong, c.strong_after) << "the lent handle went without a release";
+    out.reset();
+    EXPECT_EQ(owner.header()->strong, 1u);
+  }
 }
 
 }  // namespace
