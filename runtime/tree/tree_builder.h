@@ -16,6 +16,7 @@
 //   tree::entries_of<Host>();                // {kind, offset} per item, offsets within Host
 //   tree::local_node<&Host::detail>() == 2;  // the node of a member in its record's own tree
 //   tree::part_root<&Host::panel>() == 3;    // where the panel's root lies in Host's tree
+//   tree::bare_item(kEmptyItemKind, ...)      // an item without a field (a spacer, a plain row)
 //
 // Layout: node 0 is the root; the children of a node take consecutive indices, allocated when
 // the node is laid out, and each child's own descendants follow before the next child's, so every
@@ -61,6 +62,20 @@ template <auto F, usize... K>
 consteval Fragment<1 + (0 + ... + K)> item(const ItemKindOps& kind, const Fragment<K>&... children) {
   Fragment<1 + (0 + ... + K)> out;
   out.nodes[0] = BuildNode{false, sizeof...(K), 1 + (0 + ... + K), offset_of<F>(), &kind, 0, key_of<F>, {}, false};
+  usize at = 1;
+  [[maybe_unused]] auto append = [&](const auto& child) {
+    for (const BuildNode& n : child.nodes) out.nodes[at++] = n;
+  };
+  (append(children), ...);
+  return out;
+}
+
+// An item that has no record of its own (a spacer, a row that only places its children): its
+// table entry names the kind at offset 0, so the kind must be one that reads nothing there.
+template <usize... K>
+consteval Fragment<1 + (0 + ... + K)> bare_item(const ItemKindOps& kind, const Fragment<K>&... children) {
+  Fragment<1 + (0 + ... + K)> out;
+  out.nodes[0] = BuildNode{false, sizeof...(K), 1 + (0 + ... + K), 0, &kind, 0, MemberKey{}, {}, false};
   usize at = 1;
   [[maybe_unused]] auto append = [&](const auto& child) {
     for (const BuildNode& n : child.nodes) out.nodes[at++] = n;

@@ -82,6 +82,7 @@ void init_embedded(const InstanceHandle& owner, Owner& record) {
 constexpr u32 part_local_index(u32 owner_index, u32 first_child) noexcept { return owner_index - first_child + 1; }
 
 // The tree builder, for the types' item_tree(): items by field, dynamic nodes by element, parts.
+using tree::bare_item;
 using tree::item;
 using tree::node;
 using tree::part;

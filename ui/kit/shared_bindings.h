@@ -8,6 +8,7 @@
 //   in.bind(rec.popup_y, &SharedBinding::bind_02<InlinePopup02>);    // placed over the owner
 //   in.bind(rec.text.width, &SharedBinding::bind_03<&Popup::text_h_field5, &Popup::text_h_field3>);
 //   in.bind(rec.title.width, &SharedBinding::twin_width<TwinIfPartA>);  // the owner's, less 28
+//   in.handler(rec.touch.clicked, &SharedBinding::callback_01<&Popup::close_requested>);
 //
 // The width and position closures read the window item a record begins with (its root item, a
 // Cells15ImageRecord whose cells 1 and 2 are the width and height): the record's own, or its
@@ -77,6 +78,15 @@ struct SharedBinding {
   }
   static AnimationParams const_record_02(InstanceHandle) {
     return AnimationParams{kParamsA, EasingVariant::linear, EasingPayload{}, 0};
+  }
+  // The parameters of the inline popups' animated button faces: the second record.
+  static AnimationParams closure_01(InstanceHandle self) { return const_record_02(std::move(self)); }
+
+  // A popup's button handler: the popup's own callback field (no arguments) invoked by take,
+  // call, put back; an empty field does nothing.
+  template <auto Field>
+  static void callback_01(InstanceHandle self) {
+    callbacks::invoke(self.as<RecordOf<Field>>().*Field);
   }
 
   // The record's own width less 28 (its window item's cell 1, a tracked read).
