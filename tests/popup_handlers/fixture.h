@@ -94,6 +94,12 @@ class InlinePopupTest : public kit_test::KitTest {
   }
   InstanceHandle handle_of(PopupId id) { return window().open_popup(id)->component; }
   platform::testing::RecordingWindow& window() { return *recording; }
+  // A press of a button's touch area as the window delivers it: the popup is held while its
+  // handler runs (a popup that closes itself goes only after its handler returned).
+  static void press(const InstanceHandle& popup, CallbackField<void()>& clicked) {
+    const InstanceHandle held = popup;
+    callbacks::invoke(clicked);
+  }
   CountedText text(std::string_view s) { return strings::from_slice(s); }
   std::string_view global_text(usize n) { return GlobalTexts::static_text(n); }
 
