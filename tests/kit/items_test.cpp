@@ -119,7 +119,7 @@ TEST_P(RecordMeasure, ReadsTheItemsOwnTextAndFontSize) {
       r.text.set(text(c.text));
       r.font_size.set(c.font_size);
       r.text_b.set(text("a much longer decoy text"));
-      r.cell_12.set(99.0f);
+      r.cell_12.set(99);
       r.cell_13.set(77.0f);
       r.width.set(5.0f);
       got = kit::measure_label(r, c.orientation);

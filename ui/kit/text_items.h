@@ -27,7 +27,7 @@ struct Cells16StringsRecord {
   PropertyCell<CountedText> text_b;  // 9
   PropertyCell<bool> cell_10;       // 10
   PropertyCell<i32> cell_11;        // 11
-  PropertyCell<f32> cell_12;        // 12
+  PropertyCell<i32> cell_12;        // 12 (a setting: the row and header texts give it 1)
   PropertyCell<f32> cell_13;        // 13
   PropertyCell<Paint> paint_b;      // 14
   PropertyCell<f32> cell_15;        // 15
