@@ -28,7 +28,9 @@ RowRepeater::RowRepeater(RowRepeater&& o)
   listener.operations = o.listener.operations;
 }
 
-RowRepeater::~RowRepeater() {
+RowRepeater::~RowRepeater() { reset(); }
+
+void RowRepeater::reset() {
   // 1. Out of the model's list.
   if (listener.is_set_up()) listener.unlink();
   // 2, 3. Instances in index order, then the storage.
@@ -40,6 +42,7 @@ RowRepeater::~RowRepeater() {
   if (is_dirty.handle_word != 0) runtime::drop_cell(&is_dirty.handle_word);
   // 6. The embedded binding header: clear the back-link's reference, then its chain.
   if (embedded_binding.reserved != 0) reinterpret_cast<u64*>(embedded_binding.reserved)[1] = 0;
+  embedded_binding.reserved = 0;
   runtime::release_dependencies(&embedded_binding.dependencies);
   DependencyLink::release_list(&embedded_binding.dependencies);
   followed_model.reset();

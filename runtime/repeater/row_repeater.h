@@ -72,6 +72,10 @@ struct RowRepeater {
   // their allocation).
   RowRepeater(RowRepeater&& o);
   ~RowRepeater();
+  // The release in the record's declared order: listener unlinked, instances released in index
+  // order, storage freed, model cell dropped, is_dirty dropped, embedded binding released. The
+  // repeater is left empty, so that its destructor finds nothing more to release.
+  void reset();
 
   static const BindingOps kEmbeddedBindingOps;
 

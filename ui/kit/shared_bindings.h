@@ -71,6 +71,10 @@ struct SharedBinding {
 
   static bool const_true(InstanceHandle) { return true; }
   static bool const_false(InstanceHandle) { return false; }
+  // const_false's four zero bytes, as the integer and float cells that it binds read them (the
+  // policies of a scroll bar, a viewport's offsets).
+  static i32 const_false_i32(InstanceHandle) { return 0; }
+  static f32 const_false_f32(InstanceHandle) { return 0.0f; }
   static f32 const_f32(InstanceHandle) { return kConstF32; }
   // Animation-parameter records: selector 1 with the second constant, selector 0 with zeros.
   static AnimationParams const_record_01(InstanceHandle) {
