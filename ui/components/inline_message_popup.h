@@ -90,15 +90,7 @@ struct InlineMessagePopup {
                   &T::row_layout_h, &T::row_layout_v, &T::layout_h, &T::layout_v, &T::text_layout_h,
                   &T::text_layout_v, &T::label_text, &T::text_v_field3, &T::text_h_field3, &T::text_v_field5,
                   &T::text_h_field5, &T::text_x, &T::popup_x, &T::popup_y, &T::close_requested, &T::self_ref>;
-  static constexpr auto item_tree() {
-    return kit::item<&T::root_item>(
-        kWindowItemKind, kit::item<&T::fields_2>(kShadowKind), kit::item<&T::fields_3>(kRectangleKind),
-        kit::part<&T::part_embedded05>(), kit::bare_item(kEmptyItemKind), kit::item<&T::fields_4>(kLabelKind),
-        kit::bare_item(kEmptyItemKind),
-        kit::bare_item(kEmptyItemKind,
-                       kit::item<&T::fields_5>(kRectangleKind, kit::item<&T::fields_6>(kTouchAreaKind),
-                                               kit::item<&T::fields_7>(kTextKind))));
-  }
+  static constexpr auto item_tree() { return InlineShape::one_button_tree<T>(); }
 
   InlineMessagePopup() = default;
   InlineMessagePopup(InlineMessagePopup&&) = default;
@@ -108,46 +100,13 @@ struct InlineMessagePopup {
   static u32 holding_index(void*) noexcept { return 0; }  // the owner's window item
   static constexpr auto layout_constraints = &SharedLayout::cells<&T::layout_h, &T::layout_v>;
   static constexpr auto item_role = &SharedItemRole::mapped<"items 5, 8, 12: 12">;
-  static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item) { return rect(out, self.as<T>(), item); }
+  static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item) {
+    return InlineShape::one_button_rect(out, self.as<T>(), item);
+  }
   static bool item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out) {
-    return string_property(self.as<T>(), item, kind, out);
+    return InlineShape::one_button_text(self.as<T>(), item, kind, out);
   }
-  static PopupPosition position(T& r) {
-    const f32 x = r.popup_x.get();
-    return {x, r.popup_y.get()};
-  }
-
-  // The shape's geometry, for this record and InlinePopup13's.
-  template <class R>
-  static ItemRect* rect(ItemRect* out, R& r, u32 item) {
-    switch (item) {
-      case 0:
-      case 1:
-      case 2: return InlineShape::full(out, r.root_item);
-      case 3:
-      case 4:
-      case 5:
-      case 6:
-      case 7: return InlineShape::column_row(out, r, item - 3);
-      case 8:
-      case 9: return InlineShape::header_item(out, r, item);
-      case 10: return InlineShape::face(out, r.row_cache, 0);
-      case 11: return InlineShape::touch(out, r.row_cache, 0);
-      case 12: return InlineShape::label(out, r.fields_7, r.text_x);
-      default: return tree::rect_zero(out);
-    }
-  }
-  // Kind 12 of the message (the member's answer), the header's text and the label's.
-  template <class R>
-  static bool string_property(R& r, u32 item, u32 kind, CountedText* out) {
-    if (kind != InlineShape::kStringKind) return false;
-    switch (item) {
-      case 5: *out = R::Data::item5_text(r); return true;
-      case 8: *out = r.part_embedded05.title.get(); return true;
-      case 12: *out = r.label_text.get(); return true;
-      default: return false;
-    }
-  }
+  static PopupPosition position(T& r) { return InlineShape::position(r); }
 
   // --- Builder and close (ui/popup_handlers/inline_message_builders.h) -------------------------
   template <class Owner>

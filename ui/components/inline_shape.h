@@ -298,11 +298,62 @@ struct InlineShape {
     *out = {x, y, label.width.get(), h};
     return out;
   }
-  // Items 1 and 2 of the header part, whose items follow its root from `first` on.
+  // The header part's own items (8 and 9 of the popup are its items 1 and 2).
   template <class R>
   static ItemRect* header_item(ItemRect* out, R& r, u32 item) {
     return Embedded05::read_layout_arrays(out, r.part_embedded05,
                                           kit::part_local_index(item, r.part_embedded05.self_ref.first_child));
+  }
+
+  // The one-button shape's tree: items 4, 6 and 7 (two spacers and the button row) have no record.
+  template <class R>
+  static constexpr auto one_button_tree() {
+    return kit::item<&R::root_item>(
+        kWindowItemKind, kit::item<&R::fields_2>(kShadowKind), kit::item<&R::fields_3>(kRectangleKind),
+        kit::part<&R::part_embedded05>(), kit::bare_item(kEmptyItemKind), kit::item<&R::fields_4>(kLabelKind),
+        kit::bare_item(kEmptyItemKind),
+        kit::bare_item(kEmptyItemKind,
+                       kit::item<&R::fields_5>(kRectangleKind, kit::item<&R::fields_6>(kTouchAreaKind),
+                                               kit::item<&R::fields_7>(kTextKind))));
+  }
+  // Where a popup is shown: its x cell read, then its y cell.
+  template <class R>
+  static PopupPosition position(R& r) {
+    const f32 x = r.popup_x.get();
+    return {x, r.popup_y.get()};
+  }
+
+  // The one-button shape's geometry (InlineMessagePopup and InlinePopup13).
+  template <class R>
+  static ItemRect* one_button_rect(ItemRect* out, R& r, u32 item) {
+    switch (item) {
+      case 0:
+      case 1:
+      case 2: return full(out, r.root_item);
+      case 3:
+      case 4:
+      case 5:
+      case 6:
+      case 7: return column_row(out, r, item - 3);
+      case 8:
+      case 9: return header_item(out, r, item);
+      case 10: return face(out, r.row_cache, 0);
+      case 11: return touch(out, r.row_cache, 0);
+      case 12: return label(out, r.fields_7, r.text_x);
+      default: return tree::rect_zero(out);
+    }
+  }
+  // Kind 12 of the message (the member's answer, R::Data::item5_text), the header's text and the
+  // label's; anything else false, the out text untouched.
+  template <class R>
+  static bool one_button_text(R& r, u32 item, u32 kind, CountedText* out) {
+    if (kind != kStringKind) return false;
+    switch (item) {
+      case 5: *out = R::Data::item5_text(r); return true;
+      case 8: *out = r.part_embedded05.title.get(); return true;
+      case 12: *out = r.label_text.get(); return true;
+      default: return false;
+    }
   }
 };
 

@@ -7,13 +7,15 @@
 //   InlinePopup04::build_and_show<Root>(root_handle);   // the handle goes on return
 //
 // InlinePopup02 first closes the owner's timer popup and sets the owner's first timer running
-// (inline_popups::close_popup17_and_run_timer). Every failure is a stop.
+// (inline_popups::close_popup17_and_run_timer); InlinePopup13's builder takes the message and
+// keeps it in the owner's text cell first. Every failure is a stop.
 #pragma once
 
 #include "ui/components/inline_popup02.h"
 #include "ui/components/inline_popup04.h"
 #include "ui/components/inline_popup06.h"
 #include "ui/components/inline_popup09.h"
+#include "ui/components/inline_popup13.h"
 
 namespace ui {
 
@@ -99,6 +101,13 @@ void InlineMessagePopup<Member>::build_and_show(InstanceHandle owner) {
   if constexpr (Member::kClosesPopup17) inline_popups::close_popup17_and_run_timer(owner.as<Owner>());
   kit::build_and_show<InlineMessagePopup, Member::template id_field<Owner>()>(
       std::move(owner), [](const kit::Install& in, InlineMessagePopup& r) { InlineShapeInstall::install<InlineMessagePopup, Owner>(in, r); });
+}
+
+template <class Owner>
+void InlinePopup13::build_and_show(InstanceHandle owner, const CountedText& message) {
+  kit::set(owner.as<Owner>().*InlinePopupOwner<Owner>::popup_text, message);
+  kit::build_and_show<InlinePopup13, InlinePopupOwner<Owner>::inline_popup13_id>(
+      std::move(owner), [](const kit::Install& in, InlinePopup13& r) { InlineShapeInstall::install<InlinePopup13, Owner>(in, r); });
 }
 
 }  // namespace ui
