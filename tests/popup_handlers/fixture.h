@@ -7,6 +7,8 @@
 //   TearDown: every handle released, then the allocation counter is back where it started.
 #pragma once
 
+#include <optional>
+
 #include "platform/window/testing/recording_window.h"
 #include "tests/kit/fixture.h"
 #include "ui/popup_handlers/inline_popup_owner.h"
@@ -99,6 +101,30 @@ class InlinePopupTest : public kit_test::KitTest {
   static void press(const InstanceHandle& popup, CallbackField<void()>& clicked) {
     const InstanceHandle held = popup;
     callbacks::invoke(clicked);
+  }
+  // The kind of the stop that `f` ends with, or none when it returns.
+  template <class F>
+  static std::optional<StopKind> stop_of(F&& f) {
+    try {
+      f();
+    } catch (const Stop& s) {
+      return s.kind();
+    }
+    return std::nullopt;
+  }
+  // A cache cell given values as a new solve would give them (its binding removed, readers told).
+  static void set_cache(PropertyCell<CountedArray<f32>>& cell, std::span<const f32> values) {
+    runtime::remove_binding(&cell.handle_word);
+    cell.value = CountedArray<f32>::from_values(values);
+    runtime::notify_dependents(&cell.handle_word);
+  }
+  static void set_cache(PropertyCell<CountedArray<f32>>& cell, std::initializer_list<f32> values) {
+    set_cache(cell, std::span<const f32>(values.begin(), values.size()));
+  }
+  static ItemRect rect_of(const InstanceHandle& h, u32 item) {
+    ItemRect r{};
+    h.operations()->item_rect(&r, h.ref(), item);
+    return r;
   }
   CountedText text(std::string_view s) { return strings::from_slice(s); }
   std::string_view global_text(usize n) { return GlobalTexts::static_text(n); }

@@ -8,7 +8,6 @@
 //   p.fields_4.text.get();                       // the message
 //
 // What a member's data gives:
-//   kName                 its row of the type table
 //   kWidth, kHeight       the popup's size, set and left writable
 //   kHeaderText           the header's text (a global text number)
 //   kMessagePaint         the message's colour: the scheme's text colour, or constant orange

@@ -8,7 +8,6 @@
 namespace ui {
 
 struct InlinePopup02Data {
-  static constexpr std::string_view kName = "InlinePopup02";
   static constexpr f32 kWidth = 360, kHeight = 210;
   static constexpr usize kHeaderText = 222;
   static constexpr usize kMessageHead = 115, kMessageTail = 116;  // around the number
@@ -43,6 +42,6 @@ struct InlinePopup02Data {
 };
 
 using InlinePopup02 = InlineMessagePopup<InlinePopup02Data>;
-static_assert(tree::matches_row<InlinePopup02>(InlinePopup02Data::kName));
+static_assert(tree::checks_against_row<InlinePopup02, "InlinePopup02">());
 
 }  // namespace ui

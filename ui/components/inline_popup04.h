@@ -6,7 +6,6 @@
 namespace ui {
 
 struct InlinePopup04Data : GlobalTextMessage<127> {
-  static constexpr std::string_view kName = "InlinePopup04";
   static constexpr f32 kWidth = 360, kHeight = 210;
   static constexpr usize kHeaderText = 225;
   static constexpr MessagePaint kMessagePaint = MessagePaint::scheme;
@@ -22,6 +21,6 @@ struct InlinePopup04Data : GlobalTextMessage<127> {
 };
 
 using InlinePopup04 = InlineMessagePopup<InlinePopup04Data>;
-static_assert(tree::matches_row<InlinePopup04>(InlinePopup04Data::kName));
+static_assert(tree::checks_against_row<InlinePopup04, "InlinePopup04">());
 
 }  // namespace ui

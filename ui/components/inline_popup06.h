@@ -6,7 +6,6 @@
 namespace ui {
 
 struct InlinePopup06Data : GlobalTextMessage<128> {
-  static constexpr std::string_view kName = "InlinePopup06";
   static constexpr f32 kWidth = 340, kHeight = 200;
   static constexpr usize kHeaderText = 227;
   static constexpr MessagePaint kMessagePaint = MessagePaint::constant;
@@ -22,6 +21,6 @@ struct InlinePopup06Data : GlobalTextMessage<128> {
 };
 
 using InlinePopup06 = InlineMessagePopup<InlinePopup06Data>;
-static_assert(tree::matches_row<InlinePopup06>(InlinePopup06Data::kName));
+static_assert(tree::checks_against_row<InlinePopup06, "InlinePopup06">());
 
 }  // namespace ui

@@ -6,7 +6,6 @@
 namespace ui {
 
 struct InlinePopup09Data : GlobalTextMessage<120> {
-  static constexpr std::string_view kName = "InlinePopup09";
   static constexpr f32 kWidth = 420, kHeight = 210;
   static constexpr usize kHeaderText = 221;
   static constexpr MessagePaint kMessagePaint = MessagePaint::constant;
@@ -22,6 +21,6 @@ struct InlinePopup09Data : GlobalTextMessage<120> {
 };
 
 using InlinePopup09 = InlineMessagePopup<InlinePopup09Data>;
-static_assert(tree::matches_row<InlinePopup09>(InlinePopup09Data::kName));
+static_assert(tree::checks_against_row<InlinePopup09, "InlinePopup09">());
 
 }  // namespace ui

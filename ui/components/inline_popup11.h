@@ -63,7 +63,6 @@ struct InlinePopup11 {
   CallbackField<void()> button2_clicked;  // holds handler_201
   ParentedSelfRefBlock self_ref;
 
-  static constexpr std::string_view kName = "InlinePopup11";
   static constexpr f32 kWidth = 420, kHeight = 210;
   static constexpr usize kHeaderText = 223, kMessageText = 112;
   static constexpr usize kButton1Text = 11, kButton2Text = 39;
@@ -214,6 +213,6 @@ struct InlinePopup11 {
   template <class Owner>
   static void build_and_show(InstanceHandle owner);
 };
-static_assert(tree::matches_row<InlinePopup11>(InlinePopup11::kName));
+static_assert(tree::checks_against_row<InlinePopup11, "InlinePopup11">());
 
 }  // namespace ui

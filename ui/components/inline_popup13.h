@@ -19,7 +19,6 @@
 namespace ui {
 
 struct InlinePopup13Data {
-  static constexpr std::string_view kName = "InlinePopup13";
   static constexpr f32 kWidth = 420, kHeight = 210;
   static constexpr usize kHeaderText = 235;
   static constexpr MessagePaint kMessagePaint = MessagePaint::flag;
@@ -159,6 +158,6 @@ struct InlinePopup13 {
     kit::close_popup<Owner, InlinePopupOwner<Owner>::inline_popup13_id>(self.as<T>());
   }
 };
-static_assert(tree::matches_row<InlinePopup13>(InlinePopup13Data::kName));
+static_assert(tree::checks_against_row<InlinePopup13, "InlinePopup13">());
 
 }  // namespace ui

@@ -1,0 +1,48 @@
+// IfPart59: the notice of InlinePopup12, one text item of the sixteen-cell kind that shows
+// Global06's fourteenth cell in orange. It exists while that text is not empty (the condition of
+// the popup's notice_if). It sits 14 from the popup's left, as wide as the popup less 28; its y and
+// height come through the popup's column cache (the jump reads of elements 6 and 7: the element
+// holds the index of the notice's pair, past the end gives 0). With the popup gone: width -28,
+// y and height 0.
+//
+//   Result<InstanceHandle> n = IfPart59::create(popup.self_ref.self);   // by notice_if's refresh
+//   n->as<IfPart59>().item.text.get();   // Global06's text
+#pragma once
+
+#include "ui/kit/kit.h"
+
+namespace ui {
+
+struct InlinePopup12;
+
+struct IfPart59 {
+  Cells16StringsRecord item;  // item 0, the only one
+  ParentedSelfRefBlock self_ref;
+
+  static constexpr f32 kX = 14;
+  static constexpr u32 kOrange = 0xFFFF5722;
+  static constexpr u32 kStringKind = 12;
+  static constexpr u64 kYElement = 6, kHeightElement = 7;  // of the popup's column cache
+
+  using fields = kit::Fields<&IfPart59::item, &IfPart59::self_ref>;
+  static constexpr auto item_tree() { return kit::item<&IfPart59::item>(kLabelKind); }
+  static u32 holding_index(void* popup);  // the popup's notice node
+
+  IfPart59() = default;
+  IfPart59(IfPart59&&) = default;
+  ~IfPart59() { kit::release_fields(*this); }
+
+  static Result<InstanceHandle> create(InstanceWeak parent);
+  static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef self, u32 orientation);
+  static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);
+  static constexpr auto item_role = SharedItemRole::text_root;
+  static bool item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out);
+
+  static f32 closure_width(InstanceHandle self);
+  static f32 closure_height(InstanceHandle self);
+  static CountedText closure_text(InstanceHandle self);
+};
+
+static_assert(tree::checks_against_row<IfPart59, "IfPart59">());
+
+}  // namespace ui
