@@ -205,6 +205,16 @@ TEST_F(Embedded08Test, TheInnerPartLiesAtTheHostsIndicesAndKeepsItsFirstContext)
   EXPECT_EQ(part().self_ref.own_index, 4u);
 }
 
+TEST_F(Embedded08Test, TheWindowsLocatorOfTheInnerPartsItemNamesTheHostsRecord) {
+  // The inner part's self reference carries its own address; the locator handed to the window
+  // must carry the host's record, which the host's operations read.
+  ASSERT_NE(static_cast<void*>(&arc()), host.data());
+  const ItemLocator at = kit::window_locator(arc().self_ref, arc().self_ref.first_child);
+  EXPECT_EQ(at.component.header(), host.header());
+  EXPECT_EQ(at.component.data(), host.data());
+  EXPECT_EQ(at.index, 2u);
+}
+
 TEST_F(Embedded08Test, LayoutAndStrokeNeedTheContexts) {
   ContextRef kept = std::move(arc().self_ref.context);
   EXPECT_THROW(arc().max_horizontal.get(), Stop) << "the path-item check needs the inner context";

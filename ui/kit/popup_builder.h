@@ -36,7 +36,7 @@ void build_and_show(InstanceHandle owner, Registrations&& registrations, u32 pol
   using Owner = typename IdField<Field>::Owner;
   Owner& owner_record = *static_cast<Owner*>(owner.data());
   // 1. The owner, its locator and the parent link.
-  const ItemLocator owner_at{tree::upgrade_self(owner_record.self_ref), owner_record.self_ref.own_index};
+  const ItemLocator owner_at = window_locator(owner_record.self_ref, owner_record.self_ref.own_index);
   if (!tree::is_set(owner_record.self_ref)) panic::unwrap_none("owner self reference not set");
   const InstanceWeak parent = owner_record.self_ref.self;
   // 2, 3. The default record with its parent link, in its counted allocation.
