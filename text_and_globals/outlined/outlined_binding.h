@@ -383,7 +383,7 @@ struct OutlinedBinding {
     const InstanceWeak& parent = f.part->self_ref.parent;
     InstanceHandle parent_strong = parent.upgrade();
     if (!parent_strong) return {};
-    return PropertyCell<RowSourceRc>::get_model(&(static_cast<Parent*>(parent.data())->*ParentModel));
+    return PropertyCell<RowSourceRc>::get_model(&outlined::cell_of<ParentModel>(*static_cast<Parent*>(parent.data())));
   }
 
   // ---- Expressions that read nothing ----
