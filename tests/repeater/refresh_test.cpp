@@ -355,3 +355,28 @@ TEST_F(RepeaterTest, TrackedReadsFollowTheModel) {
 
 }  // namespace
 }  // namespace ui::test
+
+namespace ui::test {
+namespace {
+
+// A record that releases its fields in declared order resets its repeater before the fields
+// after it; the repeater's destructor then finds nothing left, and the model's listener is gone.
+TEST_F(Refresh, ResetReleasesRowsModelAndListenerOnceAndTheDestructorAfterItDoesNothing) {
+  Fixture f;
+  const RowSourceRc m = VecRowSource<CountedText>::make({text("a"), text("b")});
+  f.set_model(m);
+  f.refresh();
+  ASSERT_EQ(f.size(), 2u);
+  const u64 drops = journal.drops;
+  f.rep().reset();
+  EXPECT_EQ(journal.drops, drops + 2) << "both rows released";
+  EXPECT_EQ(f.size(), 0u);
+  EXPECT_FALSE(f.rep().listener.is_linked());
+  EXPECT_EQ(m.box()->strong, 1u) << "the cell's and the followed counts of the model are released";
+  vec(m).insert(0, {text("c")});  // reaches no repeater
+  f.rep().reset();
+  EXPECT_EQ(journal.drops, drops + 2);
+}
+
+}  // namespace
+}  // namespace ui::test
