@@ -169,7 +169,9 @@ void follow_parent(const ParentedSelfRefBlock& block, HoldingIndex&& holding_ind
   if (!weak.is_alive()) return;
   InstanceHandle up = weak.upgrade();                     // 3
   const u32 index = holding_index(up.data());
-  ItemLocator locator{std::move(up), index};
+  // The item is the parent component's: a parent that is a part (its data the part's address)
+  // is named by the component's own handle, whose data the window's queries read as its record.
+  ItemLocator locator{InstanceHandle::adopt(up.leak()), index};
   *out = static_tree::downgrade_ref(std::move(locator));  // releases the weak the out value held
 }
 
