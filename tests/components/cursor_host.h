@@ -130,4 +130,52 @@ class CursorTest : public KitTest {
   InstanceHandle host;
 };
 
+using Popup = AnimatedListPopup;
+using Row = AnimatedListPopupRow;
+
+// A cursor whose popup is open: rows of the popup by position, its item rectangles.
+class PopupTest : public CursorTest {
+ protected:
+  void SetUp() override {
+    CursorTest::SetUp();
+    set_dark(false);
+  }
+  // Opens the popup through the cursor's open request and answers it.
+  Popup& open() {
+    callbacks::invoke(cursor().open_request);
+    popup = shown_popup();
+    EXPECT_TRUE(popup);
+    return popup.as<Popup>();
+  }
+  void TearDown() override {
+    held.reset();
+    popup.reset();
+    CursorTest::TearDown();
+  }
+  void set_many_rows(u32 n) {
+    std::vector<CountedText> rows;
+    for (u32 i = 0; i < n; ++i) rows.push_back(strings::from_number(i));
+    core().model.set(VecRowSource<CountedText>::make(std::span<const CountedText>(rows.data(), rows.size())));
+  }
+  // The rows the popup's repeater holds after the walk brought it up to date.
+  u64 row_count() {
+    const DynamicSpan s = popup.operations()->dynamic_span(popup.ref(), 0);
+    return s.end - s.start;
+  }
+  Row& row(u64 i) {
+    InstanceWeak w;
+    popup.operations()->dynamic_instance(popup.ref(), 0, i, &w);
+    held = w.upgrade();
+    return held.as<Row>();
+  }
+  ItemRect rect(u32 node) {
+    ItemRect r{};
+    popup.operations()->item_rect(&r, popup.ref(), node);
+    return r;
+  }
+
+  InstanceHandle popup;
+  InstanceHandle held;
+};
+
 }  // namespace ui::kit_test

@@ -128,7 +128,7 @@ struct AnimatedListPopup {
   static constexpr f32 kLcHead[2] = {std::numeric_limits<f32>::max(), 100};
   static constexpr f32 kLcTail[2] = {0, 1};
   static constexpr f32 kRowMinAlong = 30.0f;
-  static constexpr layout::BoxPadding kBoxPad{0, 0};
+  static constexpr layout::BoxPadding kBoxPad{4, 4};  // as the column's solve pads it
   static constexpr f32 kBoxSolvePair[2] = {0, 4};  // spacing, padding begin (the end is 4)
   static constexpr f32 kButtonStepBack = 30.0f, kButtonStepForward = -30.0f;
   static constexpr std::string_view kKeyTextBack = "\xEF\x9C\x80";     // up arrow
