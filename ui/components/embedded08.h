@@ -61,14 +61,16 @@ struct ArcIndicator {
     return kit::item<&ArcIndicator::root_item>(kEmptyItemKind, kit::item<&ArcIndicator::path>(kPathKind));
   }
 
+  using A = ArcIndicator;
+  using fields = kit::Fields<&A::root_item, &A::path, &A::height, &A::indeterminate, &A::layout_horizontal,
+                             &A::layout_vertical, &A::stretch_horizontal, &A::max_vertical, &A::max_horizontal,
+                             &A::min_vertical, &A::min_horizontal, &A::preferred_vertical, &A::preferred_horizontal,
+                             &A::level, &A::phase, &A::stretch_vertical, &A::value, &A::width, &A::self_ref>;
+
   ArcIndicator() = default;
   ArcIndicator(ArcIndicator&&) = default;
   ~ArcIndicator() { reset(); }
-  void reset() {
-    kit::release(root_item, path, height, indeterminate, layout_horizontal, layout_vertical, stretch_horizontal,
-                 max_vertical, max_horizontal, min_vertical, min_horizontal, preferred_vertical, preferred_horizontal,
-                 level, phase, stretch_vertical, value, width, self_ref);
-  }
+  void reset() { kit::release_fields(*this); }
 };
 
 struct Embedded08 {
@@ -105,6 +107,9 @@ struct Embedded08 {
   static constexpr f32 kArcRadius[2] = {50, 50};
   static constexpr f32 kLargeArcThreshold = 0.5f;
 
+  using E = Embedded08;
+  using fields = kit::Fields<&E::root_item, &E::indicator, &E::value_text, &E::height, &E::layout_horizontal,
+                             &E::layout_vertical, &E::width, &E::host_offset, &E::self_ref>;
   static constexpr auto item_tree() {
     return kit::item<&Embedded08::root_item>(kEmptyItemKind, kit::part<&Embedded08::indicator>());
   }
@@ -112,10 +117,7 @@ struct Embedded08 {
   Embedded08() = default;
   Embedded08(Embedded08&&) = default;
   ~Embedded08() { reset(); }
-  void reset() {
-    kit::release(root_item, indicator, value_text, height, layout_horizontal, layout_vertical, width, host_offset,
-                 self_ref);
-  }
+  void reset() { kit::release_fields(*this); }
 
   // The host's create, once its record is in its allocation: `part` is the host's handle with
   // this part's address as data (moved in), `context` one count of the host's context.
