@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/window/metrics.h"
-#include "tests/parts/table_host.h"
+#include "tests/parts/table_fixture.h"
 
 namespace ui::kit_test {
 namespace {

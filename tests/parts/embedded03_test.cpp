@@ -8,7 +8,7 @@
 
 #include "platform/callbacks/misc.h"
 #include "platform/window/metrics.h"
-#include "tests/parts/table_host.h"
+#include "tests/parts/table_fixture.h"
 
 namespace ui::kit_test {
 namespace {
@@ -415,6 +415,23 @@ TEST_F(TableTest, ArrowIconsKeepTheirImagesRatio) {
 
 // --- The record's life ------------------------------------------------------------------------
 
+// One counted allocation for the host's record, then one block per holder and handler that the
+// table's init installs, two per animated holder, one per decoded icon, and nothing else.
+TEST_F(TableTest, CreatingATableAllocatesTheRecordAndOneBlockPerHolder) {
+  constexpr u64 kRecord = 1;
+  constexpr u64 kModelBindings = 2;     // table-form holders of the two repeaters' models
+  constexpr u64 kClosureBindings = 63;
+  constexpr u64 kAnimated = 18 * 2;     // each: the animated holder and its target's box
+  constexpr u64 kHandlers = 13;
+  constexpr u64 kIcons = 4;             // the four arrows, decoded once each
+  quiet_window();
+  const memory::CounterScope scope;
+  InstanceHandle other = TableHost::make(context);
+  EXPECT_EQ(scope.allocations_made(), kRecord + kModelBindings + kClosureBindings + kAnimated + kHandlers + kIcons);
+  other.reset();
+  EXPECT_EQ(scope.delta_allocations(), 0);
+}
+
 TEST_F(TableTest, DropWithRowsAndHeadersLeavesNothingBehind) {
   quiet_window();
   const u64 subrecords = misc::live_subrecords();
@@ -433,6 +450,56 @@ TEST_F(TableTest, DropWithRowsAndHeadersLeavesNothingBehind) {
   }
   EXPECT_EQ(scope.delta_allocations(), 0);
   EXPECT_EQ(misc::live_subrecords(), subrecords);
+}
+
+}  // namespace
+}  // namespace ui::kit_test
+
+namespace ui::kit_test {
+namespace {
+
+// Scrolling within the rows already shown creates nothing; a step that brings a row in pays
+// for that row only, whatever the model's size.
+TEST_F(TableTest, ScrollingAllocatesOnlyForRowsEnteringTheView) {
+  quiet_window();
+  for (const u64 rows : {1000ull, 1000000ull}) {
+    SCOPED_TRACE(rows);
+    kit::set(table().rows, SharedRows::make(rows, 3));
+    body_rows();
+    Embedded03& t = table();
+    callbacks::invoke(t.vbar_touch.scroll_event, ScrollEvent{0, -1});
+    body_rows();
+    {
+      const memory::CounterScope scope;
+      callbacks::invoke(t.vbar_touch.scroll_event, ScrollEvent{0, -1});
+      body_rows();
+      EXPECT_EQ(scope.allocations_made(), 0u) << "no row entered";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ui::kit_test
+
+namespace ui::kit_test {
+namespace {
+
+TEST_F(TableTest, SizesThatAreNotNumbersGiveAFiniteTable) {
+  show_rows(100);
+  Embedded03& t = table();
+  for (const f32 h : {NAN, -40.0f, INFINITY}) {
+    SCOPED_TRACE(h);
+    kit::set(t.height, h);
+    kit::set(t.width, h);
+    body_rows();
+    const CountedArray<f32> column = t.body_layout.get();
+    for (u64 k = 0; k < column.size(); ++k) EXPECT_TRUE(std::isfinite(column[k]));
+    EXPECT_GE(t.vscroll_range.get(), 0.0f);
+    EXPECT_FALSE(std::isnan(t.vbar_thumb_position.get()));
+    EXPECT_LE(t.viewport.viewport_y.get(), 0.0f);
+    EXPECT_EQ(wheel(t.vbar_touch, 0, -10), kEventUsed);
+    EXPECT_LE(t.viewport.viewport_y.get(), 0.0f);
+  }
 }
 
 }  // namespace

@@ -533,3 +533,26 @@ TEST_F(FieldTest, DropWithButtonsLeavesNothingBehind) {
 
 }  // namespace
 }  // namespace ui::kit_test
+
+namespace ui::kit_test {
+namespace {
+
+// Bytes that are not UTF-8, and sizes that are not numbers, give finite layouts without reading
+// past the text.
+TEST_F(FieldTest, InvalidTextAndSizesGiveAConsistentLayout) {
+  focus(true);
+  type(std::string_view("\xff\xfe" "a\xc3", 4));
+  EXPECT_TRUE(std::isfinite(line().input_pref_width.get()));
+  EXPECT_EQ(shown(0), 1u) << "any bytes are a text";
+  for (const f32 w : {NAN, -50.0f, INFINITY}) {
+    kit::set(field().width, w);
+    const CountedArray<f32> cache = field().layout_cache.get();
+    ASSERT_GE(cache.size(), 6u);
+    for (u64 k = 0; k < cache.size(); ++k) EXPECT_TRUE(std::isfinite(cache[k])) << w << " element " << k;
+    EXPECT_TRUE(std::isfinite(field().input_line.clamped_offset.get()));
+    EXPECT_LE(field().input_line.clamped_offset.get(), 0.0f);
+  }
+}
+
+}  // namespace
+}  // namespace ui::kit_test

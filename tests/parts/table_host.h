@@ -2,16 +2,16 @@
 // is the table's local item i), and the models the table shows: columns of StringWithScalars,
 // rows that are each a model of texts.
 //
-//   TableFixture f;                                     // context with a recording window
-//   InstanceHandle host = TableHost::make(f.context);   // 300 x 200
+//   InstanceHandle host = TableHost::make(context);     // 300 x 200
 //   kit::set(table.rows, rows_model(100, 3));           // 100 rows of 3 cells
 //   table.walk / span of local 1                        // the list view builds its rows
 #pragma once
 
-#include <string>
+#include <cstdio>
+#include <string_view>
 
 #include "platform/models/vec_row_source.h"
-#include "tests/parts/field_host.h"
+#include "tests/kit/hosts.h"
 #include "ui/components/list_view_row.h"
 #include "ui/components/list_view_sub_row.h"
 #include "ui/components/repeated_row01.h"
@@ -68,34 +68,38 @@ inline RowSourceRc rows_model(u64 rows, u64 cells) {
   for (u64 r = 0; r < rows; ++r) {
     RowSourceRc row = VecRowSource<CountedText>::make({});
     auto& texts = row.as<VecRowSource<CountedText>>();
-    for (u64 c = 0; c < cells; ++c) texts.push_back(strings::from_slice("r" + std::to_string(r) + "c" + std::to_string(c)));
+    for (u64 c = 0; c < cells; ++c) {
+      char text[48];
+      const int n = std::snprintf(text, sizeof text, "r%lluc%llu", static_cast<unsigned long long>(r),
+                                  static_cast<unsigned long long>(c));
+      texts.push_back(strings::from_slice(std::string_view(text, static_cast<usize>(n))));
+    }
     v.push_back(std::move(row));
   }
   return m;
 }
 
-class TableFixture : public FieldFixture {
- protected:
-  void SetUp() override {
-    FieldFixture::SetUp();
-    host = TableHost::make(context);
+// `rows` rows that all show one model of `cells` texts: a model of any size without storage, whose
+// reads allocate nothing.
+struct SharedRows {
+  using Row = RowSourceRc;
+  RowSourceRc cells;
+  u64 rows = 0;
+  ChangeTracker tracker;
+  u64 count_rows() const { return rows; }
+  bool read_row(u64 row, RowSourceRc* out) const {
+    if (row >= rows) return false;
+    *out = cells;
+    return true;
   }
-  void TearDown() override {
-    host.reset();
-    FieldFixture::TearDown();
+  void write_row(u64, RowSourceRc&&) {}
+  RowSourceTracker change_tracker() { return tracker.as_tracker(); }
+  static RowSourceRc make(u64 rows, u64 cells) {
+    SharedRows m;
+    m.cells = rows_model(1, cells).as<VecRowSource<RowSourceRc>>()[0];
+    m.rows = rows;
+    return RowSourceRc::make(std::move(m));
   }
-  Embedded03& table() { return host.as<TableHost>().table; }
-  // The list view's rows (local dynamic 1) and the header rows (0), brought up to date.
-  DynamicSpan body_rows() { return host.operations()->dynamic_span(host.ref(), 1); }
-  DynamicSpan header_rows() { return host.operations()->dynamic_span(host.ref(), 0); }
-  template <class Row>
-  Row& instance(RowRepeater& r, u64 k) {
-    return *static_cast<Row*>(handles::data_of(r.inner.entries[k].instance));
-  }
-  ListViewRow& body_row(u64 k) { return instance<ListViewRow>(table().row_list, k); }
-  RepeatedRow01& header(u64 k) { return instance<RepeatedRow01>(table().header_repeater, k); }
-
-  InstanceHandle host;
 };
 
 }  // namespace ui::kit_test
