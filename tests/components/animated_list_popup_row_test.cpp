@@ -3,7 +3,7 @@
 // directly over a row, and IfPair3 over a cursor.
 #include <limits>
 
-#include "tests/components/cursor_host.h"
+#include "tests/components/cursor_fixture.h"
 #include "ui/components/if_pair2.h"
 
 namespace ui::kit_test {

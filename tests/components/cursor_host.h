@@ -1,12 +1,10 @@
 // A host of one ModelCursor with the part's whole stretch of nodes, shared by the cursor, popup
-// and row tests and the benchmarks, and the fixture those tests share: a window, a manual clock,
-// list models of texts and a recorder of what the cursor tells its owner.
+// and row tests and the benchmarks, with list models of texts and a recorder of what the cursor
+// tells its owner.
 //
-//   CursorTest::SetUp: window made, host made (cursor at tree index 0, first child 1,
-//                      height 30, width 200), connect_callbacks run.
-//   set_rows({"a", "b"});              // the cursor's model
-//   cursor().core.current_index ...    // the part's cells
-//   TearDown: handles released, popups closed, allocations back where they started.
+//   InstanceHandle h = CursorHost::make(context);   // cursor at tree index 0, first child 1,
+//                                                   // height 30, width 200; its watches set
+//   h.as<CursorHost>().cursor.core.model.set(text_rows({"a", "b"}));
 #pragma once
 
 #include <string>
@@ -16,7 +14,7 @@
 #include "platform/models/vec_row_source.h"
 #include "platform/timers/clock.h"
 #include "platform/window/focus.h"
-#include "tests/kit/fixture.h"
+#include "tests/kit/hosts.h"
 #include "ui/components/animated_list_popup.h"
 #include "ui/components/animated_list_popup_row.h"
 #include "ui/components/if_pair3.h"
@@ -93,89 +91,5 @@ inline RowSourceRc text_rows(std::initializer_list<std::string_view> rows) {
   for (std::string_view r : rows) texts.push_back(strings::from_slice(r));
   return VecRowSource<CountedText>::make(std::span<const CountedText>(texts.data(), texts.size()));
 }
-
-class CursorTest : public KitTest {
- protected:
-  void SetUp() override {
-    KitTest::SetUp();
-    internals = unwrap(window::get_adapter(context.window_slot(), context.core())).internals();
-    host = CursorHost::make(context);
-    ChangeLog::texts().clear();
-  }
-  void TearDown() override {
-    if (internals != nullptr) popup::close_all(internals);
-    host.reset();
-    ChangeLog::texts().clear();
-    KitTest::TearDown();
-  }
-
-  ModelCursor& cursor() { return host.as<CursorHost>().cursor; }
-  CursorCore& core() { return cursor().core; }
-  void set_rows(std::initializer_list<std::string_view> rows) { core().model.set(text_rows(rows)); }
-  void log_changes() { callbacks::set_plain_handler(core().current_changed, &ChangeLog::record); }
-  std::string text() { return std::string(core().current_text.get().view()); }
-  // A key press as the window delivers it to the key item.
-  u32 press(std::string_view key) {
-    return callbacks::invoke(core().key_item.key_event, KeyEvent{strings::from_slice(key), 0, 0});
-  }
-  u32 wheel(f32 delta) { return callbacks::invoke(core().pointer_item.scroll_event, ScrollEvent{0, delta}); }
-  // The popup the cursor shows, or none.
-  InstanceHandle shown_popup() {
-    const PopupRecord* r = internals->popups.find(cursor().popup_id);
-    return r == nullptr ? InstanceHandle() : r->component;
-  }
-
-  platform::clock::ManualClockScope clock{0};
-  WindowInternals* internals = nullptr;
-  InstanceHandle host;
-};
-
-using Popup = AnimatedListPopup;
-using Row = AnimatedListPopupRow;
-
-// A cursor whose popup is open: rows of the popup by position, its item rectangles.
-class PopupTest : public CursorTest {
- protected:
-  void SetUp() override {
-    CursorTest::SetUp();
-    set_dark(false);
-  }
-  // Opens the popup through the cursor's open request and answers it.
-  Popup& open() {
-    callbacks::invoke(cursor().open_request);
-    popup = shown_popup();
-    EXPECT_TRUE(popup);
-    return popup.as<Popup>();
-  }
-  void TearDown() override {
-    held.reset();
-    popup.reset();
-    CursorTest::TearDown();
-  }
-  void set_many_rows(u32 n) {
-    std::vector<CountedText> rows;
-    for (u32 i = 0; i < n; ++i) rows.push_back(strings::from_number(i));
-    core().model.set(VecRowSource<CountedText>::make(std::span<const CountedText>(rows.data(), rows.size())));
-  }
-  // The rows the popup's repeater holds after the walk brought it up to date.
-  u64 row_count() {
-    const DynamicSpan s = popup.operations()->dynamic_span(popup.ref(), 0);
-    return s.end - s.start;
-  }
-  Row& row(u64 i) {
-    InstanceWeak w;
-    popup.operations()->dynamic_instance(popup.ref(), 0, i, &w);
-    held = w.upgrade();
-    return held.as<Row>();
-  }
-  ItemRect rect(u32 node) {
-    ItemRect r{};
-    popup.operations()->item_rect(&r, popup.ref(), node);
-    return r;
-  }
-
-  InstanceHandle popup;
-  InstanceHandle held;
-};
 
 }  // namespace ui::kit_test

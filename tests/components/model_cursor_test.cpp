@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/components/cursor_host.h"
+#include "tests/components/cursor_fixture.h"
 
 namespace ui::kit_test {
 namespace {
