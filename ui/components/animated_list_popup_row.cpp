@@ -109,9 +109,9 @@ void AnimatedListPopupRow::update_row(void* record, i32 row, CountedText&& value
   r.row_data.set(std::move(value));
 }
 
-void AnimatedListPopupRow::refresh_if_1(Row& r) { conditional::refresh<IfPair2>(&r.outlines, r); }
-void AnimatedListPopupRow::refresh_if_2(Row& r) { conditional::refresh<IfPair2>(&r.outlines, r); }
-void AnimatedListPopupRow::refresh_if_3(Row& r) { conditional::refresh<IfPair2>(&r.outlines, r); }
+void AnimatedListPopupRow::refresh_if_1(Row& r) { conditional::Site<Row, IfPair2>::refresh(&r.outlines, &r); }
+void AnimatedListPopupRow::refresh_if_2(Row& r) { conditional::Site<Row, IfPair2>::refresh(&r.outlines, &r); }
+void AnimatedListPopupRow::refresh_if_3(Row& r) { conditional::Site<Row, IfPair2>::refresh(&r.outlines, &r); }
 
 // --- Item queries ----------------------------------------------------------------------------
 
