@@ -44,6 +44,21 @@ class InlinePopupTest : public kit_test::KitTest {
     const InstanceHandle held = popup;
     callbacks::invoke(clicked);
   }
+  // Shows and closes a popup a few times: once the window's own lists exist, every cycle leaves
+  // the live allocations where they were. `show` answers the new popup's id, `close` presses the
+  // button that closes it.
+  template <class Show, class Close>
+  void expect_cycles_leave_nothing(Show&& show, Close&& close) {
+    close(show());
+    const memory::CounterScope scope;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+      const PopupId id = show();
+      EXPECT_TRUE(window().is_open(id));
+      close(id);
+      EXPECT_FALSE(window().is_open(id));
+      EXPECT_EQ(scope.delta_allocations(), 0) << "cycle " << cycle;
+    }
+  }
   // The kind of the stop that `f` ends with, or none when it returns.
   template <class F>
   static std::optional<StopKind> stop_of(F&& f) {

@@ -189,5 +189,21 @@ TEST_F(InlinePopup11Test, PressingOneButtonChangesOnlyItsFace) {
             kit_test::argb_of(brushes::make_gradient(base, S::kPressFactor)));
 }
 
+TEST_F(InlinePopup11Test, ShowsAndClosesByEitherButtonLeaveNothing) {
+  connect();
+  for (const bool second : {false, true}) {
+    SCOPED_TRACE(second);
+    expect_cycles_leave_nothing(
+        [&] {
+          build();
+          return root().inline_popup11_id;
+        },
+        [&](PopupId id) {
+          InlinePopup11& p = shown<InlinePopup11>(id);
+          press(handle_of(id), second ? p.button2_touch.clicked : p.button1_touch.clicked);
+        });
+  }
+}
+
 }  // namespace
 }  // namespace ui::inline_test

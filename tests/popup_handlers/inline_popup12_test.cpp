@@ -215,6 +215,20 @@ TEST_F(InlinePopup12Test, TheButtonClosesThroughTheOwnersFieldOnce) {
   EXPECT_EQ(window().closed_popups().size(), closed);
 }
 
+TEST_F(InlinePopup12Test, ShowsAndClosesLeaveNothingWithOrWithoutTheNotice) {
+  for (const bool with : {false, true}) {
+    SCOPED_TRACE(with);
+    set_notice(with ? "notice" : "");
+    expect_cycles_leave_nothing(
+        [&] {
+          InlinePopup12& p = build();
+          EXPECT_EQ(static_cast<bool>(notice_of(p)), with);
+          return root().inline_popup12_id;
+        },
+        [&](PopupId id) { press(handle_of(id), shown<InlinePopup12>(id).button_touch.clicked); });
+  }
+}
+
 // --- The notice's jump reads ---------------------------------------------------------------------
 
 struct JumpCase {

@@ -98,5 +98,14 @@ TEST_F(InlinePopup13Test, TheSameMessageTwiceStillShowsANewPopup) {
   EXPECT_FALSE(window().is_open(first));
 }
 
+TEST_F(InlinePopup13Test, ShowsAndClosesLeaveNothing) {
+  expect_cycles_leave_nothing(
+      [&] {
+        build(D::kMessages[6].key);
+        return root().inline_popup13_id;
+      },
+      [&](PopupId id) { press(handle_of(id), shown<InlinePopup13>(id).fields_6.clicked); });
+}
+
 }  // namespace
 }  // namespace ui::inline_test
