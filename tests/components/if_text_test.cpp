@@ -5,18 +5,37 @@
 
 #include "tests/kit/fixture.h"
 #include "ui/components/if_text.h"
+#include "ui/main_window/stand_in_closures.h"
 
 namespace ui::kit_test {
 namespace {
 
+struct TextA;
+struct TextB;
+
+// A host of the family's shape: a width cell, two boxes' caches, two conditional elements whose
+// nodes are its root's second and fourth children.
 struct TextHost {
+  EmptyItemRecord root_item;
+  EmptyItemRecord before_a;
+  EmptyItemRecord before_b;
   PropertyCell<f32> width;
   PropertyCell<CountedArray<f32>> box_a;
   PropertyCell<CountedArray<f32>> box_b;
+  ConditionalSlot slot_a;
+  ConditionalSlot slot_b;
   SelfRefBlock self_ref;
 
-  static constexpr std::array<TreeNode, 1> tree{TreeNode::item(0, 1, 0)};
-  static constexpr std::array<ItemTableEntry, 1> item_entries() { return {{{&kEmptyItemKind, 0}}}; }
+  using H = TextHost;
+  using fields = kit::Fields<&H::root_item, &H::before_a, &H::before_b, &H::width, &H::box_a, &H::box_b, &H::slot_a,
+                             &H::slot_b, &H::self_ref>;
+  static void no_refresh(H&) {}
+  using dynamic_nodes = kit::DynamicNodes<tree::ElementNode<&H::slot_a, stand_in::UnbuiltConditional, &no_refresh>,
+                                          tree::ElementNode<&H::slot_b, stand_in::UnbuiltConditional, &no_refresh>>;
+  static constexpr auto item_tree() {
+    return kit::item<&H::root_item>(kEmptyItemKind, kit::item<&H::before_a>(kEmptyItemKind), kit::node<&H::slot_a>(),
+                                    kit::item<&H::before_b>(kEmptyItemKind), kit::node<&H::slot_b>());
+  }
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef, u32) {
     *out = kit::kBaseConstraints;
     return out;
@@ -25,12 +44,39 @@ struct TextHost {
 
   TextHost() = default;
   TextHost(TextHost&&) = default;
-  ~TextHost() { kit::release(width, box_a, box_b, self_ref); }
+  ~TextHost() { kit::release_fields(*this); }
 };
 
-using TextA = IfText<IfTextSite<TextHost, &TextHost::width, &TextHost::box_a, 38, "IfText1">>;
-using TextB = IfText<IfTextSite<TextHost, &TextHost::width, &TextHost::box_b, 75, "IfText7">>;
-static_assert(tree::matches_row<TextA>("IfText1") && tree::matches_row<TextB>("IfText7"));
+}  // namespace
+}  // namespace ui::kit_test
+
+namespace ui {
+template <>
+struct IfTextSite<kit_test::TextA> {
+  using Owner = kit_test::TextHost;
+  static constexpr auto width = &kit_test::TextHost::width;
+  static constexpr auto cache = &kit_test::TextHost::box_a;
+  static constexpr auto slot = &kit_test::TextHost::slot_a;
+  static constexpr u32 link = 1;
+  static constexpr tree::FixedText type_name{"IfText1"};
+};
+template <>
+struct IfTextSite<kit_test::TextB> {
+  using Owner = kit_test::TextHost;
+  static constexpr auto width = &kit_test::TextHost::width;
+  static constexpr auto cache = &kit_test::TextHost::box_b;
+  static constexpr auto slot = &kit_test::TextHost::slot_b;
+  static constexpr u32 link = 3;
+  static constexpr tree::FixedText type_name{"IfText7"};
+};
+}  // namespace ui
+
+namespace ui::kit_test {
+namespace {
+
+using TextIfA = IfText<TextA>;
+using TextIfB = IfText<TextB>;
+static_assert(link_matches_tree<TextA>() && link_matches_tree<TextB>());
 
 class IfTextTest : public KitTest {
  protected:
@@ -74,7 +120,7 @@ class IfTextTest : public KitTest {
 };
 
 TEST_F(IfTextTest, CreateFixesTheTextAndBindsTheRest) {
-  Cells10StringRecord& l = make<TextA>(a).label;
+  Cells10StringRecord& l = make<TextIfA>(a).label;
   for (const u64* word : {&l.font_size.handle_word, &l.font_weight.handle_word, &l.text_option_1.handle_word,
                           &l.text.handle_word, &l.text_option_2.handle_word})
     EXPECT_TRUE(runtime::is_marked_constant(word));
@@ -95,7 +141,7 @@ struct WidthCase {
 class IfTextWidth : public IfTextTest, public ::testing::WithParamInterface<WidthCase> {};
 TEST_P(IfTextWidth, IsTheHostWidthLessTwentyInDouble) {
   h().width.set(GetParam().host_width);
-  EXPECT_EQ(make<TextA>(a).label.width.get(), GetParam().want);
+  EXPECT_EQ(make<TextIfA>(a).label.width.get(), GetParam().want);
   EXPECT_EQ(rect(a, 0).width, GetParam().want);
 }
 INSTANTIATE_TEST_SUITE_P(IfText, IfTextWidth,
@@ -116,7 +162,7 @@ class IfTextCache : public IfTextTest, public ::testing::WithParamInterface<Cach
 TEST_P(IfTextCache, HeightAndYGoThroughTheNamedEntries) {
   const CacheCase& c = GetParam();
   set_cache(h().box_a, c.cache);
-  EXPECT_EQ(make<TextA>(a).label.height.get(), c.want_height);
+  EXPECT_EQ(make<TextIfA>(a).label.height.get(), c.want_height);
   const ItemRect at = rect(a, 0);
   EXPECT_EQ(at.x, 0.0f);
   EXPECT_EQ(at.y, c.want_y);
@@ -132,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IfTextTest, ShortCachesStop) {
-  make<TextA>(a);
+  make<TextIfA>(a);
   set_cache(h().box_a, {0});
-  EXPECT_THROW(a.as<TextA>().label.height.get(), Stop) << "element 1 missing";
+  EXPECT_THROW(a.as<TextIfA>().label.height.get(), Stop) << "element 1 missing";
   set_cache(h().box_a, {});
   try {
     rect(a, 0);
@@ -146,7 +192,7 @@ TEST_F(IfTextTest, ShortCachesStop) {
 }
 
 TEST_F(IfTextTest, HostGoneGivesTheFallbacks) {
-  Cells10StringRecord& l = make<TextA>(a).label;
+  Cells10StringRecord& l = make<TextIfA>(a).label;
   host.reset();
   EXPECT_EQ(l.width.get(), -20.0f);
   EXPECT_EQ(l.height.get(), 0.0f);
@@ -161,16 +207,16 @@ TEST_F(IfTextTest, HostGoneGivesTheFallbacks) {
 }
 
 TEST_F(IfTextTest, ColourFollowsTheFlagWithoutANewInstance) {
-  Cells10StringRecord& l = make<TextA>(a).label;
+  Cells10StringRecord& l = make<TextIfA>(a).label;
   set_dark(false);
-  EXPECT_EQ(argb_of(l.color.get()), TextA::kDark);
+  EXPECT_EQ(argb_of(l.color.get()), TextIfA::kDark);
   set_dark(true);
-  EXPECT_EQ(argb_of(l.color.get()), TextA::kLight);
+  EXPECT_EQ(argb_of(l.color.get()), TextIfA::kLight);
   EXPECT_EQ(l.color.get().kind(), PaintKind::solid);
 }
 
 TEST_F(IfTextTest, QueriesOfTheOneItem) {
-  make<TextA>(a);
+  make<TextIfA>(a);
   const ComponentOps& ops = *a.operations();
   EXPECT_EQ(ops.item_role(a.ref(), 0), 12u);
   EXPECT_EQ(ops.item_role(a.ref(), 1), 0u);
@@ -187,11 +233,11 @@ TEST_F(IfTextTest, QueriesOfTheOneItem) {
   ItemWeak link;
   ops.parent_link(a.ref(), &link);
   EXPECT_EQ(link.component.header(), host.header());
-  EXPECT_EQ(link.index, h().self_ref.first_child + 38);
+  EXPECT_EQ(link.index, h().self_ref.first_child + IfTextSite<TextA>::link);
 }
 
 TEST_F(IfTextTest, VerticalMaximumIsFiftyHorizontalIsTheMeasurement) {
-  TextA& r = make<TextA>(a);
+  TextIfA& r = make<TextIfA>(a);
   const ComponentOps& ops = *a.operations();
   LayoutConstraints c[2]{};
   ops.layout_constraints(&c[0], a.ref(), 0);
@@ -207,8 +253,8 @@ TEST_F(IfTextTest, VerticalMaximumIsFiftyHorizontalIsTheMeasurement) {
 }
 
 TEST_F(IfTextTest, MembersShareTheWidthNotTheCache) {
-  Cells10StringRecord& la = make<TextA>(a).label;
-  Cells10StringRecord& lb = make<TextB>(b).label;
+  Cells10StringRecord& la = make<TextIfA>(a).label;
+  Cells10StringRecord& lb = make<TextIfB>(b).label;
   EXPECT_EQ(la.height.get(), 30.0f);
   EXPECT_EQ(lb.height.get(), 40.0f);
   la.width.get();
@@ -222,7 +268,7 @@ TEST_F(IfTextTest, MembersShareTheWidthNotTheCache) {
   EXPECT_EQ(lb.width.get(), 30.0f);
   ItemWeak link;
   b.operations()->parent_link(b.ref(), &link);
-  EXPECT_EQ(link.index, h().self_ref.first_child + 75);
+  EXPECT_EQ(link.index, h().self_ref.first_child + IfTextSite<TextB>::link);
 }
 
 }  // namespace

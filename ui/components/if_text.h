@@ -4,14 +4,11 @@
 // 700, light grey or black by the colour-set flag, 20 narrower than the host's width cell, its
 // y and height taken through the host's layout cache of the box that holds the element.
 //
-//   using IfText6 = IfText<IfTextSite<RootSectionB, &RootSectionB::float_003,
-//                                     &RootSectionB::layout_cache_001, 38, "IfText6">>;
 //   InstanceHandle t = unwrap(IfText6::create(section.self_ref.self));
 //   t.as<IfText6>().label.width.get();   // host width - 10 - 10 (double), -20 with the host gone
 //
-// The members differ only in their site: the host type, its width cell, its layout cache, the
-// distance of the element's dynamic node from the host's first child and the type's name. The
-// closures of the description map onto the three members below:
+// The members differ only in their site (IfTextSite below), specialised beside each host. The
+// closure names each member's bindings go by map onto the three bindings below:
 //   width   IfText1::closure_01 (IfText1, IfText2), IfText3::closure_03 (IfText3-5),
 //           IfText6::closure_03 (IfText6, IfText7)
 //   height  IfText1::closure_03, IfText2::closure_01, IfTextN::closure_02 (N = 3 to 7)
@@ -24,20 +21,24 @@
 
 namespace ui {
 
-template <class Host, PropertyCell<f32> Host::*Width, PropertyCell<CountedArray<f32>> Host::*Cache, u32 Link,
-          tree::FixedText Name>
-struct IfTextSite {
-  using Owner = Host;
-  static constexpr auto width = Width;
-  static constexpr auto cache = Cache;
-  static constexpr u32 link = Link;  // dynamic node of the element: host first child + Link
-  static constexpr std::string_view name = Name.view();
-  static constexpr auto type_name = Name;
-};
+// The site of one member, specialised beside its host: the host type, its width cell, its box's
+// layout cache, the element's conditional slot, the distance of the slot's dynamic node from the
+// host's first child (checked against the host's tree) and the type's name.
+//
+//   template <> struct IfTextSite<IfText6Tag> {
+//     using Owner = RootSectionB;
+//     static constexpr auto width = &RootSectionB::float_003;
+//     static constexpr auto cache = &RootSectionB::layout_cache_001;
+//     static constexpr auto slot = &RootSectionB::conditional_1;
+//     static constexpr u32 link = 38;
+//     static constexpr tree::FixedText type_name{"IfText6"};
+//   };
+template <class Tag>
+struct IfTextSite;
 
-template <class Site>
+template <class Tag>
 struct IfText {
-  using Owner = typename Site::Owner;
+  using Site = IfTextSite<Tag>;
 
   Cells10StringRecord label;  // item 0, the only item
   ParentedSelfRefBlock self_ref;
@@ -53,7 +54,8 @@ struct IfText {
 
   static constexpr std::array<TreeNode, 1> tree{TreeNode::item(0, 1, 0)};
   static constexpr std::array<ItemTableEntry, 1> item_entries() { return {{{&kTextKind, offsetof(IfText, label)}}}; }
-  static u32 holding_index(void* host) { return kit::holding_index<Owner, Site::link>(host); }
+  // The host's dynamic node of the element: its first child + the site's link.
+  static u32 holding_index(void* host) { return kit::holding_index<Site::slot>(host); }
   static constexpr auto item_role = SharedItemRole::text_root;
 
   IfText() = default;
@@ -62,7 +64,7 @@ struct IfText {
 
   static Result<InstanceHandle> create(InstanceWeak parent) {
     static_assert(tree::checks_against_row<IfText, Site::type_name>());
-    return kit::create<IfText, Owner>(std::move(parent), [](const kit::Install& in, IfText& r) {
+    return kit::create<IfText, typename Site::Owner>(std::move(parent), [](const kit::Install& in, IfText& r) {
       in.bind(r.label.color, &closure_colour);
       kit::set(r.label.font_size, kFontSize);
       kit::set(r.label.font_weight, kFontWeight);
@@ -109,6 +111,7 @@ struct IfText {
 
  private:
   static f32 host_width(IfText& r) {
+    using Owner = typename Site::Owner;
     return kit::from_owner<Owner>(r.self_ref, kGoneWidth, [](Owner& h) {
       return static_cast<f32>(f64{(h.*Site::width).get()} + kSideInset + kSideInset);
     });
@@ -116,8 +119,32 @@ struct IfText {
   // The entry that element k of the host's cache names (k itself read literally: past the end
   // stops), or the shared fallback; 0 with the host gone.
   static f32 cache_entry(IfText& r, u64 k) {
+    using Owner = typename Site::Owner;
     return kit::from_owner<Owner>(r.self_ref, 0.0f, [k](Owner& h) { return kit::cache_jump(h.*Site::cache, k); });
   }
 };
+
+// Whether a site's link is where its host's tree put the element's node (a host checks each of
+// its sites once it is complete).
+template <class Tag>
+consteval bool link_matches_tree() {
+  return tree::local_node<IfTextSite<Tag>::slot>() == IfTextSite<Tag>::link + 1;
+}
+
+// The seven members; their sites are specialised beside their hosts.
+struct IfText1Tag;
+struct IfText2Tag;
+struct IfText3Tag;
+struct IfText4Tag;
+struct IfText5Tag;
+struct IfText6Tag;
+struct IfText7Tag;
+using IfText1 = IfText<IfText1Tag>;
+using IfText2 = IfText<IfText2Tag>;
+using IfText3 = IfText<IfText3Tag>;
+using IfText4 = IfText<IfText4Tag>;
+using IfText5 = IfText<IfText5Tag>;
+using IfText6 = IfText<IfText6Tag>;
+using IfText7 = IfText<IfText7Tag>;
 
 }  // namespace ui
