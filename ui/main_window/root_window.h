@@ -1,0 +1,250 @@
+// RootWindow: the main window, the one component that the application creates.
+//
+//   Result<InstanceHandle> root = RootWindow::new_window();   // prepare, record, globals, init,
+//                                                              // window, post-init, timers
+//   RootWindow& w = root->as<RootWindow>();
+//   callbacks::set_plain_handler(w.callback_14, &on_tick);      // the application's callbacks
+//   Status s = RootWindow::run(*root);                          // show, event loop, hide
+//   root->reset();                                              // the whole tree goes
+//
+// The record holds, in declared (drop) order, the window's own items and cells, seven side-column
+// entries (Embedded01), a trio, the four inline sections and the three panels, the layout cells,
+// two timers driven by two cells each, 26 callback fields, four self-handler fields, the timer
+// fields and the self-reference block. RootWindow::init fills it (its registrations in
+// root_window_init.cpp, the sections' in root_sections_*.cpp); the item tree and queries are in
+// root_tree.cpp and root_queries.cpp, the timers in root_timers.cpp. The closures of the bindings
+// and handlers come from RootWindowClosures (stand_in_closures.h until they land), reached as
+// RootWindow::closure_NNN.
+#pragma once
+
+#include "platform/timers/timers.h"
+#include "runtime/tree/cell_members.h"
+#include "platform/window/event_loop.h"
+#include "text_and_globals/globals/root_window_globals.h"
+#include "ui/main_window/root_sections.h"
+#include "ui/main_window/stand_in_closures.h"
+#include "ui/panels/embedded07/embedded07.h"
+#include "ui/panels/embedded10/embedded10.h"
+#include "ui/panels/embedded16/embedded16.h"
+#include "ui/parts/embedded01.h"
+
+namespace ui {
+
+// A timer field: 0 while the runtime holds no timer for it, otherwise the timer's id plus 1.
+// Released through timers::drop_timer, which stops the timer and drops its callback.
+struct TimerField {
+  u64 word = 0;
+  TimerField() noexcept = default;
+  TimerField(TimerField&& o) noexcept : word(std::exchange(o.word, 0)) {}
+  ~TimerField() { reset(); }
+  void reset() noexcept { timers::drop_timer(word); }
+};
+
+struct RootWindow : RootWindowGlobals, RootWindowClosures {
+  Cells15ImageRecord cells15_image_1;  // the window's item; its image cell is the window's image
+  Cells6Record cells6_1;
+  Cells10StringRecord cells10_string_1;  // items 6-11: the six title texts
+  Cells10StringRecord cells10_string_2;
+  Cells10StringRecord cells10_string_3;
+  Cells10StringRecord cells10_string_4;
+  Cells10StringRecord cells10_string_5;
+  Cells10StringRecord cells10_string_6;
+  Cells10StringRecord cells10_string_7;  // item 20: the foot text
+  PropertyCell<Paint> paint_001;
+  Cells6Record cells6_2;  // the page boxes of A, Embedded07, B, C, Embedded10, Embedded16, D
+  Cells6Record cells6_3;
+  Cells6Record cells6_4;
+  Cells6Record cells6_5;
+  Cells6Record cells6_6;
+  Cells6Record cells6_7;
+  Cells6Record cells6_8;
+  Embedded01 embedded01_1;  // the side-column entries: tree 12-18, first children 22, 25, ..., 40
+  Embedded01 embedded01_2;
+  Embedded01 embedded01_3;
+  Embedded01 embedded01_4;
+  Embedded01 embedded01_5;
+  Embedded01 embedded01_6;
+  Embedded01 embedded01_7;
+  ConditionalTrio trio_1;  // tree 21, first child 43
+  RootSectionA section_a;
+  Embedded07 embedded07;
+  RootSectionB section_b;
+  RootSectionC section_c;
+  Embedded10 embedded10;
+  Embedded16 embedded16 = Embedded16::construct_record();
+  RootSectionD section_d;
+  PropertyCell<f32> float_001;  // widest title text
+  PropertyCell<i32> int_001;    // 0, writable
+  PropertyCell<i32> int_002;    // 42, writable
+  PropertyCell<u8> current_page;  // the page shown, 0 to 6; writable
+  PropertyCell<CountedArray<f32>> layout_cache_001;  // L1: the text row
+  PropertyCell<LayoutConstraints> constraints_001;
+  PropertyCell<LayoutConstraints> constraints_002;
+  PropertyCell<CountedArray<f32>> layout_cache_002;  // L2: the main row
+  PropertyCell<LayoutConstraints> constraints_003;
+  PropertyCell<LayoutConstraints> constraints_004;
+  PropertyCell<CountedArray<f32>> layout_cache_003;  // L3: the side column
+  PropertyCell<LayoutConstraints> constraints_005;
+  PropertyCell<LayoutConstraints> constraints_006;
+  PropertyCell<CountedArray<f32>> layout_cache_004;  // L4: the middle column
+  PropertyCell<LayoutConstraints> constraints_007;
+  PropertyCell<LayoutConstraints> constraints_008;
+  PropertyCell<i32> int_003;    // 0, writable
+  PropertyCell<LayoutConstraints> constraints_009;  // the window's constraints, orientation 0
+  PropertyCell<LayoutConstraints> constraints_010;  // orientation 1
+  PropertyCell<u64> timer_1_interval;  // milliseconds; 1000, constant
+  PropertyCell<bool> timer_1_running;  // true after the init; writable
+  PropertyCell<u64> timer_2_interval;  // 10000, constant
+  PropertyCell<bool> timer_2_running;
+  PropertyCell<LayoutConstraints> constraints_011;  // the content area
+  PropertyCell<LayoutConstraints> constraints_012;
+  PropertyCell<RowSourceRc> model_001;  // writable
+  PropertyCell<bool> bool_002;          // false, writable
+  PropertyCell<CountedText> text_001;   // the message text; empty, writable
+  CallbackField<void()> callback_01;    // public
+  CallbackField<void()> callback_02;    // public: each tick of timer 2
+  CallbackField<void()> callback_03;
+  CallbackField<void()> callback_04;
+  CallbackField<void()> callback_05;
+  CallbackField<void()> callback_06;
+  CallbackField<void()> callback_07;    // public
+  CallbackField<void(u8)> callback_08;  // public: the page chosen
+  CallbackField<void()> callback_09;
+  CallbackField<void()> callback_10;
+  CallbackField<void()> callback_11;
+  CallbackField<void()> callback_12;    // fired by timer 1
+  CallbackField<void()> callback_13;    // fired by timer 2
+  CallbackField<void()> callback_14;    // public: each tick of timer 1
+  CallbackField<void()> callback_15;    // public
+  CallbackField<void()> callback_16;    // public
+  CallbackField<void()> callback_17;
+  CallbackField<void()> callback_18;
+  CallbackField<void()> callback_19;
+  CallbackField<void()> callback_20;
+  CallbackField<void(CountedText)> callback_21;
+  CallbackField<void(CountedText)> callback_22;
+  CallbackField<void()> callback_23;
+  CallbackField<void()> callback_24;    // public
+  CallbackField<void()> callback_25;    // public
+  CallbackField<void()> callback_26;    // public
+  SelfHandlerField self_handler_1;  // watches timer_1_running
+  SelfHandlerField self_handler_2;  // watches timer_1_interval
+  SelfHandlerField self_handler_3;  // watches timer_2_running
+  SelfHandlerField self_handler_4;  // watches timer_2_interval
+  TimerField timer_1;
+  TimerField timer_2;
+  // Not released: the window's items without cells, and the ids of the popups its handlers show.
+  EmptyItemRecord plain_item_001, plain_item_002, plain_item_003, plain_item_004, plain_item_005, plain_item_006;
+  // One id per popup type the window shows, 0 while none is shown (the one of InlinePopup15 is
+  // the choice popup's).
+  PopupId popup17_id = 0, inline_popup02_id = 0, inline_popup04_id = 0, inline_popup05_id = 0, inline_popup06_id = 0,
+          inline_popup07_id = 0, inline_popup09_id = 0, inline_popup11_id = 0, inline_popup12_id = 0,
+          inline_popup13_id = 0, inline_popup14_id = 0, inline_popup15_id = 0;
+  SelfRefBlock self_ref;  // own index 0, first child 1
+
+  RootWindow() = default;
+  RootWindow(RootWindow&&) = default;
+  ~RootWindow();
+
+  // The dynamic nodes: the trio's, then the pages' in record order (the entries and the last
+  // page have none).
+  using R = RootWindow;
+  using dynamic_nodes = kit::DynamicNodes<kit::part_range<&R::trio_1>, kit::part_range<&R::section_a>,
+                                          kit::part_range<&R::embedded07>, kit::part_range<&R::section_b>,
+                                          kit::part_range<&R::section_c>, kit::part_range<&R::embedded10>,
+                                          kit::part_range<&R::embedded16>>;
+
+  // The window's item holds: the row of the six title texts (1); the side column (2) of the seven
+  // entries, a spacer, the foot text and the trio; the middle column (3) with its one item; the
+  // page area (4) of seven page boxes, each holding one page; an empty item (5).
+  static constexpr auto item_tree() {
+    return kit::item<&R::cells15_image_1>(
+        kWindowItemKind,
+        kit::item<&R::plain_item_001>(kEmptyItemKind, kit::item<&R::cells10_string_1>(kTextKind),
+                                      kit::item<&R::cells10_string_2>(kTextKind), kit::item<&R::cells10_string_3>(kTextKind),
+                                      kit::item<&R::cells10_string_4>(kTextKind), kit::item<&R::cells10_string_5>(kTextKind),
+                                      kit::item<&R::cells10_string_6>(kTextKind)),
+        kit::item<&R::plain_item_002>(kEmptyItemKind, kit::part<&R::embedded01_1>(), kit::part<&R::embedded01_2>(),
+                                      kit::part<&R::embedded01_3>(), kit::part<&R::embedded01_4>(),
+                                      kit::part<&R::embedded01_5>(), kit::part<&R::embedded01_6>(),
+                                      kit::part<&R::embedded01_7>(), kit::item<&R::plain_item_003>(kEmptyItemKind),
+                                      kit::item<&R::cells10_string_7>(kTextKind), kit::part<&R::trio_1>()),
+        kit::item<&R::plain_item_004>(kEmptyItemKind, kit::item<&R::cells6_1>(kClipKind)),
+        kit::item<&R::plain_item_005>(kEmptyItemKind, kit::item<&R::cells6_2>(kClipKind, kit::part<&R::section_a>()),
+                                      kit::item<&R::cells6_3>(kClipKind, kit::part<&R::embedded07>()),
+                                      kit::item<&R::cells6_4>(kClipKind, kit::part<&R::section_b>()),
+                                      kit::item<&R::cells6_5>(kClipKind, kit::part<&R::section_c>()),
+                                      kit::item<&R::cells6_6>(kClipKind, kit::part<&R::embedded10>()),
+                                      kit::item<&R::cells6_7>(kClipKind, kit::part<&R::embedded16>()),
+                                      kit::item<&R::cells6_8>(kClipKind, kit::part<&R::section_d>())),
+        kit::item<&R::plain_item_006>(kEmptyItemKind));
+  }
+
+  using fields = kit::Fields<
+      &R::cells15_image_1, &R::cells6_1, &R::cells10_string_1, &R::cells10_string_2, &R::cells10_string_3,
+      &R::cells10_string_4, &R::cells10_string_5, &R::cells10_string_6, &R::cells10_string_7, &R::paint_001,
+      &R::cells6_2, &R::cells6_3, &R::cells6_4, &R::cells6_5, &R::cells6_6, &R::cells6_7, &R::cells6_8,
+      &R::embedded01_1, &R::embedded01_2, &R::embedded01_3, &R::embedded01_4, &R::embedded01_5, &R::embedded01_6,
+      &R::embedded01_7, &R::trio_1, &R::section_a, &R::embedded07, &R::section_b, &R::section_c, &R::embedded10,
+      &R::embedded16, &R::section_d, &R::float_001, &R::int_001, &R::int_002, &R::current_page,
+      &R::layout_cache_001, &R::constraints_001, &R::constraints_002, &R::layout_cache_002, &R::constraints_003,
+      &R::constraints_004, &R::layout_cache_003, &R::constraints_005, &R::constraints_006, &R::layout_cache_004,
+      &R::constraints_007, &R::constraints_008, &R::int_003, &R::constraints_009, &R::constraints_010,
+      &R::timer_1_interval, &R::timer_1_running, &R::timer_2_interval, &R::timer_2_running, &R::constraints_011,
+      &R::constraints_012, &R::model_001, &R::bool_002, &R::text_001, &R::callback_01, &R::callback_02,
+      &R::callback_03, &R::callback_04, &R::callback_05, &R::callback_06, &R::callback_07, &R::callback_08,
+      &R::callback_09, &R::callback_10, &R::callback_11, &R::callback_12, &R::callback_13, &R::callback_14,
+      &R::callback_15, &R::callback_16, &R::callback_17, &R::callback_18, &R::callback_19, &R::callback_20,
+      &R::callback_21, &R::callback_22, &R::callback_23, &R::callback_24, &R::callback_25, &R::callback_26,
+      &R::self_handler_1, &R::self_handler_2, &R::self_handler_3, &R::self_handler_4, &R::timer_1, &R::timer_2,
+      &R::plain_item_001, &R::plain_item_002, &R::plain_item_003, &R::plain_item_004, &R::plain_item_005,
+      &R::plain_item_006, &R::popup17_id, &R::inline_popup02_id, &R::inline_popup04_id, &R::inline_popup05_id, &R::inline_popup06_id,
+      &R::inline_popup07_id, &R::inline_popup09_id, &R::inline_popup11_id, &R::inline_popup12_id, &R::inline_popup13_id, &R::inline_popup14_id,
+      &R::inline_popup15_id, &R::self_ref>;
+
+  // ---- Start-up ----
+  // The default record: every field at its kind's default; the four list parts' records and the
+  // third panel's come from their own constructions, in that order (nine runtime state handles).
+  static RootWindow construct_record() { return RootWindow{}; }
+  // RootWindow::new: the root's handle, or the error of runtime::prepare or window::get_adapter.
+  static Result<InstanceHandle> new_window();
+  // Shows the window, runs the event loop until it ends, hides the window.
+  static Status run(const InstanceHandle& root);
+  static void init(InstanceHandle root, ContextRef context);
+  // The self handlers of the post-initialisation, each given a new weak reference to the root.
+  static void set_self_handler_1(SelfHandlerField* field, InstanceWeak root, u32 flags);
+  static void set_self_handler_2(SelfHandlerField* field, InstanceWeak root, u32 flags);
+  static void set_self_handler_3(SelfHandlerField* field, InstanceWeak root, u32 flags);
+  static void set_self_handler_4(SelfHandlerField* field, InstanceWeak root, u32 flags);
+
+  // ---- Timers and stored callbacks ----
+  static void update_timers(RootWindow& root);
+  static void invoke_callback_21(const InstanceHandle& root, CountedText text);
+  static void invoke_callback_22(const InstanceHandle& root, CountedText text);
+  // The forwarders of the two timers' callback fields.
+  static void closure_205(InstanceHandle self);
+  static void closure_206(InstanceHandle self);
+
+  // ---- Item tree (root_tree.cpp) ----
+  // The window's own minimum and preferred size, per orientation.
+  static constexpr f32 kMinWidth = 640, kMinHeight = 480, kPreferredWidth = 1280, kPreferredHeight = 800;
+  static WalkResult walk_dynamic(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index);
+  static constexpr auto walk_dynamic_node = &walk_dynamic;  // the form the generic walk calls
+  static DynamicSpan dynamic_span(InstanceRef self, u32 dynamic_index);
+  static void dynamic_instance(InstanceRef self, u32 dynamic_index, u64 row, InstanceWeak* out);
+  // The window's constraints: orientation bit 0 set reads constraints_010, clear constraints_009,
+  // the minimum and the preferred size replaced by the window's constants of that orientation.
+  static constexpr auto layout_constraints =
+      SharedLayout::computed_c<&RootWindow::constraints_009, &RootWindow::constraints_010, kMinWidth, kPreferredWidth,
+                               kMinHeight, kPreferredHeight>;
+
+  // ---- Item queries (root_queries.cpp) ----
+  static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);
+  static u32 item_role(InstanceRef self, u32 item);
+  static bool item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out);
+  static void item_action(InstanceRef self, u32 item, const ItemAction* action);
+  static u32 item_actions(InstanceRef self, u32 item);
+  static void window_port(InstanceRef self, bool create, OptionalWindowPort* out);
+};
+
+}  // namespace ui

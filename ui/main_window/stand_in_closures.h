@@ -1,0 +1,337 @@
+// Stand-ins for the closures of the main window's bindings and handlers, and for the handlers
+// of the popups that the main window's callbacks build, until they land with the window's
+// bindings and popups. Every name here is the one the registrations use (RootWindow::closure_NNN
+// through RootWindow's base, stand_in::<Popup>::build_and_show): a binding stand-in yields its
+// value type's default, a handler stand-in does nothing. A real closure replaces its line here
+// by its own declaration in RootWindow (the registrations stay as they are).
+//
+//   in.bind(rec.float_001, &RootWindow::closure_182);   // f32 0 until its body lands
+#pragma once
+
+#include "ui/kit/registrations.h"
+#include "ui/kit/fillers.h"
+#include "ui/kit/shared_bindings.h"
+
+namespace ui {
+
+struct RootWindowClosures {
+  template <class T>
+  static T value(InstanceHandle) {
+    return T{};
+  }
+  template <class... A>
+  static void handler(InstanceHandle, const A&...) {}
+
+  static constexpr kit::Closure<CountedArray<f32>> closure_001 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_002 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_003 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_004 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_005 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_006 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_007 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_008 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_009 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_010 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_011 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_012 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<f32> closure_013 = &value<f32>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_014 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_015 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_016 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_017 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_018 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_019 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_020 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_021 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_022 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_023 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_024 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_025 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<RowSourceRc> closure_026 = &value<RowSourceRc>;
+  static constexpr kit::Closure<f32> closure_027 = &value<f32>;
+  static constexpr kit::Closure<RowSourceRc> closure_028 = &value<RowSourceRc>;
+  static constexpr auto closure_029 = &handler<i32>;
+  static constexpr auto closure_030 = &handler<i32>;
+  static constexpr kit::Closure<f32> closure_031 = &value<f32>;
+  static constexpr kit::Closure<Paint> closure_032 = &value<Paint>;
+  static constexpr auto closure_034 = &handler<>;
+  static constexpr kit::Closure<f32> closure_035 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_036 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_037 = &value<f32>;
+  static constexpr kit::Closure<f32> closure_038 = &value<f32>;
+  static constexpr auto closure_039 = &handler<>;
+  static constexpr kit::Closure<f32> closure_040 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_041 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_042 = &value<f32>;
+  static constexpr kit::Closure<f32> closure_043 = &value<f32>;
+  static constexpr auto closure_044 = &handler<>;
+  static constexpr kit::Closure<f32> closure_045 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_046 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_047 = &value<f32>;
+  static constexpr kit::Closure<f32> closure_048 = &value<f32>;
+  static constexpr kit::Closure<Paint> closure_049 = &value<Paint>;
+  static constexpr kit::Closure<Paint> closure_050 = &value<Paint>;
+  static constexpr kit::Closure<f32> closure_051 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_052 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_053 = &value<f32>;
+  static constexpr auto closure_054 = &handler<CountedText>;
+  static constexpr kit::Closure<f32> closure_055 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_056 = &value<CountedText>;
+  static constexpr kit::Closure<CountedText> closure_057 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_058 = &value<f32>;
+  static constexpr kit::Closure<f32> closure_059 = &value<f32>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_060 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_061 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_062 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_063 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_064 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_065 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_066 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_067 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_068 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_069 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_070 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_071 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<f32> closure_072 = &value<f32>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_073 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_074 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_075 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_076 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_077 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_078 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_079 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_080 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_081 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_082 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_083 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_084 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<RowSourceRc> closure_085 = &value<RowSourceRc>;
+  static constexpr kit::Closure<f32> closure_086 = &value<f32>;
+  static constexpr kit::Closure<RowSourceRc> closure_087 = &value<RowSourceRc>;
+  static constexpr auto closure_088 = &handler<i32>;
+  static constexpr auto closure_089 = &handler<i32>;
+  static constexpr kit::Closure<f32> closure_090 = &value<f32>;
+  static constexpr kit::Closure<Paint> closure_091 = &value<Paint>;
+  static constexpr kit::Closure<f32> closure_093 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_094 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_095 = &value<f32>;
+  static constexpr kit::Closure<f32> closure_096 = &value<f32>;
+  static constexpr kit::Closure<f32> closure_098 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_099 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_100 = &value<f32>;
+  static constexpr kit::Closure<f32> closure_101 = &value<f32>;
+  static constexpr kit::Closure<bool> closure_103 = &value<bool>;
+  static constexpr kit::Closure<f32> closure_104 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_105 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_106 = &value<f32>;
+  static constexpr kit::Closure<f32> closure_107 = &value<f32>;
+  static constexpr auto closure_108 = &handler<>;
+  static constexpr kit::Closure<bool> closure_109 = &value<bool>;
+  static constexpr kit::Closure<f32> closure_110 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_111 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_112 = &value<f32>;
+  static constexpr kit::Closure<f32> closure_113 = &value<f32>;
+  static constexpr kit::Closure<Paint> closure_114 = &value<Paint>;
+  static constexpr kit::Closure<Paint> closure_115 = &value<Paint>;
+  static constexpr kit::Closure<f32> closure_116 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_117 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_118 = &value<f32>;
+  static constexpr auto closure_119 = &handler<CountedText>;
+  static constexpr kit::Closure<f32> closure_120 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_121 = &value<CountedText>;
+  static constexpr kit::Closure<CountedText> closure_122 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_123 = &value<f32>;
+  static constexpr kit::Closure<f32> closure_124 = &value<f32>;
+  static constexpr kit::Closure<i32> closure_125 = &value<i32>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_126 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_127 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_128 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<i32> closure_129 = &value<i32>;
+  static constexpr kit::Closure<i32> closure_130 = &value<i32>;
+  static constexpr kit::Closure<i32> closure_131 = &value<i32>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_132 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_133 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_134 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_135 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_136 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_137 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_138 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_139 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_140 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_141 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_142 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_143 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_144 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_145 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_146 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<f32> closure_147 = &value<f32>;
+  static constexpr kit::Closure<Paint> closure_148 = &value<Paint>;
+  static constexpr kit::Closure<f32> closure_149 = &value<f32>;
+  static constexpr kit::Closure<f32> closure_150 = &value<f32>;
+  static constexpr kit::Closure<Paint> closure_151 = &value<Paint>;
+  static constexpr kit::Closure<f32> closure_152 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_153 = &value<CountedText>;
+  static constexpr kit::Closure<Paint> closure_154 = &value<Paint>;
+  static constexpr kit::Closure<f32> closure_155 = &value<f32>;
+  static constexpr kit::Closure<Paint> closure_156 = &value<Paint>;
+  static constexpr kit::Closure<f32> closure_157 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_158 = &value<CountedText>;
+  static constexpr kit::Closure<Paint> closure_159 = &value<Paint>;
+  static constexpr kit::Closure<f32> closure_160 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_161 = &value<CountedText>;
+  static constexpr kit::Closure<Paint> closure_162 = &value<Paint>;
+  static constexpr kit::Closure<f32> closure_163 = &value<f32>;
+  static constexpr kit::Closure<Paint> closure_164 = &value<Paint>;
+  static constexpr kit::Closure<f32> closure_165 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_166 = &value<CountedText>;
+  static constexpr kit::Closure<Paint> closure_167 = &value<Paint>;
+  static constexpr kit::Closure<f32> closure_168 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_169 = &value<CountedText>;
+  static constexpr kit::Closure<Paint> closure_170 = &value<Paint>;
+  static constexpr kit::Closure<f32> closure_171 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_172 = &value<CountedText>;
+  static constexpr kit::Closure<Paint> closure_173 = &value<Paint>;
+  static constexpr kit::Closure<Paint> closure_175 = &value<Paint>;
+  static constexpr auto closure_176 = &handler<>;
+  static constexpr kit::Closure<Paint> closure_177 = &value<Paint>;
+  static constexpr kit::Closure<f32> closure_178 = &value<f32>;
+  static constexpr kit::Closure<f32> closure_179 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_180 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_181 = &value<f32>;
+  static constexpr kit::Closure<f32> closure_182 = &value<f32>;
+  static constexpr kit::Closure<Paint> closure_183 = &value<Paint>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_184 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_185 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_186 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_187 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_188 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_189 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_190 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_191 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_192 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<CountedArray<f32>> closure_193 = &value<CountedArray<f32>>;
+  static constexpr kit::Closure<LayoutConstraints> closure_194 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_195 = &value<LayoutConstraints>;
+  static constexpr auto closure_198 = &handler<>;
+  static constexpr kit::Closure<LayoutConstraints> closure_200 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_201 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_207 = &value<LayoutConstraints>;
+  static constexpr kit::Closure<LayoutConstraints> closure_208 = &value<LayoutConstraints>;
+  static constexpr auto closure_215 = &handler<>;
+  static constexpr kit::Closure<Paint> closure_217 = &value<Paint>;
+  static constexpr kit::Closure<CountedText> closure_218 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_219 = &value<f32>;
+  static constexpr kit::Closure<Paint> closure_220 = &value<Paint>;
+  static constexpr kit::Closure<CountedText> closure_221 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_222 = &value<f32>;
+  static constexpr kit::Closure<Paint> closure_223 = &value<Paint>;
+  static constexpr kit::Closure<CountedText> closure_224 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_225 = &value<f32>;
+  static constexpr kit::Closure<Paint> closure_226 = &value<Paint>;
+  static constexpr kit::Closure<CountedText> closure_227 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_228 = &value<f32>;
+  static constexpr kit::Closure<Paint> closure_229 = &value<Paint>;
+  static constexpr kit::Closure<CountedText> closure_230 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_231 = &value<f32>;
+  static constexpr kit::Closure<Paint> closure_232 = &value<Paint>;
+  static constexpr kit::Closure<CountedText> closure_233 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_234 = &value<f32>;
+  static constexpr kit::Closure<bool> closure_235 = &value<bool>;
+  static constexpr auto closure_236 = &handler<>;
+  static constexpr kit::Closure<f32> closure_237 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_238 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_239 = &value<f32>;
+  static constexpr kit::Closure<bool> closure_240 = &value<bool>;
+  static constexpr auto closure_241 = &handler<>;
+  static constexpr kit::Closure<CountedText> closure_242 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_243 = &value<f32>;
+  static constexpr kit::Closure<bool> closure_244 = &value<bool>;
+  static constexpr auto closure_245 = &handler<>;
+  static constexpr kit::Closure<CountedText> closure_246 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_247 = &value<f32>;
+  static constexpr kit::Closure<bool> closure_248 = &value<bool>;
+  static constexpr auto closure_249 = &handler<>;
+  static constexpr kit::Closure<CountedText> closure_250 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_251 = &value<f32>;
+  static constexpr kit::Closure<bool> closure_252 = &value<bool>;
+  static constexpr auto closure_253 = &handler<>;
+  static constexpr kit::Closure<CountedText> closure_254 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_255 = &value<f32>;
+  static constexpr kit::Closure<bool> closure_256 = &value<bool>;
+  static constexpr auto closure_257 = &handler<>;
+  static constexpr kit::Closure<CountedText> closure_258 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_259 = &value<f32>;
+  static constexpr kit::Closure<bool> closure_260 = &value<bool>;
+  static constexpr auto closure_261 = &handler<>;
+  static constexpr kit::Closure<CountedText> closure_262 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_263 = &value<f32>;
+  static constexpr kit::Closure<Paint> closure_264 = &value<Paint>;
+  static constexpr kit::Closure<f32> closure_265 = &value<f32>;
+  static constexpr kit::Closure<CountedText> closure_266 = &value<CountedText>;
+  static constexpr kit::Closure<bool> closure_268 = &value<bool>;
+  static constexpr kit::Closure<CountedText> closure_269 = &value<CountedText>;
+  static constexpr kit::Closure<f32> closure_270 = &value<f32>;
+  static constexpr kit::Closure<Paint> closure_271 = &value<Paint>;
+  static constexpr kit::Closure<bool> closure_272 = &value<bool>;
+  static constexpr kit::Closure<f32> closure_273 = &value<f32>;
+  static constexpr kit::Closure<f32> closure_274 = &value<f32>;
+  static constexpr kit::Closure<bool> closure_275 = &value<bool>;
+  static constexpr kit::Closure<f32> closure_276 = &value<f32>;
+  static constexpr kit::Closure<bool> closure_277 = &value<bool>;
+  static constexpr kit::Closure<f32> closure_278 = &value<f32>;
+  static constexpr kit::Closure<bool> closure_279 = &value<bool>;
+  static constexpr kit::Closure<f32> closure_280 = &value<f32>;
+  static constexpr kit::Closure<bool> closure_281 = &value<bool>;
+  static constexpr kit::Closure<f32> closure_282 = &value<f32>;
+  static constexpr kit::Closure<bool> closure_283 = &value<bool>;
+  static constexpr kit::Closure<f32> closure_284 = &value<f32>;
+  static constexpr kit::Closure<bool> closure_285 = &value<bool>;
+  static constexpr kit::Closure<f32> closure_286 = &value<f32>;
+};
+
+// The popup builders installed as handlers of the root's and the sections' callback fields.
+namespace stand_in {
+template <class... A>
+struct PopupBuilder {
+  static void build_and_show(InstanceHandle, const A&...) {}
+  static void build_and_show_2(InstanceHandle, const A&...) {}
+};
+using InlinePopup02 = PopupBuilder<>;
+using InlinePopup04 = PopupBuilder<>;
+using InlinePopup05 = PopupBuilder<>;
+using InlinePopup06 = PopupBuilder<>;
+using InlinePopup07 = PopupBuilder<>;
+using InlinePopup09 = PopupBuilder<>;
+using InlinePopup11 = PopupBuilder<>;
+using InlinePopup12 = PopupBuilder<>;
+using InlinePopup13 = PopupBuilder<CountedText>;
+using InlinePopup14 = PopupBuilder<CountedText>;
+using InlinePopup15 = PopupBuilder<>;
+using Popup17 = PopupBuilder<>;
+using PopupB1 = PopupBuilder<>;
+using PopupB2 = PopupBuilder<>;
+using Popup08 = PopupBuilder<>;
+
+// The dynamic node of a conditional element whose instance type has not landed: its condition is
+// left unbound (false), so it never holds an instance; the walk visits nothing, the span is
+// {0, 0} and the instance query leaves nothing in the out reference.
+struct UnbuiltConditional {
+  static WalkResult visit(ConditionalSlot&, u8, TreeVisitor) { return kWalkContinue; }
+  static DynamicSpan span(ConditionalSlot& slot) { return conditional::span(slot); }
+  static void instance(ConditionalSlot&, u64, InstanceWeak* out) { out->reset(); }
+};
+template <class Owner>
+void no_refresh(Owner&) {}
+template <auto Slot>
+using unbuilt_slot = tree::ElementNode<Slot, UnbuiltConditional, &no_refresh<tree::MemberClass<Slot>>>;
+
+// The animation parameters of the last page's box fill: linear (selector 0), its own timing.
+struct SharedBinding {
+  static constexpr AnimationHead kParams{300, 0, {0, 0}};
+  static AnimationParams closure_01(InstanceHandle) {
+    return AnimationParams{kParams, EasingVariant::linear, EasingPayload{}, 0};
+  }
+};
+}  // namespace stand_in
+
+}  // namespace ui
