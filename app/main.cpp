@@ -1,0 +1,124 @@
+// The program: builds the main window on the headless platform, runs it for a while and reports.
+//
+//   ui_app [--run-ms N]     N milliseconds of the event loop (default 3000), then:
+//   ran 3000 ms: timer 1 fired 3 times, timer 2 0 times, <n> items walked, 0 popups open
+//
+// The window runs on the platform's monotonic clock. The application's handlers of the two timer
+// callbacks count the ticks; a one-shot timer ends the loop after N ms; the item tree is then
+// walked once from the window's item, each visited item's children after it, into the
+// instances behind the dynamic nodes. Exit status 0; an error of the window: "error: <kind>" on
+// stderr and 1; a stop: "stopped: <message>" on stderr and 101.
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "platform/timers/timers.h"
+#include "platform/window/event_loop.h"
+#include "ui/main_window/root_window.h"
+
+namespace {
+
+using namespace ui;
+
+u64 g_ticks_1 = 0;
+u64 g_ticks_2 = 0;
+void on_timer_1_tick() { ++g_ticks_1; }
+void on_timer_2_tick() { ++g_ticks_2; }
+
+// The one-shot timer that ends the loop.
+struct EndOfRun {};
+void end_repeated(EndOfRun&) {}
+void end_once(EndOfRun&&) { platform::quit_event_loop(); }
+
+void start_end_of_run(u64 ms) {
+  TimerListSlot* slot = timers::timer_list_slot();
+  TimerList* list = slot->state == 1 ? &slot->list : timers::init_timer_list(slot, 0);
+  if (list == nullptr) return;
+  const TimerInterval after = timers::from_milliseconds(ms);
+  timers::ExclusiveBorrow borrowed(*list);
+  timers::start(list, false, 0, 0, after.seconds, after.nanoseconds,
+                timers::TimerCallbackOf<EndOfRun, &end_repeated, &end_once>::make(EndOfRun{}));
+}
+
+// Walks every item: the window's own item, then for each visited item its children, forward.
+struct Walk {
+  struct Pending {
+    InstanceHandle component;
+    u64 index;
+  };
+  std::vector<Pending> pending;
+  u64 items = 0;
+
+  static WalkResult visit(const TreeVisitor* v, const InstanceHandle* component, u32 index, ItemPointer) {
+    Walk& w = *static_cast<Walk*>(v->data);
+    ++w.items;
+    w.pending.push_back({component->clone(), index});
+    return kWalkContinue;
+  }
+  static constexpr TreeVisitorOps kOps{&visit};
+
+  u64 run(const InstanceHandle& root) {
+    const TreeVisitor visitor{this, &kOps};
+    root.operations()->walk_children(root.ref(), kRootOnly, 0, visitor);
+    while (!pending.empty()) {
+      Pending next = std::move(pending.back());
+      pending.pop_back();
+      next.component.operations()->walk_children(next.component.ref(), next.index, 0, visitor);
+    }
+    return items;
+  }
+};
+
+bool parse_run_ms(int argc, char** argv, u64* ms) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg != "--run-ms" || i + 1 >= argc) return false;
+    const std::string_view value = argv[++i];
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), *ms);
+    if (error != std::errc() || end != value.data() + value.size()) return false;
+  }
+  return true;
+}
+
+int run(u64 run_ms) {
+  Result<InstanceHandle> made = RootWindow::new_window();
+  if (!made) {
+    std::fprintf(stderr, "error: %s\n", made.error().describe().c_str());
+    return 1;
+  }
+  InstanceHandle root = std::move(*made);
+  RootWindow& w = root.as<RootWindow>();
+  callbacks::set_plain_handler(w.callback_14, &on_timer_1_tick);
+  callbacks::set_plain_handler(w.callback_02, &on_timer_2_tick);
+  start_end_of_run(run_ms);
+  if (Status ran = RootWindow::run(root); !ran) {
+    std::fprintf(stderr, "error: %s\n", ran.error().describe().c_str());
+    return 1;
+  }
+  const u64 walked = Walk{}.run(root);
+  const u64 open = w.self_ref.context.window_slot().get()->internals()->popups.size();
+  std::printf("ran %llu ms: timer 1 fired %llu times, timer 2 %llu times, %llu items walked, %llu popups open\n",
+              static_cast<unsigned long long>(run_ms), static_cast<unsigned long long>(g_ticks_1),
+              static_cast<unsigned long long>(g_ticks_2), static_cast<unsigned long long>(walked),
+              static_cast<unsigned long long>(open));
+  root.reset();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ui::install_stop_terminate_handler();
+  ui::u64 run_ms = 3000;
+  if (!parse_run_ms(argc, argv, &run_ms)) {
+    std::fprintf(stderr, "usage: ui_app [--run-ms N]\n");
+    return 2;
+  }
+  try {
+    return run(run_ms);
+  } catch (const ui::Stop& stop) {
+    ui::report_stop_and_exit(stop);
+  }
+}
