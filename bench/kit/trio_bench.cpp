@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/kit/hosts.h"
+#include "tests/support/kit_hosts.h"
 #include "text_and_globals/globals/root_window_globals.h"
 
 namespace ui::kit_test {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tests/kit/hosts.h"
+#include "tests/support/kit_hosts.h"
 #include "tests/parts/table_host.h"
 #include "text_and_globals/globals/root_window_globals.h"
 #include "ui/components/field_clear_icon.h"

@@ -14,7 +14,7 @@
 #include "platform/models/vec_row_source.h"
 #include "platform/timers/clock.h"
 #include "platform/window/focus.h"
-#include "tests/kit/hosts.h"
+#include "tests/support/kit_hosts.h"
 #include "ui/components/animated_list_popup.h"
 #include "ui/components/animated_list_popup_row.h"
 #include "ui/components/if_pair3.h"

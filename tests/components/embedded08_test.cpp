@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/timers/clock.h"
-#include "tests/kit/fixture.h"
+#include "tests/support/kit_fixture.h"
 #include "ui/components/embedded08.h"
 
 namespace ui::kit_test {

@@ -3,7 +3,8 @@
 // the width but not the cache.
 #include <cmath>
 
-#include "tests/kit/fixture.h"
+#include "tests/support/kit_fixture.h"
+#include "tests/support/stops.h"
 #include "ui/components/if_text.h"
 #include "ui/main_window/stand_in_closures.h"
 
@@ -182,12 +183,7 @@ TEST_F(IfTextTest, ShortCachesStop) {
   set_cache(h().box_a, {0});
   EXPECT_THROW(a.as<TextIfA>().label.height.get(), Stop) << "element 1 missing";
   set_cache(h().box_a, {});
-  try {
-    rect(a, 0);
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::index_out_of_bounds);
-  }
+  EXPECT_STOP(StopKind::index_out_of_bounds, rect(a, 0));
   EXPECT_EQ(rect(a, 1).height, 0.0f) << "another item reads nothing";
 }
 

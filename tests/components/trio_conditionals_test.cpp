@@ -2,7 +2,7 @@
 // trio's cells; with the trio gone they answer their fallbacks; their item operations through
 // their ComponentOps tables; their drop returns every allocation.
 #include "platform/window/metrics.h"
-#include "tests/kit/fixture.h"
+#include "tests/support/kit_fixture.h"
 
 namespace ui::kit_test {
 namespace {

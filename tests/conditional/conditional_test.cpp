@@ -1,6 +1,7 @@
 // Conditional elements: the slot's refresh, get_instance, span and instance queries, the visit.
 #include "runtime/conditional/conditional_slot.h"
 #include "tests/repeater/fixture.h"
+#include "tests/support/stops.h"
 
 namespace ui::test {
 namespace {
@@ -82,16 +83,7 @@ class Conditional : public RepeaterTest {
   InstanceHandle owner_;
 };
 
-template <class F>
-StopKind stop_kind_of(F&& f) {
-  try {
-    f();
-  } catch (const Stop& s) {
-    return s.kind();
-  }
-  ADD_FAILURE() << "no stop";
-  return StopKind::with_static_message;
-}
+using test_support::stop_kind_of;
 
 TEST_F(Conditional, CreatesKeepsAndDrops) {
   refresh();

@@ -1,31 +1,8 @@
 // A popup closing itself, and the icon height that keeps an image's aspect ratio.
-#include "tests/kit/fixture.h"
+#include "tests/support/kit_fixture.h"
 
 namespace ui::kit_test {
 namespace {
-
-// The owner keeps the id of the one popup of this type it shows.
-struct ShowingOwner {
-  EmptyItemRecord root;
-  PopupId popup_id = 0;
-  SelfRefBlock self_ref;
-
-  using fields = kit::Fields<&ShowingOwner::root, &ShowingOwner::popup_id, &ShowingOwner::self_ref>;
-  static constexpr auto item_tree() { return kit::item<&ShowingOwner::root>(kEmptyItemKind); }
-  static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef, u32) {
-    *out = kit::kBaseConstraints;
-    return out;
-  }
-  static ItemRect* item_rect(ItemRect* out, InstanceRef, u32) { return tree::rect_zero(out); }
-
-  ShowingOwner() = default;
-  ShowingOwner(ShowingOwner&&) = default;
-  ~ShowingOwner() { kit::release_fields(*this); }
-
-  static InstanceHandle make(const ContextRef& context) {
-    return tree::create_without_parent(ShowingOwner{}, &tree::ops_of<ShowingOwner>, context, [](InstanceHandle&) {});
-  }
-};
 
 struct ClosingPopup {
   EmptyItemRecord root;
@@ -46,16 +23,16 @@ struct ClosingPopup {
   ~ClosingPopup() { kit::release_fields(*this); }
 
   static void build_and_show(InstanceHandle owner) {
-    kit::build_and_show<ClosingPopup, &ShowingOwner::popup_id>(std::move(owner), [](const kit::Install&, ClosingPopup&) {});
+    kit::build_and_show<ClosingPopup, &PopupOwner::popup_id>(std::move(owner), [](const kit::Install&, ClosingPopup&) {});
   }
-  static void close(ClosingPopup& r) { kit::close_popup<ShowingOwner, &ShowingOwner::popup_id>(r); }
+  static void close(ClosingPopup& r) { kit::close_popup<PopupOwner, &PopupOwner::popup_id>(r); }
 };
 
 class ClosePopupTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    owner = ShowingOwner::make(context);
+    owner = PopupOwner::make(context);
     internals = unwrap(window::get_adapter(context.window_slot(), context.core())).internals();
   }
   void TearDown() override {
@@ -63,7 +40,7 @@ class ClosePopupTest : public KitTest {
     owner.reset();
     KitTest::TearDown();
   }
-  PopupId& id() { return owner.as<ShowingOwner>().popup_id; }
+  PopupId& id() { return owner.as<PopupOwner>().popup_id; }
   // Shows a popup and keeps a strong handle to it besides the window's.
   InstanceHandle show_and_keep() {
     ClosingPopup::build_and_show(owner);

@@ -8,6 +8,7 @@
 #include "text_and_globals/globals/root_window_globals.h"
 #include "text_and_globals/outlined/outlined_binding.h"
 #include "ui/kit/kit.h"
+#include "tests/support/stops.h"
 
 namespace ui::kit_test {
 namespace {
@@ -52,14 +53,8 @@ struct ContextlessPart {
   SelfRefBlock self_ref;
 };
 
-std::optional<Stop> stop_of(auto&& f) {
-  try {
-    f();
-  } catch (const Stop& s) {
-    return s;
-  }
-  return std::nullopt;
-}
+using test_support::stop_of;
+using test_support::StopSeen;
 
 TEST(GlobalsAccess, AMissingContextStopsAlikeForTheKitAndTheOutlinedBindings) {
   memory::CounterScope scope;
@@ -73,14 +68,14 @@ TEST(GlobalsAccess, AMissingContextStopsAlikeForTheKitAndTheOutlinedBindings) {
     InstanceHandle h = make_counted(ContextlessPart{}, &ops);
     const InstanceWeak weak = h.downgrade();
 
-    const std::optional<Stop> kit_stop = stop_of([&] { kit::globals_of(h.as<ContextlessPart>().self_ref); });
-    const std::optional<Stop> outlined_stop = stop_of([&] { OutlinedBinding::bind_13<ContextlessPart>(&weak); });
-    const std::optional<Stop> brushes_stop = stop_of([&] { kit::scheme_brushes(h.as<ContextlessPart>().self_ref); });
+    const std::optional<StopSeen> kit_stop = stop_of([&] { kit::globals_of(h.as<ContextlessPart>().self_ref); });
+    const std::optional<StopSeen> outlined_stop = stop_of([&] { OutlinedBinding::bind_13<ContextlessPart>(&weak); });
+    const std::optional<StopSeen> brushes_stop = stop_of([&] { kit::scheme_brushes(h.as<ContextlessPart>().self_ref); });
     ASSERT_TRUE(kit_stop && outlined_stop && brushes_stop);
-    EXPECT_EQ(kit_stop->kind(), StopKind::unwrap_none);
-    EXPECT_EQ(outlined_stop->kind(), kit_stop->kind());
-    EXPECT_EQ(std::string(outlined_stop->what()), kit_stop->what());
-    EXPECT_EQ(std::string(brushes_stop->what()), kit_stop->what());
+    EXPECT_EQ(kit_stop->kind, StopKind::unwrap_none);
+    EXPECT_EQ(outlined_stop->kind, kit_stop->kind);
+    EXPECT_EQ(outlined_stop->message, kit_stop->message);
+    EXPECT_EQ(brushes_stop->message, kit_stop->message);
   }
   EXPECT_EQ(scope.delta_allocations(), 0);
 }

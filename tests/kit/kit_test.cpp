@@ -3,19 +3,12 @@
 #include <functional>
 #include <optional>
 
-#include "tests/kit/fixture.h"
+#include "tests/support/kit_fixture.h"
+#include "tests/support/stops.h"
 
 namespace ui::kit_test {
 namespace {
 
-std::optional<StopKind> stop_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Stop& s) {
-    return s.kind();
-  }
-  return std::nullopt;
-}
 
 CountedArray<f32> array_of(std::initializer_list<f32> values) { return CountedArray<f32>::from_values(values); }
 
@@ -74,7 +67,7 @@ class KitFailures : public KitTest, public ::testing::WithParamInterface<Failure
 
 TEST_P(KitFailures, StopWithTheirKindAndLeaveNothingBehind) {
   const FailureCase& c = GetParam();
-  EXPECT_EQ(stop_of([&] { c.run(context); }), c.stop);
+  EXPECT_EQ(test_support::stop_kind_of([&] { c.run(context); }), c.stop);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,37 +1,8 @@
 // The popup builder sequence and the popup's own close, on a small popup with a title part.
-#include "tests/kit/fixture.h"
+#include "tests/support/kit_fixture.h"
 
 namespace ui::kit_test {
 namespace {
-
-// The owner: a component that keeps the id of the popup it shows and has a width and height.
-struct PopupOwner {
-  EmptyItemRecord root;
-  PropertyCell<f32> width;
-  PropertyCell<f32> height;
-  PopupId popup_id = 0;
-  SelfRefBlock self_ref;
-
-  using fields = kit::Fields<&PopupOwner::root, &PopupOwner::width, &PopupOwner::height, &PopupOwner::popup_id,
-                             &PopupOwner::self_ref>;
-  static constexpr auto item_tree() { return kit::item<&PopupOwner::root>(kEmptyItemKind); }
-  static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef, u32) {
-    *out = kit::kBaseConstraints;
-    return out;
-  }
-  static ItemRect* item_rect(ItemRect* out, InstanceRef, u32) { return tree::rect_zero(out); }
-
-  PopupOwner() = default;
-  PopupOwner(PopupOwner&&) = default;
-  ~PopupOwner() { kit::release_fields(*this); }
-
-  static InstanceHandle make(const ContextRef& context) {
-    return tree::create_without_parent(PopupOwner{}, &tree::ops_of<PopupOwner>, context, [](InstanceHandle& h) {
-      kit::set(h.as<PopupOwner>().width, 400.0f);
-      kit::set(h.as<PopupOwner>().height, 300.0f);
-    });
-  }
-};
 
 // The popup: its root item, its size and position cells, and a title (its root the popup's node
 // 1, its children from node 2).

@@ -2,7 +2,7 @@
 // span and instance queries, the row layout, handlers and item queries, and the drop.
 #include <cmath>
 
-#include "tests/kit/fixture.h"
+#include "tests/support/kit_fixture.h"
 
 namespace ui::kit_test {
 namespace {

@@ -8,18 +8,11 @@
 
 #include "platform/window/metrics.h"
 #include "tests/parts/field_host.h"
+#include "tests/support/stops.h"
 
 namespace ui::kit_test {
 namespace {
 
-std::optional<StopKind> stop_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Stop& s) {
-    return s.kind();
-  }
-  return std::nullopt;
-}
 
 // A counted handle of an instance a slot holds, kept past the slot's own count.
 InstanceHandle hold(InstanceHeader* h) {
@@ -102,10 +95,10 @@ TEST_F(FieldTest, ButtonsGoWhenTheirConditionFails) {
 TEST_F(FieldTest, UnknownDynamicIndexStops) {
   Embedded04& f = field();
   InstanceWeak out;
-  EXPECT_EQ(stop_of([&] { Embedded04::dynamic_span(f, 2); }), StopKind::with_formatted_message);
-  EXPECT_EQ(stop_of([&] { Embedded04::dynamic_instance(f, 3, 0, &out); }), StopKind::with_formatted_message);
+  EXPECT_EQ(test_support::stop_kind_of([&] { Embedded04::dynamic_span(f, 2); }), StopKind::with_formatted_message);
+  EXPECT_EQ(test_support::stop_kind_of([&] { Embedded04::dynamic_instance(f, 3, 0, &out); }), StopKind::with_formatted_message);
   RecordingVisitor v;
-  EXPECT_EQ(stop_of([&] { Embedded04::walk_dynamic(f, 2, 0, v.visitor()); }), StopKind::with_formatted_message);
+  EXPECT_EQ(test_support::stop_kind_of([&] { Embedded04::walk_dynamic(f, 2, 0, v.visitor()); }), StopKind::with_formatted_message);
   EXPECT_EQ(field().clear_slot.instance, nullptr) << "index 2 did not reach the clear slot";
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/kit/fixture.h"
+#include "tests/support/kit_fixture.h"
 
 namespace ui::kit_test {
 namespace {

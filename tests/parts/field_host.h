@@ -12,7 +12,7 @@
 #include <ostream>
 
 #include "platform/window/testing/recording_window.h"
-#include "tests/kit/fixture.h"
+#include "tests/support/kit_fixture.h"
 #include "ui/components/field_clear_icon.h"
 #include "ui/components/field_reveal_icon.h"
 #include "platform/images/placeholder_images.h"

@@ -5,6 +5,7 @@
 #include "platform/handles/component_ops.h"
 #include "platform/text/strings.h"
 #include "platform/window/faults.h"
+#include "tests/support/stops.h"
 
 namespace ui {
 namespace {
@@ -93,12 +94,7 @@ TEST_F(Callbacks, NestedInvocationOfTheSameFieldDoesNothing) {
 TEST_F(Callbacks, HandlerInstalledDuringItsOwnCallStops) {
   w().refill = true;
   callbacks::set_handler(w().clicked, {&on_clicked, widget_.downgrade()});
-  try {
-    callbacks::invoke(w().clicked);
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::with_formatted_message);
-  }
+  EXPECT_STOP(StopKind::with_formatted_message, callbacks::invoke(w().clicked));
   EXPECT_TRUE(w().clicked.empty()) << "the new handler is dropped and the field stays empty";
   EXPECT_EQ(w().clicks, 1);
 }
@@ -150,10 +146,9 @@ TEST(Misc, SubrecordFaultStopsTheChosenCallOnly) {
     u64 made[3] = {};
     u64 stopped_at = 0;
     for (u64 call = 1; call <= 3; ++call) {
-      try {
-        made[call - 1] = misc::init_subrecord();
-      } catch (const Stop& s) {
-        EXPECT_EQ(s.kind(), StopKind::with_static_message);
+      const std::optional<StopKind> stop = test_support::stop_kind_of([&] { made[call - 1] = misc::init_subrecord(); });
+      if (stop) {
+        EXPECT_EQ(*stop, StopKind::with_static_message);
         stopped_at = call;
       }
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/text/strings.h"
+#include "tests/support/stops.h"
 
 namespace ui {
 namespace {
@@ -69,13 +70,7 @@ TEST_F(CountedTest, SameBytesIgnoresWhereTheTextLives) {
 
 TEST_F(CountedTest, ArrayGetIsBoundsChecked) {
   auto two = CountedArray<i32>::from_values({7, 8});
-  try {
-    (void)two.get(2);
-    FAIL();
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::index_out_of_bounds);
-    EXPECT_NE(std::string_view(s.what()).find("len is 2 but the index is 2"), std::string_view::npos);
-  }
+  EXPECT_STOP_TEXT(StopKind::index_out_of_bounds, "len is 2 but the index is 2", (void)two.get(2));
   auto three = CountedArray<i32>::from_values({7, 8, 9});
   const i64 before = three.header()->count;
   EXPECT_EQ(CountedArray<i32>(three).get(2), 9);
@@ -97,12 +92,7 @@ TEST_F(CountedTest, RecordElementsAreDroppedAtTheLastRelease) {
 TEST_F(CountedTest, CorruptCapacityStopsAtTheLastRelease) {
   CountedHeader* h = counted::allocate(4, 1);
   h->capacity = u64{1} << 63;  // negative when read as signed
-  try {
-    CountedText::release_header(h);
-    FAIL();
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::unwrap_failed);
-  }
+  EXPECT_STOP(StopKind::unwrap_failed, CountedText::release_header(h));
   h->capacity = 4;
   h->count = 1;
   CountedText::release_header(h);

@@ -7,6 +7,7 @@
 
 #include "platform/layout/box.h"
 #include "platform/layout/cache.h"
+#include "tests/support/stops.h"
 
 namespace ui {
 namespace {
@@ -137,18 +138,8 @@ TEST_F(LayoutTest, BadRangesStop) {
   layout::BoxLayoutInput in{100, 0, 0, 0, 0, kids.data(), kids.size()};
   const u32 past_end[] = {2, 2};
   const u32 overlapping[] = {0, 2, 1, 1};
-  try {
-    layout::solve_box(in, past_end);
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::index_out_of_bounds);
-  }
-  try {
-    layout::solve_box(in, overlapping);
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::with_formatted_message);
-  }
+  EXPECT_STOP(StopKind::index_out_of_bounds, layout::solve_box(in, past_end));
+  EXPECT_STOP(StopKind::with_formatted_message, layout::solve_box(in, overlapping));
 }
 
 TEST_F(LayoutTest, SolveWithoutChildrenAllocatesNothing) {

@@ -7,6 +7,7 @@
 
 #include "platform/layout/cache.h"
 #include "platform/layout/grid.h"
+#include "tests/support/stops.h"
 
 namespace ui {
 namespace {
@@ -107,19 +108,9 @@ TEST_F(LayoutGrid, ShortArrangementAndBadRangesStop) {
   const std::vector<LayoutConstraints> kids = {fixed(1), fixed(1)};
   const CountedArray<u16> short_arrangement = CountedArray<u16>::from_values({0, 0, 1, 1});
   const layout::GridAxisInput in{10, 0, 0, 0, &short_arrangement};
-  try {
-    layout::solve_grid_axis(in, kids.data(), kids.size(), 0, {}, {});
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::index_out_of_bounds);
-  }
+  EXPECT_STOP(StopKind::index_out_of_bounds, layout::solve_grid_axis(in, kids.data(), kids.size(), 0, {}, {}));
   const u32 past_end[] = {1, 5};
-  try {
-    layout::grid_info(short_arrangement, kids.data(), 1, past_end, {}, 0, {}, 0);
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::index_out_of_bounds);
-  }
+  EXPECT_STOP(StopKind::index_out_of_bounds, layout::grid_info(short_arrangement, kids.data(), 1, past_end, {}, 0, {}, 0));
 }
 
 // Layout-cache readers.
@@ -155,12 +146,7 @@ TEST_F(LayoutGrid, LiteralReadPastTheEndStops) {
   const CountedArray<f32> cache = CountedArray<f32>::from_values({1, 2});
   EXPECT_EQ(layout::cache_at(cache, 1), 2);
   for (u64 index : {u64{2}, u64{100}}) {
-    try {
-      layout::cache_at(cache, index);
-      ADD_FAILURE() << "no stop at " << index;
-    } catch (const Stop& s) {
-      EXPECT_EQ(s.kind(), StopKind::index_out_of_bounds);
-    }
+    EXPECT_STOP(StopKind::index_out_of_bounds, layout::cache_at(cache, index));
   }
   // A jump read whose slot element itself is missing stops the same way.
   EXPECT_THROW(layout::jump_size(cache, 1, 0, kFallback), Stop);

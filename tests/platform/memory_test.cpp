@@ -4,6 +4,7 @@
 
 #include "platform/core/memory.h"
 #include "platform/core/result.h"
+#include "tests/support/stops.h"
 
 namespace ui {
 namespace {
@@ -50,12 +51,7 @@ TEST(Memory, CheckLayoutRejectsBadAlignmentAndHugeSizes) {
 }
 
 TEST(Memory, InvalidLayoutStopsWithAllocFailed) {
-  try {
-    memory::alloc(16, 3);
-    FAIL() << "expected a stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::alloc_failed);
-  }
+  EXPECT_STOP(StopKind::alloc_failed, memory::alloc(16, 3));
 }
 
 TEST(Stops, EachStopCarriesItsKind) {
@@ -78,22 +74,16 @@ TEST(Stops, EachStopCarriesItsKind) {
       {[] { panic::slice_end_out_of_range(3, 2); }, StopKind::slice_end_out_of_range},
   };
   for (const auto& c : cases) {
-    try {
-      c.raise();
-      ADD_FAILURE() << "no stop";
-    } catch (const Stop& s) {
-      EXPECT_EQ(s.kind(), c.kind) << stop_kind_name(c.kind);
-    }
+    SCOPED_TRACE(stop_kind_name(c.kind));
+    EXPECT_STOP(c.kind, c.raise());
   }
 }
 
 TEST(Stops, UnwrapFailedStartsWithItsFixedMessage) {
-  try {
-    unwrap(Result<int>(std::unexpected(UiError::with_message("boom"))));
-  } catch (const Stop& s) {
-    EXPECT_EQ(std::string_view(s.what()).substr(0, 43), panic::kUnwrapFailedMessage);
-    EXPECT_NE(std::string_view(s.what()).find("boom"), std::string_view::npos);
-  }
+  const auto stop = test_support::stop_of([] { unwrap(Result<int>(std::unexpected(UiError::with_message("boom")))); });
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(std::string_view(stop->message).substr(0, 43), panic::kUnwrapFailedMessage);
+  EXPECT_NE(stop->message.find("boom"), std::string::npos);
 }
 
 TEST(Stops, WrappingCountAborts) { EXPECT_DEATH(panic::count_overflow(), ""); }

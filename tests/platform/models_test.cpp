@@ -10,6 +10,7 @@
 #include "platform/models/instance_list.h"
 #include "platform/models/vec_row_source.h"
 #include "platform/text/strings.h"
+#include "tests/support/stops.h"
 
 namespace ui {
 namespace {
@@ -91,12 +92,7 @@ TEST_F(Models, ReleaseGoesOnPastAStoppingDrop) {
   model::splice_insert(list, 1, 1);
   list[1].instance = logged("stubborn", true);
   fill(list, {"c"});
-  try {
-    model::drop_drain(list, 0, 3);
-    ADD_FAILURE() << "the stop must pass on";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::with_static_message);
-  }
+  EXPECT_STOP(StopKind::with_static_message, model::drop_drain(list, 0, 3));
   EXPECT_EQ(g_dropped, (std::vector<std::string>{"a", "stubborn", "c"}));
   EXPECT_TRUE(list.empty());
 }

@@ -4,6 +4,7 @@
 
 #include "platform/timers/clock.h"
 #include "platform/timers/timers.h"
+#include "tests/support/stops.h"
 
 namespace ui {
 namespace {
@@ -245,12 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Timers, TimersSelf,
 TEST_F(Timers, BorrowedListStops) {
   TimerList* l = list();
   timers::ExclusiveBorrow borrow(*l);
-  try {
-    timers::ExclusiveBorrow again(*l);
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::already_borrowed);
-  }
+  EXPECT_STOP(StopKind::already_borrowed, timers::ExclusiveBorrow again(*l));
   EXPECT_EQ(l->borrow, -1);
 }
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "platform/window/testing/recording_window.h"
-#include "tests/kit/fixture.h"
+#include "tests/support/kit_fixture.h"
 #include "tests/popup_handlers/root_owner.h"
 
 namespace ui::inline_test {

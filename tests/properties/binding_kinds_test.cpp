@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "platform/text/strings.h"
 #include "runtime/properties/global_binding.h"
+#include "tests/support/stops.h"
 
 namespace ui {
 namespace {
@@ -117,12 +118,7 @@ TEST(DirectFormDefaults, PanicVariantsStopWhenTheComponentIsGone) {
     PropertyCell<i32> i;
     install_closure_binding<f32, WhenGone::stop>(&f, InstanceWeak(), &produce<f32>);
     install_closure_binding<i32, WhenGone::stop>(&i, InstanceWeak(), &produce<i32>);
-    try {
-      (void)f.get();
-      ADD_FAILURE() << "no stop";
-    } catch (const Stop& s) {
-      EXPECT_EQ(s.kind(), StopKind::unwrap_none);
-    }
+    EXPECT_STOP(StopKind::unwrap_none, (void)f.get());
     EXPECT_THROW((void)i.get(), Stop);
     PropertyCell<f32> g;
     install_closure_binding<f32>(&g, InstanceWeak(), &produce<f32>);

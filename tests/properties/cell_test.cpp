@@ -5,6 +5,7 @@
 
 #include "fixture.h"
 #include "platform/text/strings.h"
+#include "tests/support/stops.h"
 
 namespace ui {
 namespace {
@@ -147,13 +148,10 @@ TEST_F(Cells, BindingThatReadsItsOwnCellStopsAndLeavesTheCellUsable) {
   InstanceHandle h = make_component<SelfReader>();
   auto& rec = h.as<SelfReader>();
   install_closure_binding<i32>(&rec.cell, h.downgrade(), &read_own_cell);
-  try {
-    PropertyCell<i32>::get_i32(&rec.cell);
-    FAIL() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::with_formatted_message);
-    EXPECT_EQ(std::string(s.what()), std::string(panic::kLockedCellMessage));
-  }
+  const auto stop = test_support::stop_of([&] { PropertyCell<i32>::get_i32(&rec.cell); });
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->kind, StopKind::with_formatted_message);
+  EXPECT_EQ(stop->message, panic::kLockedCellMessage);
   EXPECT_FALSE(rec.cell.is_locked()) << "unwinding unlocks";
   EXPECT_EQ(rec.cell.binding()->dirty, 1) << "an interrupted evaluation stays dirty";
   PropertyCell<i32>::set_i32(&rec.cell, 2);  // the write removes the binding

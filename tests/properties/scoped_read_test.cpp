@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "platform/text/strings.h"
 #include "runtime/properties/scoped_read.h"
+#include "tests/support/stops.h"
 
 namespace ui {
 namespace {
@@ -101,12 +102,7 @@ TEST_F(ScopedReads, GoneComponentStopsAndLeavesTheSlotAsItWas) {
   Captured dead;
   BindingBox outer{};
   CurrentBindingScope::Guard g = CurrentBindingScope::enter(CurrentBindingScope::kKey, &outer);
-  try {
-    (void)read_running(&CurrentBindingScope::kKey, &watch_, &dead);
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::unwrap_none);
-  }
+  EXPECT_STOP(StopKind::unwrap_none, (void)read_running(&CurrentBindingScope::kKey, &watch_, &dead));
   EXPECT_EQ(current_binding(), &outer);
   runtime::restore_current_binding(&g);
 }
@@ -123,12 +119,7 @@ CurrentBindingScope* gone_accessor(void*) { return nullptr; }
 
 TEST_F(ScopedReads, TornDownThreadStorageStopsBeforeTouchingTheSlot) {
   const CurrentBindingScope::Key gone{&gone_accessor};
-  try {
-    (void)read_running(&gone, &watch_, &captured_);
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::thread_local_destroyed);
-  }
+  EXPECT_STOP(StopKind::thread_local_destroyed, (void)read_running(&gone, &watch_, &captured_));
   EXPECT_EQ(current_binding(), nullptr);
   EXPECT_EQ(h_.header()->strong, 1u);
 }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tests/repeater/list_view_fixture.h"
+#include "tests/support/stops.h"
 
 namespace ui::test {
 namespace {
@@ -242,12 +243,7 @@ TEST_F(ListView, CleanEntryIsNotReadAgain) {
   const ListViewContext ctx{&entries, nullptr, nullptr, &m};
   EXPECT_FALSE(repeater::update_list_view_row<ListRow>(ctx, 0, 0));
   EXPECT_EQ(m.as<CountingRows>().reads, reads);
-  try {
-    repeater::update_list_view_row<ListRow>(ctx, entries.size(), 0);
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::index_out_of_bounds);
-  }
+  EXPECT_STOP(StopKind::index_out_of_bounds, repeater::update_list_view_row<ListRow>(ctx, entries.size(), 0));
 }
 
 TEST_F(ListView, InstantiatesOnlyTheViewportWhateverTheModelSize) {
@@ -272,12 +268,7 @@ TEST_F(ListView, FactoryStopInsideTheUpdateLeavesAConsistentList) {
   f.refresh();
   ListRow::fail_after = 1;  // the first new row is made, the second fails
   f.scroll_to(-50);
-  try {
-    f.refresh();
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::unwrap_failed);
-  }
+  EXPECT_STOP(StopKind::unwrap_failed, f.refresh());
   ListRow::fail_after = ~u64{0};
   EXPECT_EQ(f.rep().borrow, 0);
   for (u64 i = 0; i < f.size(); ++i) {

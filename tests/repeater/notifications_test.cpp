@@ -1,21 +1,13 @@
 // The model callbacks of a repeater, borrow conflicts and the factories.
 #include "tests/repeater/fixture.h"
+#include "tests/support/stops.h"
 
 namespace ui::test {
 namespace {
 
 using Fixture = OwnerFixture<TextRow>;
 
-template <class F>
-StopKind stop_kind_of(F&& f) {
-  try {
-    f();
-  } catch (const Stop& s) {
-    return s.kind();
-  }
-  ADD_FAILURE() << "no stop";
-  return StopKind::with_static_message;
-}
+using test_support::stop_kind_of;
 
 // 'c' clean with instance, 'd' dirty with instance, 'n' dirty without instance.
 std::string pattern(Fixture& f) {

@@ -1,6 +1,7 @@
 // The repeater refresh, model tracking, row changes, initialisation and write-back.
 #include "platform/text/strings.h"
 #include "tests/repeater/fixture.h"
+#include "tests/support/stops.h"
 
 namespace ui::test {
 namespace {
@@ -258,16 +259,7 @@ TEST_F(Refresh, DefaultPostCreationStepStopsOnARowWithoutSelfReference) {
   NewInstanceList list;
   list.push_back(0);
   list.push_back(5);  // past the end: skipped
-  EXPECT_THROW(
-      {
-        try {
-          repeater::init_repeater_instances<IntRow>(f.rep(), std::move(list));
-        } catch (const Stop& s) {
-          EXPECT_EQ(s.kind(), StopKind::unwrap_none);
-          throw;
-        }
-      },
-      Stop);
+  EXPECT_STOP(StopKind::unwrap_none, repeater::init_repeater_instances<IntRow>(f.rep(), std::move(list)));
   EXPECT_EQ(f.rep().borrow, 0) << "the shared borrow is given back on the way out";
   f.row(0).self_ref.set = 1;
 }

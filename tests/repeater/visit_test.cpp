@@ -1,6 +1,7 @@
 // The repeater visit and the span and instance queries over a repeater.
 #include "runtime/repeater/visit.h"
 #include "tests/repeater/fixture.h"
+#include "tests/support/stops.h"
 
 namespace ui::test {
 namespace {
@@ -67,12 +68,7 @@ TEST_F(Visit, ExclusivelyHeldListStopsBeforeAnyVisit) {
   fill(f, {"a"});
   f.rep().borrow = -1;
   RecordingVisitor v;
-  try {
-    repeater::visit_repeater<TextRow>(&f.rep(), 0, v.as_visitor());
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::already_mutably_borrowed);
-  }
+  EXPECT_STOP(StopKind::already_mutably_borrowed, repeater::visit_repeater<TextRow>(&f.rep(), 0, v.as_visitor()));
   EXPECT_TRUE(v.seen.empty());
   f.rep().borrow = 0;
 }

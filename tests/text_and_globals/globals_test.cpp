@@ -7,6 +7,7 @@
 #include "platform/text/strings.h"
 #include "tests/text_and_globals/globals_fixture.h"
 #include "text_and_globals/window_helper/window_helper.h"
+#include "tests/support/stops.h"
 
 namespace ui {
 namespace {
@@ -268,12 +269,8 @@ TEST_F(GlobalsTest, ARecordHeldPastTheContextKeepsOnlyItsAllocation) {
   EXPECT_FALSE(core->window.has_value());
   EXPECT_EQ(root.header.weak, 1u) << "the root reference went with the context's fields";
   EXPECT_EQ(IntCell::get_i32(&fifth->cell<1>()), 303) << "the record itself is intact";
-  try {
-    IntCell::get_i32(&brushes->cell<4>());  // its closure finds the context gone
-    ADD_FAILURE();
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::unwrap_none);
-  }
+  // its closure finds the context gone
+  EXPECT_STOP(StopKind::unwrap_none, IntCell::get_i32(&brushes->cell<4>()));
   fifth = GlobalRef<Global05>();
   EXPECT_EQ(core->weak, 1);
   brushes = GlobalRef<GlobalSchemeBrushes>();  // the last back reference: the allocation goes
@@ -330,12 +327,7 @@ TEST_F(GlobalsTest, InvokeCallbackTakesCallsAndPutsBack) {
 
   g_reinstall_target = &g().global03;
   callbacks::set_plain_handler(g().global03->callback<12>(), &reinstalls_itself);
-  try {
-    Global03::invoke_callback_12(&g().global03, strings::from_slice("x"));
-    ADD_FAILURE() << "a handler installed during the call stops the program";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::with_formatted_message);
-  }
+  EXPECT_STOP(StopKind::with_formatted_message, Global03::invoke_callback_12(&g().global03, strings::from_slice("x")));
 }
 
 // What a plain handler of any shape saw, one word per argument.
@@ -396,12 +388,7 @@ TEST_F(GlobalsTest, CallbackSlotsTakeTheArgumentsTheirCallersPass) {
 TEST_F(GlobalsTest, ClosuresThatReachTheWindowStopWithoutAContext) {
   // A record whose back reference is empty: its window closures cannot reach a window.
   GlobalRef<GlobalSchemeBrushes> orphan = GlobalRef<GlobalSchemeBrushes>::make(GlobalSchemeBrushes{});
-  try {
-    RootWindowGlobals::global_closure_18(orphan);
-    ADD_FAILURE();
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::unwrap_none);
-  }
+  EXPECT_STOP(StopKind::unwrap_none, RootWindowGlobals::global_closure_18(orphan));
   EXPECT_EQ(strong_of(orphan), 1u) << "the closure released its reference while unwinding";
   EXPECT_THROW(WindowHelper::mix_window_colour(orphan->back_reference(), 0xFF000000), Stop);
 }
@@ -423,12 +410,7 @@ TEST_F(GlobalsTest, AFailingWindowStopsTheClosuresThatAskIt) {
     };
     for (const Case& k : cases) {
       SCOPED_TRACE(k.cell);
-      try {
-        k.read(b);
-        ADD_FAILURE() << "a failing get_adapter stops the program";
-      } catch (const Stop& s) {
-        EXPECT_EQ(s.kind(), StopKind::unwrap_failed);
-      }
+      EXPECT_STOP(StopKind::unwrap_failed, k.read(b));
       EXPECT_EQ(context.core()->strong, 1) << "the context reference went while unwinding";
       EXPECT_EQ(strong_of(g().scheme_brushes), 1u) << "the record reference went while unwinding";
     }

@@ -13,6 +13,7 @@
 #include "tests/text_and_globals/utf8_encode.h"
 #include "text_and_globals/grapheme.h"
 #include "text_and_globals/utf8.h"
+#include "tests/support/stops.h"
 
 namespace ui {
 namespace {
@@ -374,12 +375,7 @@ TEST_F(GraphemeTest, ARecordWhoseEdgesDoNotFitItsTextStops) {
     counter.front.offset = c.front;
     counter.front.length = c.front_length;
     counter.back.offset = c.back;
-    try {
-      GraphemeCounter::count(&counter);
-      ADD_FAILURE() << "no stop";
-    } catch (const Stop& stop) {
-      EXPECT_EQ(stop.kind(), StopKind::bad_string_slice);
-    }
+    EXPECT_STOP(StopKind::bad_string_slice, GraphemeCounter::count(&counter));
   }
   // A lone continuation byte is a character of its own, so an edge before it is fine.
   GraphemeCounter counter = GraphemeCounter::for_text("\x80\x80");
@@ -401,16 +397,7 @@ TEST_F(GraphemeTest, PartialRangesCountTheClustersThatStartInThem) {
 TEST_F(GraphemeTest, ACursorAskingForEarlierTextStops) {
   GraphemeCounter counter = GraphemeCounter::for_text("ab");
   counter.front.context_request = OptionalU64::known(0);
-  EXPECT_THROW(
-      {
-        try {
-          GraphemeCounter::count(&counter);
-        } catch (const Stop& s) {
-          EXPECT_EQ(s.kind(), StopKind::unwrap_failed);
-          throw;
-        }
-      },
-      Stop);
+  EXPECT_STOP(StopKind::unwrap_failed, GraphemeCounter::count(&counter));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "runtime/tree/self_ref.h"
 #include "tests/text_and_globals/globals_fixture.h"
 #include "text_and_globals/outlined/outlined_binding.h"
+#include "tests/support/stops.h"
 
 namespace ui {
 namespace {
@@ -114,20 +115,10 @@ TEST_F(OutlinedTest, IntegerModelsAreBuiltOncePerOwner) {
 TEST_F(OutlinedTest, GoneOwnerOrMissingContextStops) {
   OutlinedBinding::install<bool, &OutlinedBinding::bind_24<TestOwner>>(&owner.condition, pair());
   header.strong = 0;  // the instance is being dropped
-  try {
-    BoolCell::get_bool(&owner.condition);
-    ADD_FAILURE() << "no default for this holder kind";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::unwrap_none);
-  }
+  EXPECT_STOP(StopKind::unwrap_none, BoolCell::get_bool(&owner.condition));
   header.strong = 1;
   owner.self_ref.context = ContextRef();
-  try {
-    BoolCell::get_bool(&owner.condition);
-    ADD_FAILURE();
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::unwrap_none);
-  }
+  EXPECT_STOP(StopKind::unwrap_none, BoolCell::get_bool(&owner.condition));
   EXPECT_EQ(header.strong, 1u) << "the handle was released while unwinding";
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/brushes/colour.h"
 #include "text_and_globals/window_helper/window_helper.h"
+#include "tests/support/stops.h"
 
 namespace ui {
 namespace {
@@ -60,12 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Globals, MixComponents,
 
 TEST(WindowHelper, EmptyBackReferenceStops) {
   ContextBackRef empty;
-  try {
-    WindowHelper::mix_window_colour(empty, 0xFF000000);
-    ADD_FAILURE();
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::unwrap_none);
-  }
+  EXPECT_STOP(StopKind::unwrap_none, WindowHelper::mix_window_colour(empty, 0xFF000000));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tests/tree/fixtures.h"
+#include "tests/support/stops.h"
 
 namespace ui::tree_test {
 namespace {
@@ -99,12 +100,7 @@ TEST_F(Descriptions, AHandlerReinstalledDuringItsCallEndsInTheStop) {
   int releases = 0;
   r.field().put(make_handler(&releases, &r.field()));
   r.counter().reinstall = true;
-  try {
-    r.act(0, 0);
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::with_formatted_message);
-  }
+  EXPECT_STOP(StopKind::with_formatted_message, r.act(0, 0));
   EXPECT_TRUE(r.field().empty());
   EXPECT_EQ(releases, 2);  // the newcomer and the handler that was taken out
 }

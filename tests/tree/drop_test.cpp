@@ -1,6 +1,7 @@
 #include <map>
 
 #include "tests/tree/fixtures.h"
+#include "tests/support/stops.h"
 
 namespace ui::tree_test {
 namespace {
@@ -145,13 +146,7 @@ TEST_F(Drop, AFailingPaintEngineStopsBeforeTheObserverAndThePopups) {
   platform::HeadlessWindow& w = headless(ctx);
   w.paint_engine.fail = true;
   const i64 window_count = ctx.window_slot().value().strong_count();
-  try {
-    host.reset();
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::unwrap_failed);
-    EXPECT_NE(std::string(s.what()).find(tree::kReleaseItemsFailed), std::string::npos);
-  }
+  EXPECT_STOP_TEXT(StopKind::unwrap_failed, tree::kReleaseItemsFailed, host.reset());
   EXPECT_TRUE(w.observer.calls.empty());
   EXPECT_NE(w.internals.popups.find(id), nullptr);
   EXPECT_EQ(ctx.window_slot().value().strong_count(), window_count);  // the drop step's clone went back

@@ -1,4 +1,5 @@
 #include "tests/tree/fixtures.h"
+#include "tests/support/stops.h"
 
 namespace ui::tree_test {
 namespace {
@@ -31,16 +32,9 @@ TEST_P(ItemAt, AnswersItemNodesAndStopsOnTheRest) {
     EXPECT_EQ(p.item, static_cast<char*>(h.data()) + table[k].offset);
     return;
   }
-  try {
-    h.operations()->item_at(h.ref(), c.node);
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), c.stop);
-    if (c.stop == StopKind::index_out_of_bounds) {
-      const std::string n = std::to_string(c.node);
-      EXPECT_NE(std::string(s.what()).find("len is " + n + " but the index is " + n), std::string::npos);
-    }
-  }
+  const std::string n = std::to_string(c.node);
+  const std::string report = c.stop == StopKind::index_out_of_bounds ? "len is " + n + " but the index is " + n : "";
+  EXPECT_STOP_TEXT(c.stop, report, h.operations()->item_at(h.ref(), c.node));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,13 +86,7 @@ TEST_F(ItemQuery, DynamicSpanAndInstanceShareTheWalksMapping) {
   }
   EXPECT_EQ(keep.header()->weak, 2u);  // every replaced out value was released
   for (u32 bad : {2u, 7u}) {
-    try {
-      ops.dynamic_span(host.ref(), bad);
-      ADD_FAILURE() << "no stop";
-    } catch (const Stop& s) {
-      EXPECT_EQ(s.kind(), StopKind::with_formatted_message);
-      EXPECT_NE(std::string(s.what()).find(std::to_string(bad)), std::string::npos);
-    }
+    EXPECT_STOP_TEXT(StopKind::with_formatted_message, std::to_string(bad), ops.dynamic_span(host.ref(), bad));
   }
   InstanceWeak out;
   EXPECT_THROW(ops.dynamic_instance(host.ref(), 2, 0, &out), Stop);

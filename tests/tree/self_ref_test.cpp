@@ -1,4 +1,5 @@
 #include "tests/tree/fixtures.h"
+#include "tests/support/stops.h"
 
 namespace ui::tree_test {
 namespace {
@@ -53,12 +54,7 @@ TEST_F(SelfRef, ACreateWithAMissingOrDeadParentStopsAndLeavesNothing) {
   gone.reset();
   for (InstanceWeak* parent : {&dead, &dead_parent}) {
     InstanceWeak p = parent == &dead ? InstanceWeak() : *parent;
-    try {
-      make_text_row(std::move(p), 2, 0);
-      ADD_FAILURE() << "no stop";
-    } catch (const Stop& s) {
-      EXPECT_EQ(s.kind(), StopKind::unwrap_none);
-    }
+    EXPECT_STOP(StopKind::unwrap_none, make_text_row(std::move(p), 2, 0));
   }
   EXPECT_EQ(host.header()->weak, 3u);  // strong share, self, `dead`: the stopped creates gave theirs back
 }

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "tests/tree/fixtures.h"
+#include "tests/support/stops.h"
 
 namespace ui::tree_test {
 namespace {
@@ -81,12 +82,7 @@ TEST_F(Walk, BadStartNodesStopBeforeAnyVisit) {
                         Case{2, StopKind::with_static_message}}) {
     SCOPED_TRACE(c.index);
     RecordingVisitor v;
-    try {
-      walk(host, c.index, 0, v);
-      ADD_FAILURE() << "no stop";
-    } catch (const Stop& s) {
-      EXPECT_EQ(s.kind(), c.kind);
-    }
+    EXPECT_STOP(c.kind, walk(host, c.index, 0, v));
     EXPECT_TRUE(v.visits.empty());
     EXPECT_EQ(host.header()->strong, 1u);
   }
@@ -105,25 +101,14 @@ TEST_F(Walk, RootOfAnEmptyTreeIsOutOfRange) {
   ContextRef ctx = make_context(false);
   InstanceHandle h = tree::create_without_parent(EmptyTree{}, &tree::ops_of<EmptyTree>, ctx, [](const InstanceHandle&) {});
   RecordingVisitor v;
-  try {
-    walk(h, kRootOnly, 0, v);
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::index_out_of_bounds);
-    EXPECT_NE(std::string(s.what()).find("len is 0 but the index is 0"), std::string::npos);
-  }
+  EXPECT_STOP_TEXT(StopKind::index_out_of_bounds, "len is 0 but the index is 0", walk(h, kRootOnly, 0, v));
 }
 
 TEST_F(Walk, AnUnsetSelfReferenceStops) {
   ListHost built;  // never created: its block was not set
   InstanceHandle h = make_counted(std::move(built), &tree::ops_of<ListHost>);
   RecordingVisitor v;
-  try {
-    walk(h, kRootOnly, 0, v);
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::unwrap_none);
-  }
+  EXPECT_STOP(StopKind::unwrap_none, walk(h, kRootOnly, 0, v));
   // its drop has no context either and stops in turn; the allocation is still given back
   EXPECT_THROW(h.reset(), Stop);
 }
@@ -242,13 +227,7 @@ TEST_F(Walk, ADynamicIndexOutsideEveryRangeStopsNamingIt) {
   InstanceHandle h =
       tree::create_without_parent(UnmappedDynamic{}, &tree::ops_of<UnmappedDynamic>, ctx, [](const InstanceHandle&) {});
   RecordingVisitor v;
-  try {
-    walk(h, 0, 0, v);
-    ADD_FAILURE() << "no stop";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::with_formatted_message);
-    EXPECT_NE(std::string(s.what()).find('3'), std::string::npos);
-  }
+  EXPECT_STOP_TEXT(StopKind::with_formatted_message, "3", walk(h, 0, 0, v));
   EXPECT_EQ(h.header()->strong, 1u);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/window/popup_service.h"
 #include "platform/window/testing/recording_window.h"
 #include "window_fixture.h"
+#include "tests/support/stops.h"
 
 namespace ui::window_test {
 namespace {
@@ -100,12 +101,7 @@ TEST_F(PopupTest, ShowingWhileTheListIsBorrowedStops) {
   RecordingWindow w;
   InstanceHandle p = make_flat(1);
   BorrowedPopupRecords b = static_tree::borrow_item_records(w.internals());
-  try {
-    popup::show(w.internals(), p, 0, 0, 2, {}, false);
-    ADD_FAILURE() << "show went ahead during a borrow";
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.kind(), StopKind::already_borrowed);
-  }
+  EXPECT_STOP(StopKind::already_borrowed, popup::show(w.internals(), p, 0, 0, 2, {}, false));
   *b.borrow_counter -= 1;
   EXPECT_EQ(w.open_popup_count(), 0u);
 }

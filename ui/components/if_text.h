@@ -52,15 +52,15 @@ struct IfText {
   static constexpr u32 kDark = 0xFF000000;    // flag clear
   static constexpr u32 kTextKind12 = 12;      // the one string property the item answers
 
-  static constexpr std::array<TreeNode, 1> tree{TreeNode::item(0, 1, 0)};
-  static constexpr std::array<ItemTableEntry, 1> item_entries() { return {{{&kTextKind, offsetof(IfText, label)}}}; }
-  // The host's dynamic node of the element: its first child + the site's link.
+  using fields = kit::Fields<&IfText::label, &IfText::self_ref>;
+  static constexpr auto item_tree() { return kit::item<&IfText::label>(kTextKind); }
+  // The host's node of the element's slot.
   static u32 holding_index(void* host) { return kit::holding_index<Site::slot>(host); }
   static constexpr auto item_role = SharedItemRole::text_root;
 
   IfText() = default;
   IfText(IfText&&) = default;
-  ~IfText() { kit::release(label, self_ref); }
+  ~IfText() { kit::release_fields(*this); }
 
   static Result<InstanceHandle> create(InstanceWeak parent) {
     static_assert(tree::checks_against_row<IfText, Site::type_name>());

@@ -61,6 +61,13 @@ u32 holding_index(void* owner) noexcept {
   return tree::owner_node(local, block.own_index, block.first_child);
 }
 
+// The node of item M of a record (a part or a component) in the tree of the component that
+// holds it, from the record's own block.
+template <auto M, SelfBlock B>
+u32 node_of(const B& block) noexcept {
+  return tree::owner_node(tree::local_node<M>(), block.own_index, block.first_child);
+}
+
 // close_popup, a popup closing itself: through the parent link, the owner's id field for this
 // popup type is read. When the window shows that id as this very instance, the field is zeroed
 // and the popup closed. When the id names another open popup (this instance is an older one that

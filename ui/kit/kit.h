@@ -47,6 +47,50 @@
 //      kit::span_of_part and kit::instance_of_part over its own dynamic_nodes.
 //   6. The closures: each reads its own cells, its owner through kit::from_owner (with the
 //      owner-gone value) and the globals through kit::scheme_brushes / kit::globals_of.
+//   7. A type of the type table checks itself against its row, column by column:
+//        static_assert(tree::checks_against_row<IfPart02, "IfPart02">());
+//      shared members (SharedLayout::cells<...>, SharedItemRole::mapped<"item 0: 12">, ...) carry
+//      their table entry, so a wrong member, a missing one or a hook spelt wrong does not build.
+//
+// The worked example (compiled as tests/support/kit_example.h, driven by
+// tests/kit/worked_example_test.cpp): a panel with a repeater, a conditional element, an embedded
+// part and two handlers.
+//
+//   struct ExamplePanel {
+//     EmptyItemRecord root;  Cells8CallbacksRecord touch;  RowRepeater rows;
+//     ConditionalSlot detail_slot;  ConditionalTrio button;
+//     PropertyCell<bool> expanded;  PropertyCell<CountedText> detail_text;  SelfRefBlock self_ref;
+//
+//     static constexpr auto refresh_repeater_1 = &repeater::UseSite<ExamplePanel, ExampleRow>::refresh;
+//     static constexpr auto refresh_if_1 = &conditional::Site<ExamplePanel, ExampleDetail>::refresh;
+//     using P = ExamplePanel;
+//     using fields = kit::Fields<&P::root, &P::touch, &P::rows, &P::detail_slot, &P::button,
+//                                &P::expanded, &P::detail_text, &P::self_ref>;
+//     using dynamic_nodes = kit::DynamicNodes<kit::rows<&P::rows, ExampleRow, refresh_repeater_1>,  // 0
+//                                             kit::slot<&P::detail_slot, ExampleDetail, refresh_if_1>,  // 1
+//                                             kit::part_range<&P::button>>;                     // 2 .. 4
+//     static constexpr auto item_tree() {    // nodes 0 root, 1 touch, 2 rows, 3 detail, 4 .. 11 button
+//       return kit::item<&P::root>(kEmptyItemKind, kit::item<&P::touch>(kTouchAreaKind), kit::node<&P::rows>(),
+//                                  kit::node<&P::detail_slot>(), kit::part<&P::button>());
+//     }
+//     ~ExamplePanel() { kit::release_fields(*this); }
+//
+//     static InstanceHandle make(const ContextRef& context, RowSourceRc model) {
+//       return tree::create_without_parent(ExamplePanel{}, &kit::ops_of<ExamplePanel>, context, [&](InstanceHandle& h) {
+//         P& r = h.as<P>();
+//         kit::init_embedded<&P::button>(h, r);               // tree index 4, first child 5
+//         const kit::Install in(h);
+//         in.bind(r.detail_slot.condition, &closure_detail_shown);
+//         in.handler(r.button.activated, &on_toggle);        // handler 1
+//         in.handler(r.touch.clicked, &on_fold);             // handler 2
+//         kit::set(r.rows.model, std::move(model));
+//       });
+//     }
+//     static void on_toggle(InstanceHandle self) { kit::set(self.as<P>().expanded, !self.as<P>().expanded.get()); }
+//     static void on_fold(InstanceHandle self) { kit::set(self.as<P>().expanded, false); }
+//     ...layout_constraints, item_rect, closure_detail_shown
+//   };
+//   u32 ExampleRow::holding_index(void* panel) { return kit::holding_index<&ExamplePanel::rows>(panel); }  // 2
 #pragma once
 
 #include "ui/kit/component.h"

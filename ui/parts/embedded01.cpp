@@ -14,8 +14,8 @@ struct RowItems {
 };
 RowItems row_items(Part& p, u32 orientation) {
   const WindowPort port = kit::window_of(p.self_ref);
-  const ItemLocator image_at = kit::locator(p.self_ref, p.self_ref.first_child + 1);
-  const ItemLocator text_at = kit::locator(p.self_ref, p.self_ref.first_child + 2);
+  const ItemLocator image_at = kit::locator(p.self_ref, kit::node_of<&Part::image_item>(p.self_ref));
+  const ItemLocator text_at = kit::locator(p.self_ref, kit::node_of<&Part::text_item>(p.self_ref));
   LayoutConstraints image = kit::measure_image(p.image_item, orientation);
   const f32 fixed = orientation == 0 ? Part::kR2 : Part::kR3;
   image.max = fixed;

@@ -9,7 +9,7 @@ struct ColumnItems {
 };
 ColumnItems column_items(Embedded05& p, u32 orientation) {
   const WindowPort port = kit::window_of(p.self_ref);
-  const ItemLocator text = kit::locator(p.self_ref, p.self_ref.first_child);
+  const ItemLocator text = kit::locator(p.self_ref, kit::node_of<&Embedded05::text_item>(p.self_ref));
   return {{kit::measure_text(p.text_item, orientation),
            orientation == 0 ? Embedded05::kRuleInfoX : Embedded05::kRuleInfoY}};
 }
