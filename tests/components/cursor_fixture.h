@@ -7,7 +7,7 @@
 #pragma once
 
 #include "tests/components/cursor_host.h"
-#include "tests/kit/fixture.h"
+#include "tests/support/kit_fixture.h"
 
 namespace ui::kit_test {
 

@@ -2,7 +2,7 @@
 // the three items' rectangles, and what it needs of its context.
 #include <limits>
 
-#include "tests/kit/fixture.h"
+#include "tests/support/kit_fixture.h"
 #include "ui/components/embedded17.h"
 
 namespace ui::kit_test {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "platform/models/vec_row_source.h"
-#include "tests/kit/hosts.h"
+#include "tests/support/kit_hosts.h"
 #include "ui/components/list_view_row.h"
 #include "ui/components/list_view_sub_row.h"
 #include "ui/components/repeated_row01.h"
