@@ -5,6 +5,7 @@
 #include "platform/images/placeholder_images.h"
 #include "platform/text/strings.h"
 #include "ui/main_window/root_window.h"
+#include "ui/popup_handlers/root_inline_popups.h"
 
 namespace ui {
 namespace {
@@ -96,17 +97,17 @@ void register_root_level(const kit::Install& in, RootWindow& r) {
   in.bind(r.layout_cache_004, RootWindow::closure_193);
   in.bind(r.constraints_007, RootWindow::closure_194);
   in.bind(r.constraints_008, RootWindow::closure_195);
-  in.handler(r.callback_03, &stand_in::InlinePopup11::build_and_show);
-  in.handler(r.callback_04, &stand_in::InlinePopup02::build_and_show);
+  in.handler(r.callback_03, &InlinePopup11::build_and_show<RootWindow>);
+  in.handler(r.callback_04, &InlinePopup02::build_and_show<RootWindow>);
   kit::set(r.int_003, 0);
   in.handler(r.callback_05, RootWindow::closure_198);
-  in.handler(r.callback_06, &stand_in::InlinePopup09::build_and_show);
+  in.handler(r.callback_06, &InlinePopup09::build_and_show<RootWindow>);
   kit::set(r.cells15_image_1.image, images::load_embedded(ph::root_window_image));
   in.bind(r.constraints_009, RootWindow::closure_200);
   in.bind(r.constraints_010, RootWindow::closure_201);
-  in.handler(r.callback_09, &stand_in::InlinePopup04::build_and_show);
-  in.handler(r.callback_10, &stand_in::InlinePopup06::build_and_show);
-  in.handler(r.callback_11, &stand_in::InlinePopup12::build_and_show);
+  in.handler(r.callback_09, &InlinePopup04::build_and_show<RootWindow>);
+  in.handler(r.callback_10, &InlinePopup06::build_and_show<RootWindow>);
+  in.handler(r.callback_11, &InlinePopup12::build_and_show<RootWindow>);
   kit::set(r.timer_1_interval, u64{1000});
   kit::set(r.timer_1_running, true);
   in.handler(r.callback_12, RootWindow::closure_205);
@@ -119,7 +120,7 @@ void register_root_level(const kit::Install& in, RootWindow& r) {
   in.handler(r.callback_18, &stand_in::InlinePopup05::build_and_show);
   in.handler(r.callback_19, &stand_in::Popup17::build_and_show_2);
   in.handler(r.callback_20, &stand_in::InlinePopup07::build_and_show);
-  in.handler(r.callback_21, &stand_in::InlinePopup13::build_and_show);
+  in.handler(r.callback_21, &InlinePopup13::build_and_show<RootWindow>);
   in.handler(r.callback_22, &stand_in::InlinePopup14::build_and_show);
   in.handler(r.callback_23, RootWindow::closure_215);
   kit::set(r.cells15_image_1.title, strings::from_slice(kWindowTitle));

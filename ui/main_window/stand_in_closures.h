@@ -296,15 +296,8 @@ struct PopupBuilder {
   static void build_and_show(InstanceHandle, const A&...) {}
   static void build_and_show_2(InstanceHandle, const A&...) {}
 };
-using InlinePopup02 = PopupBuilder<>;
-using InlinePopup04 = PopupBuilder<>;
 using InlinePopup05 = PopupBuilder<>;
-using InlinePopup06 = PopupBuilder<>;
 using InlinePopup07 = PopupBuilder<>;
-using InlinePopup09 = PopupBuilder<>;
-using InlinePopup11 = PopupBuilder<>;
-using InlinePopup12 = PopupBuilder<>;
-using InlinePopup13 = PopupBuilder<CountedText>;
 using InlinePopup14 = PopupBuilder<CountedText>;
 using InlinePopup15 = PopupBuilder<>;
 using Popup17 = PopupBuilder<>;
