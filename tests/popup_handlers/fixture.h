@@ -11,6 +11,7 @@
 
 #include "platform/window/testing/recording_window.h"
 #include "tests/support/kit_fixture.h"
+#include "tests/support/stops.h"
 #include "tests/popup_handlers/root_owner.h"
 
 namespace ui::inline_test {
@@ -58,16 +59,6 @@ class InlinePopupTest : public kit_test::KitTest {
       EXPECT_FALSE(window().is_open(id));
       EXPECT_EQ(scope.delta_allocations(), 0) << "cycle " << cycle;
     }
-  }
-  // The kind of the stop that `f` ends with, or none when it returns.
-  template <class F>
-  static std::optional<StopKind> stop_of(F&& f) {
-    try {
-      f();
-    } catch (const Stop& s) {
-      return s.kind();
-    }
-    return std::nullopt;
   }
   // A cache cell given values as a new solve would give them (its binding removed, readers told).
   static void set_cache(PropertyCell<CountedArray<f32>>& cell, std::span<const f32> values) {

@@ -268,10 +268,9 @@ TEST_F(InlinePopup12Test, ANoticeOverAShortCacheStopsAndWithoutItsPopupReadsNoth
   InstanceHandle notice = notice_of(p);
   ASSERT_TRUE(notice);
   set_cache(p.layout_cache, {0, 1, 2, 3, 4, 5, 6});
-  EXPECT_EQ(stop_of([&] { (void)notice.as<IfPart59>().item.height.get(); }), StopKind::index_out_of_bounds)
-      << "element 7 missing";
+  EXPECT_STOP(StopKind::index_out_of_bounds, (void)notice.as<IfPart59>().item.height.get());  // element 7 missing
   set_cache(p.layout_cache, {0, 1, 2, 3, 4, 5});
-  EXPECT_EQ(stop_of([&] { rect_of(notice, 0); }), StopKind::index_out_of_bounds) << "element 6 missing";
+  EXPECT_STOP(StopKind::index_out_of_bounds, rect_of(notice, 0));  // element 6 missing
   EXPECT_EQ(rect_of(notice, 1).width, 0.0f) << "another item reads nothing";
 
   // The popup gone: width -28, y and height 0.

@@ -2,7 +2,7 @@
 // callback field, the popups' texts and colours over the root's window, and their close.
 #include "platform/brushes/brushes.h"
 #include "platform/window/scheme.h"
-#include "tests/kit/fixture.h"
+#include "tests/support/kit_fixture.h"
 #include "tests/main_window/fixture.h"
 #include "ui/popup_handlers/root_inline_popups.h"
 
