@@ -1,13 +1,13 @@
 // What the builders and close handlers of the inline message popups use of the component that
 // shows them (the main window). An owner type names its fields by specialising the template:
 //
-//   template <> struct InlinePopupOwner<Root> {
-//     static constexpr auto inline_popup02_id = &Root::popup_id_02;   // one PopupId per popup type
+//   template <> struct InlinePopupOwner<RootWindow> {         // ui/popup_handlers/root_inline_popups.h
+//     static constexpr auto inline_popup02_id = &RootWindow::inline_popup02_id;  // one PopupId per type
 //     ...                                        // _04, _06, _09, _11, _12, _13
-//     static constexpr auto popup17_id = &Root::popup_id_01;          // the timer popup's id
-//     static constexpr auto timer1_running = &Root::timer_1_running;  // PropertyCell<bool>
-//     static constexpr auto message_number = &Root::int_003;          // PropertyCell<i32>
-//     static constexpr auto popup_text = &Root::text_001;             // PropertyCell<CountedText>
+//     static constexpr auto popup17_id = &RootWindow::popup17_id;          // the timer popup's id
+//     static constexpr auto timer1_running = &RootWindow::timer_1_running; // PropertyCell<bool>
+//     static constexpr auto message_number = &RootWindow::int_003;         // PropertyCell<i32>
+//     static constexpr auto popup_text = &RootWindow::text_001;            // PropertyCell<CountedText>
 //   };
 //
 // The owner also leads with its window item (the placements read its width and height) and has
