@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/window/metrics.h"
 #include "tests/components/cursor_fixture.h"
 
 namespace ui::kit_test {
@@ -293,6 +294,26 @@ TEST_F(ScrollingPopupTest, ALongListOverflowsAndShowsItsBar) {
   EXPECT_GE(length, std::fmin(p->vbar_length.get(), Popup::kHandleMin)) << "not below the smaller of the two";
   EXPECT_LT(length, p->vbar_length.get());
   EXPECT_EQ(p->vhandle_pos.get(), static_cast<f32>(Popup::kHandleBase)) << "at the start";
+}
+
+// The handle's length is the same at any scale of the window, and a scale of 0 or one that is no
+// number (which the window's setter refuses; its state is written directly here) leaves it as it
+// was instead of making it no number.
+TEST_F(ScrollingPopupTest, TheHandleLengthDoesNotDependOnTheWindowsScale) {
+  const auto settled = [&] {
+    (void)p->vhandle_length.get();
+    platform::clock::advance_ms(1000);
+    return p->vhandle_length.get();
+  };
+  const f32 length = settled();
+  ASSERT_GT(length, 0.0f);
+  ASSERT_TRUE(window::set_scale_factor(internals, 2.0f));
+  EXPECT_EQ(settled(), length);
+  for (const f32 bad : {0.0f, kNaN}) {
+    SCOPED_TRACE(bad);
+    internals->state.metrics.scale_factor.write(bad);
+    EXPECT_EQ(settled(), length);
+  }
 }
 
 TEST_F(ScrollingPopupTest, TheWheelStopsAtBothEnds) {
