@@ -350,18 +350,18 @@ void Embedded04::activate(InstanceHandle part) {
 
 // --- The refresh copies -------------------------------------------------------------------------
 
-void Embedded04::refresh_if_1(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart05>::refresh(s, p); }
 void Embedded04::refresh_if_2(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart05>::refresh(s, p); }
+void Embedded04::refresh_if_3(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart05>::refresh(s, p); }
 void Embedded04::refresh_if_6(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart05>::refresh(s, p); }
-void Embedded04::refresh_if_7(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart05>::refresh(s, p); }
+void Embedded04::refresh_if_8(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart05>::refresh(s, p); }
 void Embedded04::refresh_if_9(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart05>::refresh(s, p); }
-void Embedded04::refresh_if_11(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart05>::refresh(s, p); }
-void Embedded04::refresh_if_3(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart06>::refresh(s, p); }
+void Embedded04::refresh_if_12(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart05>::refresh(s, p); }
+void Embedded04::refresh_if_1(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart06>::refresh(s, p); }
 void Embedded04::refresh_if_4(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart06>::refresh(s, p); }
 void Embedded04::refresh_if_5(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart06>::refresh(s, p); }
-void Embedded04::refresh_if_8(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart06>::refresh(s, p); }
+void Embedded04::refresh_if_7(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart06>::refresh(s, p); }
 void Embedded04::refresh_if_10(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart06>::refresh(s, p); }
-void Embedded04::refresh_if_12(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart06>::refresh(s, p); }
+void Embedded04::refresh_if_11(ConditionalSlot* s, void* p) { conditional::Site<Field, IfPart06>::refresh(s, p); }
 
 WalkResult Embedded04::walk_dynamic(Field& p, u32 local, u8 order, TreeVisitor visitor) {
   return kit::walk_part(p, local, order, visitor);
@@ -446,19 +446,19 @@ f32 Embedded04::closure_layout_width(InstanceHandle self) { return self.as<Field
 
 CountedArray<f32> Embedded04::closure_layout_cache(InstanceHandle self) {
   Field& p = self.as<Field>();
-  const kit::BoxItems<3, 2> row = row_items(p, &refresh_if_2, &refresh_if_8, 0);
+  const kit::BoxItems<3, 2> row = row_items(p, &refresh_if_8, &refresh_if_1, 0);
   const layout::BoxLayoutInput input{p.layout_width.get(), kRowSpacing, kRowPaddingBegin, kRowPaddingEnd, 0,
                                      row.data(),           row.size()};
   return layout::solve_box(input, row.ranges());
 }
 
 LayoutConstraints Embedded04::closure_row_info_h(InstanceHandle self) {
-  const kit::BoxItems<3, 2> row = row_items(self.as<Field>(), &refresh_if_11, &refresh_if_10, 0);
+  const kit::BoxItems<3, 2> row = row_items(self.as<Field>(), &refresh_if_12, &refresh_if_10, 0);
   return layout::box_info_along(row.data(), row.size(), 0, kRowInfoPadding, 0);
 }
 
 LayoutConstraints Embedded04::closure_row_info_v(InstanceHandle self) {
-  const kit::BoxItems<3, 2> row = row_items(self.as<Field>(), &refresh_if_7, &refresh_if_12, 1);
+  const kit::BoxItems<3, 2> row = row_items(self.as<Field>(), &refresh_if_2, &refresh_if_7, 1);
   return layout::box_info_across(row.data(), row.size(), {0, 0});
 }
 

@@ -178,7 +178,9 @@ struct Embedded04 {
                              &E::horizontal_constraints, &E::vertical_constraints, &E::visual_state, &E::width, &E::x,
                              &E::y, &E::set_text, &E::clear_slot, &E::reveal_slot, &E::self_ref>;
 
-  // The refresh of each call site: clear_slot's copies build IfPart05, reveal_slot's IfPart06.
+  // The refresh of each call site: clear_slot's copies (2, 3, 6, 8, 9, 12) build IfPart05,
+  // reveal_slot's (1, 4, 5, 7, 10, 11) IfPart06. Walk 6 and 5, span 9 and 4, instance 3 and 11;
+  // the row's cache 8 and 1, along it 12 and 10, across it 2 and 7.
   static void refresh_if_1(ConditionalSlot*, void*), refresh_if_2(ConditionalSlot*, void*),
       refresh_if_3(ConditionalSlot*, void*), refresh_if_4(ConditionalSlot*, void*), refresh_if_5(ConditionalSlot*, void*),
       refresh_if_6(ConditionalSlot*, void*), refresh_if_7(ConditionalSlot*, void*), refresh_if_8(ConditionalSlot*, void*),
@@ -187,8 +189,8 @@ struct Embedded04 {
 
   // Dynamic nodes: local 0 the clear button, 1 the reveal button (walk, span, instance copies).
   using dynamic_nodes =
-      kit::DynamicNodes<kit::slot<&E::clear_slot, IfPart05, &refresh_if_6, &refresh_if_1, &refresh_if_9>,
-                        kit::slot<&E::reveal_slot, IfPart06, &refresh_if_4, &refresh_if_3, &refresh_if_5>>;
+      kit::DynamicNodes<kit::slot<&E::clear_slot, IfPart05, &refresh_if_6, &refresh_if_9, &refresh_if_3>,
+                        kit::slot<&E::reveal_slot, IfPart06, &refresh_if_5, &refresh_if_4, &refresh_if_11>>;
 
   // The field's root and its five children; the input line's children follow (local 6 to 9).
   static constexpr auto item_tree() {
