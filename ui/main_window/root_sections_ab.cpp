@@ -99,6 +99,11 @@ template <class Section>
 void register_page(const kit::Install& in, Section& s, const PageClosures& c) {
   const kit::Closure<CountedArray<f32>>* cache = c.cache;
   const kit::Closure<LayoutConstraints>* con = c.constraints;
+  // B's own selection cells come first, after its parts and the two-way link.
+  if constexpr (std::is_same_v<Section, RootSectionB>) {
+    kit::set(s.bool_001, true);
+    kit::set(s.int_001, -1);
+  }
   in.bind(s.layout_cache_001, cache[0]);
   in.bind(s.constraints_001, con[0]);
   in.bind(s.constraints_002, con[1]);
@@ -186,10 +191,6 @@ void init_page(InstanceHandle section, ContextRef context, u32 tree_index, u32 f
                const PageClosures& closures) {
   kit::init_part<Section>(
       std::move(section), std::move(context), tree_index, first_child, [&](const kit::Install& in, Section& sec) {
-        if constexpr (std::is_same_v<Section, RootSectionB>) {
-          kit::set(sec.bool_001, true);
-          kit::set(sec.int_001, -1);
-        }
         // 2. Both conditions: fixed false, the root upgraded at each evaluation.
         install_table_binding<bool>(&sec.conditional_1.condition, in.weak(),
                                     &ClosureBindingBox::kConstantFalseOps<kConditionSite<Section>>);
