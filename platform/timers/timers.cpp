@@ -233,3 +233,7 @@ void reset_timer_list(bool thread_ending) noexcept {
 
 }  // namespace timers
 }  // namespace ui
+
+namespace ui {
+void TimerField::reset() noexcept { timers::drop_timer(word); }
+}  // namespace ui

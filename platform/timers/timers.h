@@ -40,6 +40,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "platform/callbacks/boxed.h"
 #include "platform/core/stop.h"
@@ -73,6 +74,18 @@ struct TimerInterval {
   u64 seconds = 0;
   u32 nanoseconds = 0;
   friend constexpr bool operator==(const TimerInterval&, const TimerInterval&) = default;
+};
+
+// The 64-bit field a component keeps for its timer: 0 while the runtime holds no timer for it,
+// otherwise the timer's id + 1. Its release (reset or destruction) drops the timer, which stops
+// it and drops its callback; a move takes the field and leaves 0.
+struct TimerField {
+  u64 word = 0;
+  TimerField() noexcept = default;
+  TimerField(TimerField&& o) noexcept : word(std::exchange(o.word, 0)) {}
+  TimerField& operator=(TimerField&&) = delete;
+  ~TimerField() { reset(); }
+  void reset() noexcept;
 };
 
 namespace timers {

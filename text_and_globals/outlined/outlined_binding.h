@@ -15,17 +15,16 @@
 //
 // Bodies are templates over the owner part's type; those that read the owner's own cells also
 // take the cells as member pointers, so each owner type names its instantiations
-// (`OutlinedBinding::text_equals_03<Embedded12, &Embedded12::p1>`). The image-row tests of
-// RepeatedRow19 (image_01 to image_03) come with that row type, whose record decides which byte
-// fields they read.
+// (`OutlinedBinding::text_equals_03<Embedded12, &Embedded12::p1>`).
 #pragma once
 
 #include <type_traits>
 
 #include "platform/handles/instance.h"
 #include "platform/text/strings.h"
-#include "runtime/properties/value_types.h"
 #include "runtime/properties/closure_binding.h"
+#include "runtime/properties/menu_entry.h"
+#include "runtime/properties/value_types.h"
 #include "text_and_globals/globals/global_context.h"
 #include "text_and_globals/outlined/integer_row_source.h"
 
@@ -91,6 +90,10 @@ CountedText own_text(const Frame<Owner>& f) {
 template <auto Cell, class Owner>
 RowSourceRc own_model(const Frame<Owner>& f) {
   return PropertyCell<RowSourceRc>::get_model(&cell_of<Cell>(*f.part));
+}
+template <auto Cell, class Owner>
+StringImageRecord own_entry(const Frame<Owner>& f) {
+  return PropertyCell<StringImageRecord>::get_tagged96(&(f.part->*Cell));
 }
 
 // The shared numeric equality: two numbers are equal when they differ by less than this. For
@@ -360,6 +363,22 @@ struct OutlinedBinding {
     const outlined::Frame<Owner> f(owner);
     const ThreeStringRecord record = PropertyCell<ThreeStringRecord>::get_three_string_record(&(f.part->*P1));
     return outlined::number_equal(static_cast<f64>(record.number), 0.0);
+  }
+
+  // One flag byte of a menu row's entry (P1 a StringImageRecord; RepeatedRow19's content layer):
+  // image_01 has_sub_entries, image_02 flag_b2, image_03 is_separator. The whole record is read
+  // (one dependency) and its clone dropped.
+  template <class Owner, auto P1>
+  static bool image_01(const InstanceWeak* owner) {
+    return menu_entry::has_sub_entries(outlined::own_entry<P1>(outlined::Frame<Owner>(owner)));
+  }
+  template <class Owner, auto P1>
+  static bool image_02(const InstanceWeak* owner) {
+    return menu_entry::flag_b2(outlined::own_entry<P1>(outlined::Frame<Owner>(owner)));
+  }
+  template <class Owner, auto P1>
+  static bool image_03(const InstanceWeak* owner) {
+    return menu_entry::is_separator(outlined::own_entry<P1>(outlined::Frame<Owner>(owner)));
   }
 
   // Model copies of an owner cell: bind_01 and bind_11 (Popup16 P1), bind_31 (Embedded03 P1),

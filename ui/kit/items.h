@@ -17,8 +17,10 @@
 
 #include "platform/callbacks/misc.h"
 #include "platform/images/image.h"
+#include "platform/models/row_source.h"
 #include "platform/window/item_kind.h"
 #include "platform/window/menu.h"
+#include "platform/window/popup_records.h"
 #include "ui/kit/item_events.h"
 #include "ui/kit/release.h"
 
@@ -318,6 +320,20 @@ struct Cells15PathRecord {
                  option_7, option_8, option_9, option_10, option_11);
   }
 };
+
+// --- Menus ----------------------------------------------------------------------------------
+
+// A menu popup's menu item: no geometry; it owns the submenu the popup shows (by its id) and
+// forwards the submenu's requests through its three slots.
+struct MenuItemRecord {
+  CallbackField<RowSourceRc(StringImageRecord)> menu_sub_menu;  // slot 1: an entry's sub-entries
+  CallbackField<void(StringImageRecord)> menu_activated;        // slot 2: an entry chosen
+  CallbackField<void(f32, f32)> menu_open_sub_popup;            // slot 3: show a submenu at a point
+  PopupId sub_popup_id = 0;                                     // the submenu shown last; 0: none
+  PropertyCell<bool> menu_flag;                                 // 1
+  void reset() { kit::release(menu_sub_menu, menu_activated, menu_open_sub_popup, menu_flag); }
+};
+inline constexpr ItemKindOps kMenuItemKind{"menu item", 18};
 
 }  // namespace ui
 

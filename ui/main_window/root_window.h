@@ -30,16 +30,6 @@
 
 namespace ui {
 
-// A timer field: 0 while the runtime holds no timer for it, otherwise the timer's id plus 1.
-// Released through timers::drop_timer, which stops the timer and drops its callback.
-struct TimerField {
-  u64 word = 0;
-  TimerField() noexcept = default;
-  TimerField(TimerField&& o) noexcept : word(std::exchange(o.word, 0)) {}
-  ~TimerField() { reset(); }
-  void reset() noexcept { timers::drop_timer(word); }
-};
-
 struct RootWindow : RootWindowGlobals, RootWindowClosures {
   Cells15ImageRecord cells15_image_1;  // the window's item; its image cell is the window's image
   Cells6Record cells6_1;
