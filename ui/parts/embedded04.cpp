@@ -6,6 +6,7 @@
 #include "platform/window/metrics.h"
 #include "ui/components/field_clear_icon.h"
 #include "ui/components/field_reveal_icon.h"
+#include "ui/popup_handlers/inline_popup08.h"
 
 namespace ui {
 namespace {
@@ -120,10 +121,6 @@ CountedText flag_text(bool v) { return v ? kit::static_text<"true">() : kit::sta
 }  // namespace
 
 // --- The input line's closures ----------------------------------------------------------------
-
-void InputLinePart::on_popup_area(InstanceHandle line, const EventPoint& at) { show_context_menu(std::move(line), at); }
-
-void InputLinePart::show_context_menu(InstanceHandle, const EventPoint&) {}
 
 void InputLinePart::watch(InstanceHandle) {}
 
@@ -271,7 +268,7 @@ void InputLinePart::init(InstanceHandle line, ContextRef context, u32 tree_index
     li.bind(l.placeholder_item.width, &Line::closure_placeholder_width);
 
     li.bind(l.popup_area.enabled, &Line::closure_popup_area_enabled);
-    li.handler(l.popup_area.popup_requested, &Line::on_popup_area);
+    li.handler(l.popup_area.popup_requested, &InlinePopup08::build_and_show);
     li.handler(l.text_input.accepted, &Line::on_accepted_event);
     li.bind(l.text_input.color, &Line::closure_text_paint);
     li.handler(l.text_input.cursor_moved, &Line::on_cursor_moved);

@@ -91,15 +91,11 @@ struct InputLinePart {
   static void init(InstanceHandle line, ContextRef context, u32 tree_index, u32 first_child);
 
   // Handlers (each receives the input-line handle).
-  static void on_popup_area(InstanceHandle line, const EventPoint& at);
   static void on_accepted_event(InstanceHandle line);
   static void on_cursor_moved(InstanceHandle line, const EventPoint& at);
   static void on_edited_event(InstanceHandle line);
   static u32 on_key_pressed_event(InstanceHandle line, const KeyEvent& event);
   static u32 on_key_released_event(InstanceHandle line, const KeyEvent& event);
-  // The context menu's builder: receives the point of the click. Shows nothing yet; the menu
-  // popup is built here once it exists.
-  static void show_context_menu(InstanceHandle line, const EventPoint& at);
   // The window's watch over the line, run by the window at its steps.
   static void watch(InstanceHandle line);
 
