@@ -2,7 +2,7 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<ComponentType01>("ComponentType01"));
+static_assert(tree::checks_against_row<ComponentType01, "ComponentType01">());
 
 InstanceHandle ComponentType01::make_counted(ComponentType01&& built) {
   return ui::make_counted(std::move(built), &kit::ops_of<ComponentType01>);
@@ -18,6 +18,5 @@ LayoutConstraints* ComponentType01::layout_constraints(LayoutConstraints* out, I
   return out;
 }
 
-ItemRect* ComponentType01::item_rect(ItemRect* out, InstanceRef, u32) { return tree::rect_zero(out); }
 
 }  // namespace ui

@@ -41,7 +41,7 @@ struct ComponentType01 {
   static void set_handler(CallbackField<void()>& activated, HandlerRecord<void()> handler);
 
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef self, u32 orientation);
-  static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);
+  static constexpr auto item_rect = SharedComponentOps::zero_rect;  // (0, 0, 0, 0) for every item
 };
 
 }  // namespace ui

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<IfPart52>("IfPart52"));
+static_assert(tree::checks_against_row<IfPart52, "IfPart52">());
 
 namespace {
 LayoutConstraints measure(IfPart52& r, u32 orientation) {
@@ -46,7 +46,7 @@ LayoutConstraints* IfPart52::layout_constraints(LayoutConstraints* out, Instance
   return out;
 }
 
-ItemRect* IfPart52::item_rect(ItemRect* out, InstanceRef self, u32 item) {
+ItemRect* IfPart52::rect_of_item(ItemRect* out, InstanceRef self, u32 item) {
   if (item != 0) return tree::rect_zero(out);
   IfPart52& r = self.as<IfPart52>();
   const f32 h = r.label.height.get();

@@ -31,7 +31,9 @@ struct IfPart52 {
 
   static Result<InstanceHandle> create(InstanceWeak parent);
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef self, u32 orientation);
-  static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);
+  // {x, y, width, height} of item 0 (read height, width, x, y); zero for any other.
+  static ItemRect* rect_of_item(ItemRect* out, InstanceRef self, u32 item);
+  static constexpr tree::TableMember<tree::RectMember::cells, &rect_of_item> item_rect{};
   static constexpr auto item_role = SharedItemRole::text_root;
   static bool item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out);
 

@@ -13,7 +13,7 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<Popup16>("Popup16"));
+static_assert(tree::checks_against_row<Popup16, "Popup16">());
 
 namespace {
 
@@ -222,7 +222,7 @@ Paint Popup16::bind_layer_b_paint_4(InstanceHandle self) { return kit::solid(kPa
 
 // --- Item operations ---------------------------------------------------------------------------
 
-ItemRect* Popup16::item_rect(ItemRect* out, InstanceRef self, u32 item) {
+ItemRect* Popup16::rect_of_items(ItemRect* out, InstanceRef self, u32 item) {
   if (item != 0 && item != 1 && item != 3 && item != 4 && item != 6) return tree::rect_zero(out);
   Popup16& p = self.as<P16>();
   const f32 height = p.root.height.get();

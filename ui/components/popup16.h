@@ -156,10 +156,18 @@ struct Popup16 {
   static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index) {
     return tree::walk_nodes<dynamic_nodes>(record, dynamic_index, order, visitor);
   }
+  static DynamicSpan dynamic_span(InstanceRef self, u32 dynamic_index) {
+    return tree::span_of_nodes<dynamic_nodes>(self.data, dynamic_index);
+  }
+  static void dynamic_instance(InstanceRef self, u32 dynamic_index, u64 row, InstanceWeak* out) {
+    tree::instance_of_nodes<dynamic_nodes>(self.data, dynamic_index, row, out);
+  }
   static void parent_link(InstanceRef, ItemWeak*) {}  // a popup has no parent item
   static constexpr auto layout_constraints =
       &SharedLayout::cells<&Popup16::layout_info_horizontal, &Popup16::layout_info_vertical>;
-  static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);
+  // (0, 0, width, height) for the items that cover the popup, height read first; zero otherwise.
+  static ItemRect* rect_of_items(ItemRect* out, InstanceRef self, u32 item);
+  static constexpr tree::TableMember<tree::RectMember::cells, &rect_of_items> item_rect{};
 };
 
 // The entries of a menu adapter as this popup's rows.

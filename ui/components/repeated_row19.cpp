@@ -12,7 +12,7 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<RepeatedRow19>("RepeatedRow19"));
+static_assert(tree::checks_against_row<RepeatedRow19, "RepeatedRow19">());
 
 namespace {
 using Row = RepeatedRow19;
@@ -273,8 +273,6 @@ ItemRect* RepeatedRow19::item_rect(ItemRect* out, InstanceRef self, u32 item) {
   }
   return out;
 }
-
-u32 RepeatedRow19::item_role(InstanceRef, u32 item) { return item == 8 || item == 12 ? 12 : 0; }
 
 bool RepeatedRow19::item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out) {
   if (kind != 12) return false;

@@ -207,10 +207,16 @@ struct RepeatedRow19 {
   static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index) {
     return tree::walk_nodes<dynamic_nodes>(record, dynamic_index, order, visitor);
   }
+  static DynamicSpan dynamic_span(InstanceRef self, u32 dynamic_index) {
+    return tree::span_of_nodes<dynamic_nodes>(self.data, dynamic_index);
+  }
+  static void dynamic_instance(InstanceRef self, u32 dynamic_index, u64 row, InstanceWeak* out) {
+    tree::instance_of_nodes<dynamic_nodes>(self.data, dynamic_index, row, out);
+  }
   static constexpr auto row_index_op = &SharedRowIndex::cell<&RepeatedRow19::row_index>;
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef self, u32 orientation);
   static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);
-  static u32 item_role(InstanceRef self, u32 item);
+  static constexpr auto item_role = SharedItemRole::mapped<"items 8, 12: 12">;
   static bool item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out);
 };
 

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<RepeatedRow20>("RepeatedRow20"));
+static_assert(tree::checks_against_row<RepeatedRow20, "RepeatedRow20">());
 
 namespace {
 using Row = RepeatedRow20;
@@ -97,10 +97,6 @@ LayoutConstraints* RepeatedRow20::layout_constraints(LayoutConstraints* out, Ins
   zero_size(self.as<Row>());
   *out = {kit::kBaseConstraints.max, kit::kBaseConstraints.max_percent, 0, 0, 0, 0};
   return out;
-}
-
-ItemRect* RepeatedRow20::item_rect(ItemRect* out, InstanceRef self, u32 item) {
-  return SharedRect::root_cells<&Row::x, &Row::y, &Row::width, &Row::height>(out, self, item);
 }
 
 }  // namespace ui

@@ -54,7 +54,8 @@ struct RepeatedRow20 {
 
   static constexpr auto row_index_op = &SharedRowIndex::cell<&RepeatedRow20::row_index>;
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef self, u32 orientation);
-  static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);
+  // Item 0: {x, y, width, height}; any other item the zero rectangle.
+  static constexpr auto item_rect = SharedRect::root_cells<&R::x, &R::y, &R::width, &R::height>;
 };
 
 }  // namespace ui
