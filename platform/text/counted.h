@@ -191,6 +191,12 @@ class CountedArray {
 
   static void release_header(CountedHeader* h) {
     if (!counted::release_ref(h)) return;
+    destroy_block(h);
+  }
+  // The last release: the elements, then the block. Kept out of line: inlined into a caller that
+  // holds the shared empty header (which never gets here), the compiler would take the element
+  // loop for a read past that header.
+  [[gnu::noinline]] static void destroy_block(CountedHeader* h) {
     if constexpr (!std::is_trivially_destructible_v<T>) {
       T* elems = counted::elements<T>(h);
       for (u64 i = 0; i < h->length; ++i) elems[i].~T();
