@@ -26,7 +26,6 @@
 
 #include "platform/callbacks/callbacks.h"
 #include "runtime/properties/property_cell.h"
-#include "runtime/repeater/row_repeater.h"
 #include "runtime/tree/members.h"
 #include "runtime/tree/self_ref.h"
 
@@ -55,13 +54,6 @@ inline void release_one(ParentedSelfRefBlock& block) {
   block.self.reset();
   block.parent.reset();
   block.context.reset();
-}
-
-// A repeater: its own drop (listener, instances, storage, model and dirty cells), then an empty
-// repeater in its place for the member's destructor.
-inline void release_one(RowRepeater& repeater) {
-  repeater.~RowRepeater();
-  new (&repeater) RowRepeater();
 }
 
 template <class F>
