@@ -23,6 +23,7 @@
 #include "platform/timers/timers.h"
 #include "platform/window/self_handler.h"
 #include "runtime/properties/menu_entry.h"
+#include "runtime/properties/scoped_read.h"
 #include "runtime/repeater/row_repeater.h"
 #include "runtime/tree/cell_members.h"
 #include "ui/kit/kit.h"
@@ -111,6 +112,11 @@ struct Popup16 {
   static Result<InstanceHandle> create(ContextRef context);
   static void show_popup(InstanceHandle self);
   static void update_timer(Popup16& rec);
+  // The scoped reads of the timer's two cells, made with a given binding current (the watch that
+  // runs update_timer), so that the watch comes to depend on them. Captured: the popup's own
+  // InstanceWeak.
+  static constexpr auto read_cell_13 = &CurrentBindingScope::read_cell<&Popup16::timer_running>;
+  static constexpr auto read_cell_23 = &CurrentBindingScope::read_cell<&Popup16::timer_interval_ms>;
   static void timer_tick(InstanceWeak& popup);
   static void clear_flag_and_dispatch(Popup16& rec, const StringImageRecord& entry, f32 y, i32 index);
 

@@ -64,13 +64,16 @@ void Popup16::watch_size(InstanceHandle self) { size_to_layout(self.as<P16>()); 
 // --- The hover timer ---------------------------------------------------------------------------
 
 void Popup16::update_timer(Popup16& p) {
+  // The reads go to whoever runs this: the watch's evaluation, or nobody (the show step).
+  BindingBox* const reader = current_binding();
   // 1. Stopped while not running, started or not.
-  if (!p.timer_running.get()) {
+  if (!read_cell_13(&CurrentBindingScope::kKey, reader, &p.self_ref.self)) {
     timers::stop(p.timer.word);
     return;
   }
   // 2, 3. A timer running with this interval keeps its countdown.
-  const TimerInterval interval = timers::from_milliseconds(p.timer_interval_ms.get());
+  const TimerInterval interval =
+      timers::from_milliseconds(read_cell_23(&CurrentBindingScope::kKey, reader, &p.self_ref.self));
   if (timers::is_running(p.timer.word) && timers::interval(p.timer.word) == interval) return;
   // 4.
   if (!tree::is_set(p.self_ref)) panic::unwrap_none("menu popup self reference not set");
