@@ -16,6 +16,7 @@
 #include "platform/window/faults.h"
 #include "platform/window/headless_window.h"
 #include "ui/main_window/root_window.h"
+#include "tests/support/stops.h"
 
 namespace ui::main_window_test {
 
@@ -47,16 +48,7 @@ class MainWindowTest : public ::testing::Test {
   InstanceHandle root;
 };
 
-// Runs the stop-raising expression and answers the stop's kind (a test failure without a stop).
-template <class F>
-StopKind stop_kind_of(F&& f) {
-  try {
-    f();
-  } catch (const Stop& s) {
-    return s.kind();
-  }
-  ADD_FAILURE() << "no stop";
-  return StopKind::unwrap_none;
-}
+// The kind of the stop an expression ends with, or none when it returns.
+using test_support::stop_kind_of;
 
 }  // namespace ui::main_window_test

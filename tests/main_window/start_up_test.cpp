@@ -2,6 +2,7 @@
 // leaving nothing behind.
 #include "platform/window/event_loop.h"
 #include "tests/main_window/fixture.h"
+#include "tests/support/stops.h"
 
 namespace ui::main_window_test {
 namespace {
@@ -89,14 +90,14 @@ TEST_F(MainWindowTest, AStateHandleThatCannotBeMadeStopsCleanly) {
     SCOPED_TRACE(n);
     platform::FaultScope faults;
     faults->stop_init_subrecord_at = n;
-    bool stopped = false;
-    try {
+    const std::optional<StopKind> stop = test_support::stop_kind_of([] {
       Result<InstanceHandle> made = RootWindow::new_window();
       EXPECT_TRUE(made);
-    } catch (const Stop& s) {
-      EXPECT_EQ(s.kind(), StopKind::with_static_message);
-      stopped = true;
+    });
+    if (stop) {
+      EXPECT_EQ(*stop, StopKind::with_static_message);
     }
+    const bool stopped = stop.has_value();
     timers::reset_timer_list();  // the list's own storage, which a started timer made
     EXPECT_EQ(counters.delta_allocations(), 0);
     EXPECT_EQ(misc::live_subrecords(), subrecords);

@@ -5,6 +5,7 @@
 #include "platform/models/vec_row_source.h"
 #include "platform/text/strings.h"
 #include "tests/main_window/fixture.h"
+#include "tests/support/stops.h"
 
 namespace ui::main_window_test {
 namespace {
@@ -124,13 +125,7 @@ TEST_F(TreeTest, LookupsPastTheTreeOrOfADynamicNodeStop) {
 TEST_F(TreeTest, DynamicIndicesPastTheListStopWithTheIndex) {
   for (u32 d : {166u, 1000u}) {
     SCOPED_TRACE(d);
-    try {
-      span(d);
-      ADD_FAILURE() << "no stop";
-    } catch (const Stop& s) {
-      EXPECT_EQ(s.kind(), StopKind::with_formatted_message);
-      EXPECT_NE(std::string_view(s.what()).find(std::to_string(d)), std::string_view::npos);
-    }
+    EXPECT_STOP_TEXT(StopKind::with_formatted_message, std::to_string(d), span(d));
     EXPECT_EQ(stop_kind_of([&] { instance(d, 0); }), StopKind::with_formatted_message);
     EXPECT_EQ(stop_kind_of([&] { RootWindow::walk_dynamic(&w(), 0, LevelVisitor{}.visitor(), d); }),
               StopKind::with_formatted_message);

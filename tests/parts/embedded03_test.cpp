@@ -9,18 +9,12 @@
 #include "platform/callbacks/misc.h"
 #include "platform/window/metrics.h"
 #include "tests/parts/table_fixture.h"
+#include "tests/support/stops.h"
 
 namespace ui::kit_test {
 namespace {
 
-std::optional<StopKind> stop_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Stop& s) {
-    return s.kind();
-  }
-  return std::nullopt;
-}
+using test_support::stop_kind_of;
 
 class TableTest : public TableFixture {
  protected:
@@ -60,7 +54,7 @@ TEST_F(KitTest, DefaultTableRecordStartsAtZeroWithEmptyCaches) {
     EXPECT_EQ(t.sort_column.get(), 0);
     EXPECT_EQ(t.body_layout.get().size(), 0u);
     EXPECT_EQ(t.list_constraints_h.get(), LayoutConstraints::INITIAL);
-    EXPECT_EQ(stop_of([&] { kit::cache_at(t.body_layout, 1); }), StopKind::index_out_of_bounds);
+    EXPECT_EQ(stop_kind_of([&] { kit::cache_at(t.body_layout, 1); }), StopKind::index_out_of_bounds);
     EXPECT_FALSE(tree::is_set(t.self_ref));
   }
   EXPECT_EQ(misc::live_subrecords(), subrecords) << "the never-initialised record goes whole";
