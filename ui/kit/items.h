@@ -58,7 +58,9 @@ struct Cells4ArraysRecord {
   PropertyCell<f32> border_width;    // 2
   PropertyCell<f32> border_radius;   // 3
   PropertyCell<Paint> border_color;  // 4
-  void reset() { kit::release(background, border_width, border_radius, border_color); }
+  using R = Cells4ArraysRecord;
+  using fields = kit::Fields<&R::background, &R::border_width, &R::border_radius, &R::border_color>;
+  void reset() { kit::release_fields(*this); }
 };
 
 // Pointer area: eight cells, then five callback slots.
@@ -78,10 +80,9 @@ struct Cells8CallbacksRecord {
   CallbackField<u32(ScrollEvent)> scroll_event;     // slot 5: the wheel; 1 when used, 0 when not
   ItemRuntimeSlot window_state = {};
   u8 window_byte = 0;
-  void reset() {
-    kit::release(enabled, pressed, hovered, cell_4, cell_5, pointer_x, pointer_y, cell_8, clicked, slot_2, moved,
-                 pointer_event, scroll_event);
-  }
+  using R = Cells8CallbacksRecord;
+  using fields = kit::Fields<&R::enabled, &R::pressed, &R::hovered, &R::cell_4, &R::cell_5, &R::pointer_x, &R::pointer_y, &R::cell_8, &R::clicked, &R::slot_2, &R::moved, &R::pointer_event, &R::scroll_event, &R::window_state, &R::window_byte>;
+  void reset() { kit::release_fields(*this); }
 };
 
 // The window's own part of a key scope: three words, zero when built, handed back through
@@ -107,10 +108,9 @@ struct CellsVecRecord {
   CallbackField<void()> slot_6;
   CallbackField<void()> slot_7;
   KeyScopeRuntimePart runtime_part;
-  void reset() {
-    kit::release(enabled, has_focus, cell_3, cell_4, key_event, key_released, slot_3, slot_4, focus_changed, slot_6,
-                 slot_7, runtime_part);
-  }
+  using R = CellsVecRecord;
+  using fields = kit::Fields<&R::enabled, &R::has_focus, &R::cell_3, &R::cell_4, &R::key_event, &R::key_released, &R::slot_3, &R::slot_4, &R::focus_changed, &R::slot_6, &R::slot_7, &R::runtime_part>;
+  void reset() { kit::release_fields(*this); }
 };
 
 // Text.
@@ -124,15 +124,17 @@ struct Cells10StringRecord {
   PropertyCell<i32> text_option_1;  // 7
   PropertyCell<i32> text_option_2;  // 8
   u64 item_block[2] = {};           // never read or written by a component, not dropped
-  void reset() {
-    kit::release(width, height, text, font_size, font_weight, color, text_option_1, text_option_2);
-  }
+  using R = Cells10StringRecord;
+  using fields = kit::Fields<&R::width, &R::height, &R::text, &R::font_size, &R::font_weight, &R::color, &R::text_option_1, &R::text_option_2, &R::item_block>;
+  void reset() { kit::release_fields(*this); }
 };
 
 // One paint (a rule).
 struct Cells1PaintRecord {
   PropertyCell<Paint> paint;  // 1
-  void reset() { kit::release(paint); }
+  using R = Cells1PaintRecord;
+  using fields = kit::Fields<&R::paint>;
+  void reset() { kit::release_fields(*this); }
 };
 
 // Small image: source, width, height, two cells, colour.
@@ -144,7 +146,9 @@ struct Cells6ImageRecord {
   PropertyCell<i32> cell_5;      // 5
   PropertyCell<Paint> colorize;  // 6
   u64 window_state[2] = {};
-  void reset() { kit::release(image, width, height, cell_4, cell_5, colorize); }
+  using R = Cells6ImageRecord;
+  using fields = kit::Fields<&R::image, &R::width, &R::height, &R::cell_4, &R::cell_5, &R::colorize, &R::window_state>;
+  void reset() { kit::release_fields(*this); }
 };
 
 // Image: source, four cells, colour, eight cells.
@@ -163,10 +167,9 @@ struct Cells14ImageRecord {
   PropertyCell<i32> cell_12;          // 12
   PropertyCell<f32> cell_13;          // 13
   PropertyCell<f32> cell_14;          // 14
-  void reset() {
-    kit::release(image, width, height, cell_4, cell_5, colorize, cell_7, cell_8, natural_width, natural_height, cell_11,
-                 cell_12, cell_13, cell_14);
-  }
+  using R = Cells14ImageRecord;
+  using fields = kit::Fields<&R::image, &R::width, &R::height, &R::cell_4, &R::cell_5, &R::colorize, &R::cell_7, &R::cell_8, &R::natural_width, &R::natural_height, &R::cell_11, &R::cell_12, &R::cell_13, &R::cell_14>;
+  void reset() { kit::release_fields(*this); }
 };
 
 // Shadow: three lengths, a colour, a fourth length (the blur).
@@ -177,7 +180,9 @@ struct Cells5Record {
   PropertyCell<Color> color;   // 4
   PropertyCell<f32> blur;      // 5
   ItemRuntimeSlot window_state = {};
-  void reset() { kit::release(radius, offset_x, offset_y, color, blur); }
+  using R = Cells5Record;
+  using fields = kit::Fields<&R::radius, &R::offset_x, &R::offset_y, &R::color, &R::blur, &R::window_state>;
+  void reset() { kit::release_fields(*this); }
 };
 
 // Clip: five numeric cells, the window's words, then the clip flag (cell 6).
@@ -189,14 +194,18 @@ struct Cells6Record {
   PropertyCell<f32> cell_5;  // 5
   ItemRuntimeSlot window_state = {};
   PropertyCell<bool> flag;  // 6
-  void reset() { kit::release(cell_1, cell_2, cell_3, cell_4, cell_5, flag); }
+  using R = Cells6Record;
+  using fields = kit::Fields<&R::cell_1, &R::cell_2, &R::cell_3, &R::cell_4, &R::cell_5, &R::window_state, &R::flag>;
+  void reset() { kit::release_fields(*this); }
 };
 
 // A wrapper item with one cell (an opacity or an animated value).
 struct Cell1Record {
   PropertyCell<f32> value;  // 1
   ItemRuntimeSlot window_state = {};
-  void reset() { kit::release(value); }
+  using R = Cell1Record;
+  using fields = kit::Fields<&R::value, &R::window_state>;
+  void reset() { kit::release_fields(*this); }
 };
 
 // The window's own item, the root of a window or popup: fifteen cells.
@@ -217,10 +226,9 @@ struct Cells15ImageRecord {
   PropertyCell<i32> cell_14;           // 14
   PropertyCell<i32> cell_15;           // 15
   ItemRuntimeSlot window_state = {};
-  void reset() {
-    kit::release(width, height, cell_3, cell_4, cell_5, background, title, cell_8, cell_9, cell_10, cell_11, image,
-                 text_b, cell_14, cell_15);
-  }
+  using R = Cells15ImageRecord;
+  using fields = kit::Fields<&R::width, &R::height, &R::cell_3, &R::cell_4, &R::cell_5, &R::background, &R::title, &R::cell_8, &R::cell_9, &R::cell_10, &R::cell_11, &R::image, &R::text_b, &R::cell_14, &R::cell_15, &R::window_state>;
+  void reset() { kit::release_fields(*this); }
 };
 
 // The window's state handle of a viewport: made by misc::init_subrecord when the record is built
@@ -260,7 +268,9 @@ struct CellsBoxedRecord {
   CallbackField<void()> viewport_moved;
   ViewportStateHandle state;
   ItemRuntimeSlot window_state = {};
-  void reset() { kit::release(viewport_x, viewport_y, viewport_width, viewport_height, cell_5, viewport_moved, state); }
+  using R = CellsBoxedRecord;
+  using fields = kit::Fields<&R::viewport_x, &R::viewport_y, &R::viewport_width, &R::viewport_height, &R::cell_5, &R::viewport_moved, &R::state, &R::window_state>;
+  void reset() { kit::release_fields(*this); }
 };
 
 // A list row's own item: the detail text with its flags, an enabled byte, and the callback the
@@ -269,7 +279,9 @@ struct Cells2CallbackRecord {
   PropertyCell<StringWithTwoScalars> detail;  // 1
   PropertyCell<bool> enabled;                 // 2
   CallbackField<void()> callback;
-  void reset() { kit::release(detail, enabled, callback); }
+  using R = Cells2CallbackRecord;
+  using fields = kit::Fields<&R::detail, &R::enabled, &R::callback>;
+  void reset() { kit::release_fields(*this); }
 };
 
 // A menu entry: the window's words, the label, the activation callback, three flags (the first is
@@ -284,7 +296,9 @@ struct Cells6CallbackRecord {
   PropertyCell<Image> image;         // 5
   PropertyCell<CountedText> text_b;  // 6
   ItemRuntimeSlot window_data = {};
-  void reset() { kit::release(text, activated, flag_a, flag_b, flag_c, image, text_b); }
+  using R = Cells6CallbackRecord;
+  using fields = kit::Fields<&R::window_state, &R::text, &R::activated, &R::flag_a, &R::flag_b, &R::flag_c, &R::image, &R::text_b, &R::window_data>;
+  void reset() { kit::release_fields(*this); }
 };
 
 // How the window's menus read a Cells6CallbackRecord entry: its label, its first flag, and its
@@ -315,10 +329,9 @@ struct Cells15PathRecord {
   PropertyCell<i32> option_10;             // 14
   PropertyCell<bool> option_11;            // 15
   u64 item_block[2] = {};                  // never read or written by a component, not dropped
-  void reset() {
-    kit::release(outline, fill, option_1, stroke, stroke_width, option_2, option_3, option_4, option_5, option_6,
-                 option_7, option_8, option_9, option_10, option_11);
-  }
+  using R = Cells15PathRecord;
+  using fields = kit::Fields<&R::outline, &R::fill, &R::option_1, &R::stroke, &R::stroke_width, &R::option_2, &R::option_3, &R::option_4, &R::option_5, &R::option_6, &R::option_7, &R::option_8, &R::option_9, &R::option_10, &R::option_11, &R::item_block>;
+  void reset() { kit::release_fields(*this); }
 };
 
 // --- Menus ----------------------------------------------------------------------------------

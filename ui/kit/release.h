@@ -10,7 +10,8 @@
 // them from its destructor (or reset), and the members' own destructors then find them empty. The
 // list is checked against the record when the release is compiled: the listed fields must be the
 // record's own, in declared order, and lie one after another from offset 0 to the record's end
-// with nothing between them but alignment padding, the self-reference block last. A field left
+// with nothing between them but alignment padding, the self-reference block last (in a record
+// that has one; the native item records end with the window's own words). A field left
 // out of the list (or listed out of order) therefore does not compile; only a field small enough
 // to sit wholly inside the padding before the next one (a 4-byte id before an 8-byte cell) would
 // not be seen, and the generated records keep none there.
@@ -45,6 +46,13 @@ void release_one(CallbackField<Sig>& field) {
   BoxedObject handler = field.take();
 }
 
+// Counted values held outside cells: their count goes back here.
+template <class T>
+void release_one(CountedArray<T>& array) {
+  const CountedArray<T> gone(std::move(array));
+}
+inline void release_one(CountedText& text) { const CountedText gone(std::move(text)); }
+
 // The self-reference blocks: self, (parent,) then the context.
 inline void release_one(SelfRefBlock& block) {
   block.self.reset();
@@ -62,10 +70,13 @@ void release_one(F& field) {
   field.reset();
 }
 
-// Plain numbers (ids, flags kept outside cells) hold nothing to release.
+// Plain numbers (ids, flags kept outside cells) and the window's own words hold nothing to release.
 template <class F>
   requires std::is_arithmetic_v<F>
 void release_one(F&) noexcept {}
+template <class F, usize N>
+  requires std::is_arithmetic_v<F>
+void release_one(F (&)[N]) noexcept {}
 
 template <class... Fields>
 void release(Fields&... fields) {
@@ -92,9 +103,14 @@ template <auto One>
 struct LastOf<One> {
   static constexpr auto value = One;
 };
+// A component or part record ends with its self-reference block; an item record has none.
 template <class C, auto... M>
 consteval bool self_block_last(Fields<M...>) {
-  return SelfBlock<tree::MemberType<LastOf<M...>::value>>;
+  if constexpr (requires { &C::self_ref; }) {
+    return SelfBlock<tree::MemberType<LastOf<M...>::value>>;
+  } else {
+    return true;
+  }
 }
 // The listed fields lie one after another, in list order, from 0 to the record's end.
 template <class C, auto... M>

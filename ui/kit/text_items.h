@@ -33,10 +33,9 @@ struct Cells16StringsRecord {
   PropertyCell<f32> cell_15;        // 15
   PropertyCell<f32> cell_16;        // 16
   ItemRuntimeSlot window_state = {};
-  void reset() {
-    kit::release(width, height, text, font_size, font_weight, color, cell_7, cell_8, text_b, cell_10, cell_11, cell_12,
-                 cell_13, paint_b, cell_15, cell_16);
-  }
+  using R = Cells16StringsRecord;
+  using fields = kit::Fields<&R::width, &R::height, &R::text, &R::font_size, &R::font_weight, &R::color, &R::cell_7, &R::cell_8, &R::text_b, &R::cell_10, &R::cell_11, &R::cell_12, &R::cell_13, &R::paint_b, &R::cell_15, &R::cell_16, &R::window_state>;
+  void reset() { kit::release_fields(*this); }
 };
 inline constexpr ItemKindOps kLabelKind{"label", 15};
 
@@ -48,7 +47,9 @@ struct PopupAreaRecord {
   CallbackField<void(EventPoint)> popup_requested;  // slot 3
   PopupId popup_id = 0;                             // 0: none shown
   PropertyCell<bool> enabled;
-  void reset() { kit::release(slot_1, slot_2, popup_requested, enabled); }
+  using R = PopupAreaRecord;
+  using fields = kit::Fields<&R::slot_1, &R::slot_2, &R::popup_requested, &R::popup_id, &R::enabled>;
+  void reset() { kit::release_fields(*this); }
 };
 inline constexpr ItemKindOps kPopupAreaKind{"popup area", 16};
 
@@ -88,13 +89,9 @@ struct TextInputRecord {
   PropertyCell<CountedText> preedit;    // 25
   PropertyCell<i32> cell_26;            // 26
   CountedArray<u32> window_data;        // the window's; released with the record
-  void reset() {
-    kit::release(text, cell_2, font_size, font_weight, cell_5, color, selection_color, selection_text, cell_9,
-                 cell_10, cell_11, input_type, cell_13, width, height, cursor_position, anchor_position, cursor_width,
-                 cell_19, cell_20, has_focus, enabled, accepted, cursor_moved, edited, key_pressed, key_released,
-                 single_line, read_only, preedit, cell_26);
-    window_data = CountedArray<u32>();
-  }
+  using R = TextInputRecord;
+  using fields = kit::Fields<&R::text, &R::cell_2, &R::font_size, &R::font_weight, &R::cell_5, &R::color, &R::selection_color, &R::selection_text, &R::cell_9, &R::cell_10, &R::cell_11, &R::input_type, &R::cell_13, &R::width, &R::height, &R::cursor_position, &R::anchor_position, &R::cursor_width, &R::cell_19, &R::cell_20, &R::has_focus, &R::enabled, &R::accepted, &R::cursor_moved, &R::edited, &R::key_pressed, &R::key_released, &R::single_line, &R::read_only, &R::preedit, &R::cell_26, &R::window_data>;
+  void reset() { kit::release_fields(*this); }
 };
 
 // How the window reads and writes a text input's text: cell 1, a tracked read; a write goes
