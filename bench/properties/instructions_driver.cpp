@@ -3,6 +3,7 @@
 // measured_steps).
 //
 //   properties_instructions chain 1000 200   // prints "chain/1000 steps=200 evaluations=199800"
+//   properties_instructions clean_read 2 1000  // one read per step (the size is not used)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,7 +34,8 @@ int run(const char* name, unsigned long n, int steps) {
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s chain|fanout|cellx <size> <steps>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s chain|fanout|cellx|unbound_read|clean_read|equal_write <size> <steps>\n",
+                 argv[0]);
     return 2;
   }
   const unsigned long n = std::strtoul(argv[2], nullptr, 10);
@@ -46,6 +48,9 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[1], "chain") == 0) return run<Chain>("chain", n, steps);
   if (std::strcmp(argv[1], "fanout") == 0) return run<Fanout>("fanout", n, steps);
   if (std::strcmp(argv[1], "cellx") == 0) return run<Cellx>("cellx", n, steps);
+  if (std::strcmp(argv[1], "unbound_read") == 0) return run<UnboundRead>("unbound_read", n, steps);
+  if (std::strcmp(argv[1], "clean_read") == 0) return run<CleanRead>("clean_read", n, steps);
+  if (std::strcmp(argv[1], "equal_write") == 0) return run<EqualWrite>("equal_write", n, steps);
   std::fprintf(stderr, "unknown shape %s\n", argv[1]);
   return 2;
 }

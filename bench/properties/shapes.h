@@ -129,4 +129,42 @@ class Cellx {
   std::unique_ptr<Layer[]> layers_;
 };
 
+// The operations that must cost next to nothing: each step is one of them, on one cell.
+class UnboundRead {
+ public:
+  explicit UnboundRead(u64) : cell_(42) {}
+  i32 step(i32) { return get(cell_); }
+  u64 evaluations_per_step() const { return 1; }
+
+ private:
+  Cell cell_;
+};
+
+class CleanRead {
+ public:
+  explicit CleanRead(u64) : owner_(make_counted(Owner{}, owner_ops())), cell_(std::make_unique<Cell>()) {
+    bind(owner_, cell_.get(), cell_.get(), [](InstanceHandle) { return 42; });
+    (void)get(*cell_);
+  }
+  i32 step(i32) { return get(*cell_); }
+  u64 evaluations_per_step() const { return 1; }
+
+ private:
+  InstanceHandle owner_;
+  std::unique_ptr<Cell> cell_;
+};
+
+class EqualWrite {
+ public:
+  explicit EqualWrite(u64) : cell_(42) {}
+  i32 step(i32) {
+    PropertyCell<i32>::set_i32(&cell_, 42);
+    return 0;
+  }
+  u64 evaluations_per_step() const { return 1; }
+
+ private:
+  Cell cell_;
+};
+
 }  // namespace ui::bench_shapes

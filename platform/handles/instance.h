@@ -124,7 +124,7 @@ class InstanceHandle {
     return *this;
   }
   ~InstanceHandle() {
-    if (bits_ == 0 || (bits_ & kLent) != 0) return;
+    if ((bits_ & kLent) != 0 || bits_ == 0) return;
     auto* h = reinterpret_cast<InstanceHeader*>(bits_);
     if (handles::atomic_sub(h->strong, 1) == 0) handles::release_last_strong(h);
   }

@@ -5,7 +5,7 @@
 namespace ui {
 namespace detail {
 
-constinit thread_local CoreThreadState tls_core{{0, nullptr}, nullptr, nullptr, nullptr, nullptr};
+constinit thread_local CoreThreadState tls_core [[gnu::tls_model("local-exec")]]{{0, nullptr}, nullptr, nullptr, &kNoHeldOwner};
 
 namespace {
 // Set once the thread's local objects are being destroyed.

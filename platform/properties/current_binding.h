@@ -63,20 +63,22 @@ struct CoreThreadState {
   // Nested evaluations whose frame lies below this address unwind to the outermost update; null
   // while no update runs on the thread.
   const char* stack_limit;
-  // The chain that the innermost evaluation replaces, in the order its cells were read last
-  // time: each read the evaluation makes takes the next node (evaluation::link_read).
+  // Nodes of the chains that the running update's evaluations replaced, free for the reads
+  // that rebuild them, the innermost evaluation's first, in the order they were read; each is
+  // out of every list or stale (evaluation::free_for_reuse). What is left goes back to the
+  // allocator when the outermost update ends, so no node is held between two operations.
   DependencyLink* reuse;
-  // Nodes that evaluations of the running update did not reuse, out of every list, for reads
-  // that need a new node. Freed when the outermost update ends, so no node is held between two
-  // operations.
-  DependencyLink* spare;
   // The header of a component that an evaluation running on this thread holds a strong
   // reference to, so that evaluations nested in it over the same component need not raise one;
-  // null when none (closure_binding.h).
+  // kNoHeldOwner when none (closure_binding.h).
   const void* held_owner;
 };
+// Never the address of a component header.
+inline const void* const kNoHeldOwner = &kNoHeldOwner;
 
-extern constinit thread_local CoreThreadState tls_core;
+// Local-exec: the layer is linked into programs, never into a shared object, so every access
+// is one instruction with a constant offset and needs no register for the address.
+extern constinit thread_local CoreThreadState tls_core [[gnu::tls_model("local-exec")]];
 
 }  // namespace detail
 

@@ -4,7 +4,7 @@
 //
 //   // BindingOps::update_and_track of a kind, for a getter that found `box` dirty:
 //   evaluation::update_and_track(cell, value, box, [&] { return my_evaluate(box, value); });
-//   // = lock, old chain made ready for reuse, box current, run, scope back, unlock,
+//   // = lock, old chain freed for reuse, box current, run, scope back, unlock,
 //   //   remove when asked, then the read recorded with the binding current before
 //
 // Nested updates go through the same steps; the first update on a thread (the outermost) also
@@ -44,10 +44,9 @@ inline const char* const kUnknownStack = reinterpret_cast<const char*>(1);
 
 // Out of line, in property_core.cpp.
 [[noreturn]] void defer_deep(CellWord* cell, void* value);  // remembers the cell, unwinds
-void retire_unused(DependencyLink* rest) noexcept;         // what an evaluation did not reuse
-void link_new(u64* head, BindingBox* current);             // link_read with a spare or new node
+void link_new(u64* head, BindingBox* current);             // link_read with a new node
 const char* look_up_stack_limit(const char* frame) noexcept;
-void end_outermost() noexcept;                          // gives back the spare nodes
+void end_outermost() noexcept;                          // frees the nodes left free
 void finish_deep_and_end(CellWord* cell, void* value);  // drains what deep evaluations left
 void remove_after_evaluation(CellWord* cell);           // runtime::remove_binding
 
@@ -71,21 +70,15 @@ inline const char* stack_pointer() noexcept {
 #endif
 }
 
-// The old chain of a binding about to be evaluated again, made ready for reuse: reversed into
-// the order its cells were read, and marked stale. A stale node that is first in its cell's
-// list stays there (skipped by every walk); the others leave their lists now. So the lists
-// hold what they would hold had the chain been released, and the evaluation's reads find their
-// nodes again: a cell read again in the same order keeps its node in place.
-[[gnu::always_inline]] inline DependencyLink* prepare_reuse(DependencyLink* chain) noexcept {
-  if (chain->chain_next == nullptr) {  // one node: nothing to reverse
-    if ((chain->hook.back & links::kHeadTag) != 0) {
-      chain->runtime_word |= DependencyLink::kStale;
-    } else {
-      links::unlink(&chain->hook);
-    }
-    return chain;
-  }
-  DependencyLink* ordered = nullptr;
+// The old chain of a binding about to be evaluated again, made free for reuse: reversed into
+// the order its cells were read and put in front of the thread's free nodes, so the
+// evaluation's reads take its own nodes first, in the order they were made. A node that is first
+// in its cell's list stays there, marked stale (skipped by every walk); the others leave their
+// lists now. So the lists hold what they would hold had the chain been released, and a cell read
+// again in the same order keeps its node where it is.
+[[gnu::always_inline]] inline void free_for_reuse(DependencyLink* chain) noexcept {
+  ThreadState& state = ui::detail::tls_core;
+  DependencyLink* ordered = state.reuse;
   do {
     DependencyLink* next = chain->chain_next;
     if ((chain->hook.back & links::kHeadTag) != 0) {
@@ -97,32 +90,31 @@ inline const char* stack_pointer() noexcept {
     ordered = chain;
     chain = next;
   } while (chain != nullptr);
-  return ordered;
+  state.reuse = ordered;
 }
 
 // The read of the cell whose dependents list is `head`, by `current`: afterwards a node of
-// `current`'s chain is first in that list. The node is the next one the innermost evaluation
-// may reuse: left where it is when it is this very cell's stale node, otherwise taken out of
-// wherever it is and pushed in front; a spare or new node when there is nothing to reuse.
+// `current`'s chain is first in that list. The node is the thread's next free one: left where
+// it is when it is this very cell's stale node, otherwise taken out of wherever it is and pushed
+// in front; a new node when none is free. A free node is free memory, whichever chain it came
+// from; the one still in place serves a read of its own cell by any binding.
 [[gnu::always_inline]] inline void link_read(u64* head, BindingBox* current) {
   DependencyLink* last = current->dependencies;
   // A run of reads of one cell links it once.
   if (last != nullptr && (*head & ~links::kOwnerBits) == reinterpret_cast<u64>(&last->hook)) return;
   ThreadState& state = ui::detail::tls_core;
-  // A node waiting for reuse is free memory, whichever binding's chain it came from; the one
-  // that is still in place serves a read of its own cell by any binding.
   DependencyLink* link = state.reuse;
-  if (link != nullptr) {
-    state.reuse = link->chain_next;
-    link->chain_next = last;
-    link->runtime_word = reinterpret_cast<u64>(current);
-    current->dependencies = link;
-    if (link->hook.back == (reinterpret_cast<u64>(head) | links::kHeadTag)) return;
-    links::unlink(&link->hook);
-    links::push_front(head, &link->hook);
+  if (link == nullptr) {
+    link_new(head, current);
     return;
   }
-  link_new(head, current);
+  state.reuse = link->chain_next;
+  link->chain_next = last;
+  link->runtime_word = reinterpret_cast<u64>(current);
+  current->dependencies = link;
+  if (link->hook.back == (reinterpret_cast<u64>(head) | links::kHeadTag)) return;
+  links::unlink(&link->hook);
+  links::push_front(head, &link->hook);
 }
 
 // runtime::track_read for a cell read while `current` is the current binding. A cell whose own
@@ -150,12 +142,10 @@ inline const char* stack_pointer() noexcept {
 // dirty, the cell unlocked and the scope as it was.
 template <class Run>
 [[gnu::always_inline]] inline bool evaluate_dirty(CellWord* cell, BindingBox* box, Run&& run) {
-  ThreadState& state = ui::detail::tls_core;
   *cell |= kLockedBit;
-  DependencyLink* reuse = box->dependencies;
-  if (reuse != nullptr) {
+  if (DependencyLink* old_chain = box->dependencies) {
     box->dependencies = nullptr;
-    reuse = prepare_reuse(reuse);  // runtime::release_dependencies, then the release of the nodes
+    free_for_reuse(old_chain);  // runtime::release_dependencies, then the release of the nodes
   }
   box->dirty = 0;
   // runtime::evaluate_binding, in line; the slot is this thread's, reached directly (the key's
@@ -165,19 +155,14 @@ template <class Run>
     CellWord* cell;
     BindingBox* box;
     CurrentBindingScope saved;
-    DependencyLink* saved_reuse;
     bool finished = false;
     ~Frame() {
-      ThreadState& s = ui::detail::tls_core;
-      if (s.reuse != nullptr) retire_unused(s.reuse);
-      s.reuse = saved_reuse;
       ui::detail::tls_core.current_binding = saved;
       if (!finished) box->dirty = 1;  // an interrupted evaluation left a stale value
       *cell &= ~kLockedBit;
     }
-  } frame{cell, box, ui::detail::tls_core.current_binding, state.reuse};
+  } frame{cell, box, ui::detail::tls_core.current_binding};
   ui::detail::tls_core.current_binding = {1, box};
-  state.reuse = reuse;
   const bool remove = run() != 0;
   frame.finished = true;
   return remove;
@@ -186,7 +171,7 @@ template <class Run>
 // Gives back what the evaluations of an outermost update kept; in line when there is nothing.
 [[gnu::always_inline]] inline void end_outermost_in_line() noexcept {
   ThreadState& state = ui::detail::tls_core;
-  if (state.spare != nullptr || detail::tls_deep) {
+  if (state.reuse != nullptr || detail::tls_deep) {
     end_outermost();
     return;
   }

@@ -99,30 +99,47 @@ void generic_update(CellWord* cell, void* value, BindingBox* box) {
   evaluation::update_dirty(cell, value, box, Evaluate{box, value});
 }
 
+// The binding of the node at `hook` when the node is not stale and the binding was not dirty:
+// marked dirty, with the head of its own dependents list (0 if none) as the answer. 0 otherwise.
+template <bool kMaySkip>
+[[gnu::always_inline]] inline u64 mark_node(u64 hook, const BindingBox* skip) noexcept {
+  const u64 word = links::link_of(reinterpret_cast<DependentsHook*>(hook))->runtime_word;
+  auto* binding = reinterpret_cast<BindingBox*>(word);
+  if ((word & DependencyLink::kStale) != 0 || binding->dirty == 1) return 0;
+  if (kMaySkip && binding == skip) return 0;
+  binding->dirty = 1;
+  return binding->reserved & ~links::kOwnerBits;
+}
+
 // Marks every binding of the list at `first` dirty and continues through the dependents of each
 // binding it newly marks; stale nodes are passed over, and `skip` (the binding that writes, if
 // any) is left as it is among the written cell's own readers. One list to continue with is kept
-// in hand, so a chain never touches the work stack; further lists wait on it.
+// in hand, so a chain never touches the work stack; further lists wait on it. List addresses
+// carry no bits.
 void mark_dirty_from(u64 first, BindingBox* skip) {
   WorkStack<u64, 64> work;
-  u64 h = first;    // the hook being looked at (list addresses carry no bits)
-  u64 next = 0;     // the list to go on with when this one ends
-  for (;;) {
-    auto* hook = reinterpret_cast<DependentsHook*>(h);
-    const u64 word = links::link_of(hook)->runtime_word;
-    h = hook->next;
-    auto* binding = reinterpret_cast<BindingBox*>(word);
-    if ((word & DependencyLink::kStale) == 0 && binding->dirty != 1 && binding != skip) {
-      binding->dirty = 1;
-      if (const u64 dependents = binding->reserved & ~links::kOwnerBits; dependents != 0) {
-        if (next == 0) {
-          next = dependents;
-        } else {
-          work.push(dependents);
-        }
-      }
+  u64 next = 0;  // the list to go on with when the one being walked ends
+  auto keep = [&](u64 dependents) {
+    if (dependents == 0) return;
+    if (next == 0) {
+      next = dependents;
+    } else {
+      work.push(dependents);
     }
-    if (h != 0) continue;
+  };
+  for (u64 h = first; h != 0; h = reinterpret_cast<DependentsHook*>(h)->next) keep(mark_node<true>(h, skip));
+  u64 h = 0;
+  for (;;) {
+    while (h != 0) {
+      const u64 following = reinterpret_cast<DependentsHook*>(h)->next;
+      const u64 dependents = mark_node<false>(h, nullptr);
+      if (dependents != 0 && following == 0 && next == 0) {
+        h = dependents;  // the list's last node: straight on with its own dependents
+        continue;
+      }
+      keep(dependents);
+      h = following;
+    }
     if (next != 0) {
       h = std::exchange(next, 0);
     } else if (!work.empty()) {
@@ -130,7 +147,6 @@ void mark_dirty_from(u64 first, BindingBox* skip) {
     } else {
       return;
     }
-    skip = nullptr;  // only the written cell's own readers may be the writing binding
   }
 }
 
@@ -143,23 +159,8 @@ void defer_deep(CellWord* cell, void* value) {
   throw DeepEvaluation{};
 }
 
-void retire_unused(DependencyLink* rest) noexcept {
-  while (rest != nullptr) {
-    DependencyLink* next = rest->chain_next;
-    links::unlink(&rest->hook);
-    rest->chain_next = ui::detail::tls_core.spare;
-    ui::detail::tls_core.spare = rest;
-    rest = next;
-  }
-}
-
 void link_new(u64* head, BindingBox* current) {
-  DependencyLink* link = ui::detail::tls_core.spare;
-  if (link != nullptr) {
-    ui::detail::tls_core.spare = link->chain_next;
-  } else {
-    link = static_cast<DependencyLink*>(memory::alloc(sizeof(DependencyLink), alignof(DependencyLink)));
-  }
+  auto* link = static_cast<DependencyLink*>(memory::alloc(sizeof(DependencyLink), alignof(DependencyLink)));
   link->chain_next = current->dependencies;
   link->runtime_word = reinterpret_cast<u64>(current);
   current->dependencies = link;
@@ -194,8 +195,9 @@ const char* look_up_stack_limit(const char* frame) noexcept {
 
 void end_outermost() noexcept {
   ui::detail::tls_core.stack_limit = nullptr;
-  for (DependencyLink* node = std::exchange(ui::detail::tls_core.spare, nullptr); node != nullptr;) {
+  for (DependencyLink* node = std::exchange(ui::detail::tls_core.reuse, nullptr); node != nullptr;) {
     DependencyLink* next = node->chain_next;
+    links::unlink(&node->hook);
     memory::free_record(node, sizeof(DependencyLink), alignof(DependencyLink));
     node = next;
   }

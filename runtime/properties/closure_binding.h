@@ -109,7 +109,7 @@ struct ClosureBindingBox {
   [[gnu::always_inline]] static u64 run(BindingBox* box, void* slot) {
     auto* holder = reinterpret_cast<Direct<T>*>(box);
     InstanceHeader* owner = holder->component.header();
-    if (owner != nullptr && owner == properties::held_owner()) {
+    if (owner == properties::held_owner()) {  // never null
       T value = holder->closure(InstanceHandle::lend(owner, holder->component.data()));
       properties::replace_value(static_cast<T*>(slot), std::move(value));
       return 0;

@@ -109,12 +109,12 @@ struct PropertyCell {
         return value;
       }
     }
+    if (cell_word::is_locked(word)) panic::locked_cell();
     BindingBox* box = cell_word::attached_box(word);
-    if (!cell_word::is_locked(word) && box != nullptr && box->dirty == 1) {
+    if (box != nullptr && box->dirty == 1) {
       box->operations->update_and_track(&handle_word, &value, box);  // both steps in one call
     } else {
-      update();  // stops on a locked cell
-      runtime::track_read(&handle_word);
+      runtime::track_read(&handle_word);  // clean: nothing to bring up to date
     }
     if (cell_word::is_locked(handle_word)) panic::locked_cell();
     if constexpr (std::is_trivially_copyable_v<T>) {
