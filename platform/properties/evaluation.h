@@ -150,21 +150,22 @@ template <class Run>
   box->dirty = 0;
   // runtime::evaluate_binding, in line; the slot is this thread's, reached directly (the key's
   // accessor exists for the scoped reads, whose callers may run while the thread's storage goes
-  // away).
-  struct Frame {
-    CellWord* cell;
-    BindingBox* box;
-    CurrentBindingScope saved;
-    bool finished = false;
-    ~Frame() {
-      ui::detail::tls_core.current_binding = saved;
-      if (!finished) box->dirty = 1;  // an interrupted evaluation left a stale value
-      *cell &= ~kLockedBit;
-    }
-  } frame{cell, box, ui::detail::tls_core.current_binding};
-  ui::detail::tls_core.current_binding = {1, box};
-  const bool remove = run() != 0;
-  frame.finished = true;
+  // away). What the evaluation needs afterwards stays in registers; the stack holds little, so
+  // deep chains of nested evaluations stay compact.
+  CurrentBindingScope& slot = ui::detail::tls_core.current_binding;
+  const CurrentBindingScope saved = slot;
+  slot = {1, box};
+  bool remove;
+  try {
+    remove = run() != 0;
+  } catch (...) {
+    slot = saved;
+    box->dirty = 1;  // an interrupted evaluation left a stale value
+    *cell &= ~kLockedBit;
+    throw;
+  }
+  slot = saved;
+  *cell &= ~kLockedBit;
   return remove;
 }
 

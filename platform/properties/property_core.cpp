@@ -113,40 +113,46 @@ template <bool kMaySkip>
 
 // Marks every binding of the list at `first` dirty and continues through the dependents of each
 // binding it newly marks; stale nodes are passed over, and `skip` (the binding that writes, if
-// any) is left as it is among the written cell's own readers. One list to continue with is kept
-// in hand, so a chain never touches the work stack; further lists wait on it. List addresses
-// carry no bits.
+// any) is left as it is among the written cell's own readers. The last node of a list goes
+// straight on with its binding's dependents, so a chain never touches the work stack; lists met
+// earlier in a list wait on it. List addresses carry no bits.
 void mark_dirty_from(u64 first, BindingBox* skip) {
   WorkStack<u64, 64> work;
-  u64 next = 0;  // the list to go on with when the one being walked ends
-  auto keep = [&](u64 dependents) {
-    if (dependents == 0) return;
-    if (next == 0) {
-      next = dependents;
-    } else {
-      work.push(dependents);
-    }
-  };
-  for (u64 h = first; h != 0; h = reinterpret_cast<DependentsHook*>(h)->next) keep(mark_node<true>(h, skip));
-  u64 h = 0;
+  u64 h = first;
+  // The written cell's own readers.
   for (;;) {
-    while (h != 0) {
-      const u64 following = reinterpret_cast<DependentsHook*>(h)->next;
-      const u64 dependents = mark_node<false>(h, nullptr);
-      if (dependents != 0 && following == 0 && next == 0) {
-        h = dependents;  // the list's last node: straight on with its own dependents
+    const u64 following = reinterpret_cast<DependentsHook*>(h)->next;
+    const u64 dependents = mark_node<true>(h, skip);
+    if (dependents != 0 && following == 0) {
+      h = dependents;
+      break;
+    }
+    if (dependents != 0) work.push(dependents);
+    if (following != 0) {
+      h = following;
+      continue;
+    }
+    if (work.empty()) return;
+    h = work.pop();
+    break;
+  }
+  // Everything that depends on them.
+  for (;;) {
+    const u64 following = reinterpret_cast<DependentsHook*>(h)->next;
+    const u64 dependents = mark_node<false>(h, nullptr);
+    if (dependents != 0) {
+      if (following == 0) {
+        h = dependents;
         continue;
       }
-      keep(dependents);
+      work.push(dependents);
+    }
+    if (following != 0) {
       h = following;
+      continue;
     }
-    if (next != 0) {
-      h = std::exchange(next, 0);
-    } else if (!work.empty()) {
-      h = work.pop();
-    } else {
-      return;
-    }
+    if (work.empty()) return;
+    h = work.pop();
   }
 }
 
