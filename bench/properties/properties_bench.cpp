@@ -4,6 +4,7 @@
 //   plain_write_equal / cell_set_equal write of the value already held
 //   plain_chain / cell_chain           write the head of a 1,000-link chain, read its end
 //   plain_fanout / cell_fanout         one source, 1,000 dependents: write, read them all
+//   plain_fanout_counted               plain_fanout with the atomic count pair of each evaluation
 //   plain_diamond / cell_diamond       source -> two middles -> one sink: write, read the sink
 //   plain_cellx / cellx                layers of four cells, each from the layer before
 //                                      (1,000 and 5,000 layers): write the first, read the last
@@ -142,6 +143,30 @@ void plain_fanout(benchmark::State& state) {
   }
 }
 BENCHMARK(plain_fanout)->Arg(1000);
+
+// The plain fan-out with what every evaluation of a binding whose component no enclosing
+// evaluation holds must do besides: raise the component's strong count and release it again,
+// both atomic. The floor under cell_fanout.
+void plain_fanout_counted(benchmark::State& state) {
+  const auto n = static_cast<u64>(state.range(0));
+  PlainField source;
+  std::vector<PlainField> f(n);
+  u32 strong = 1;
+  i32 input = 0;
+  for (auto _ : state) {
+    source.value = ++input;
+    i64 total = 0;
+    for (u64 i = 0; i < n; ++i) {
+      handles::atomic_add(strong, 1);
+      f[i].value = source.value + static_cast<i32>(i);
+      total += f[i].value;
+      handles::atomic_sub(strong, 1);
+    }
+    benchmark::DoNotOptimize(total);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(plain_fanout_counted)->Arg(1000);
 
 void cell_fanout(benchmark::State& state) {
   bench_shapes::Fanout fanout(static_cast<u64>(state.range(0)));

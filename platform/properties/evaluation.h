@@ -213,10 +213,26 @@ template <class Run>
 // The first two steps of a read of a cell whose binding `box` is dirty: the update, then the
 // read recorded with the binding that was current before it (the update gives the slot back as
 // it found it).
+//
+// Below the outermost level a binding that stays is still `box` afterwards (the locked cell
+// cannot take another), so the read goes straight to its dependents list.
 template <class Run>
 [[gnu::always_inline]] inline void update_and_track(CellWord* cell, void* value, BindingBox* box, Run&& run) {
   BindingBox* current = current_binding();
-  update_dirty(cell, value, box, run);
+  const char* limit = ui::detail::tls_core.stack_limit;
+  if (limit != nullptr) {
+    if (stack_pointer() < limit) defer_deep(cell, value);
+    if (!evaluate_dirty(cell, box, run)) {
+      if (current != nullptr) {
+        if (box->dirty == 1) current->dirty = 1;
+        link_read(&box->reserved, current);
+      }
+      return;
+    }
+    remove_after_evaluation(cell);
+  } else {
+    update_outermost(cell, value, box, run);
+  }
   if (current != nullptr) track(cell, current);
 }
 

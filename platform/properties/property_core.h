@@ -7,8 +7,9 @@
 //   cell's dependents list (see DependentsHook); bound: the list head is the box's reserved word.
 //
 //   runtime::install_binding(&c, box);  // c owns box; box is dirty; c's dependents are dirty
-//   runtime::update_cell(&c, &value);   // a dirty binding is evaluated: old chain released,
-//                                       // box made current, evaluate member run, box clean
+//   runtime::update_cell(&c, &value);   // a dirty binding is evaluated: old chain released
+//                                       // (for reuse), box made current, evaluate member run,
+//                                       // box clean
 //   runtime::track_read(&c);            // the current binding (if any) now depends on c
 //   runtime::notify_dependents(&c);     // every binding that read c, and every binding that
 //                                       // read those bindings' cells, ..., becomes dirty
@@ -23,6 +24,20 @@
 // first), then retries. So an arbitrarily long chain of bindings evaluates in bounded stack;
 // closures that unwind this way are re-run from the start, as after any stop, so a closure with
 // side effects may see them repeated in graphs that deep.
+//
+// What one evaluation costs (the steps themselves are in evaluation.h, in line, so a binding
+// kind can fuse its evaluate member into them through BindingOps::update_and_track):
+//   - the links of the chain it replaces are reused, not freed and allocated again: a cell read
+//     again in the same order keeps its node in place (stale until the read, so a change of the
+//     cell meanwhile does not concern the binding); nodes left over are freed when the outermost
+//     update ends, so between two operations the allocator holds exactly the live links;
+//   - a closure binding's component is upgraded once by the outermost evaluation over it;
+//     evaluations nested in it over the same component find it held and lend it to their
+//     closures without touching its atomic count (closure_binding.h);
+//   - the stack budget is one comparison per nested evaluation, against a limit computed once
+//     per outermost update;
+//   - the per-thread state (the current-binding slot included) is one object at a constant
+//     offset from the thread pointer.
 //
 // Everything runs on the thread of the event handling; nothing here is atomic.
 #pragma once

@@ -9,7 +9,9 @@
 // behaviour when the component is gone (take the type's default, or stop). The table form
 // (48 bytes) stores only the InstanceWeak: its BindingOps names one body, so each body has a
 // table of its own. A closure receives a strong handle and releases it on every path; the
-// handle lives only for the one evaluation.
+// handle lives only for the one evaluation. The direct form's evaluation holds the strong count
+// itself and lends the handle (InstanceHandle::lend): a copy or move the closure makes of it is
+// counted, and an evaluation nested in it over the same component raises no count at all.
 #pragma once
 
 #include <cstddef>
