@@ -61,10 +61,11 @@ struct SharedLayout {
     *out = orientation == 0 ? tree::read<First>(self) : tree::read<Second>(self);
     return out;
   }
-  // "cells, 20": {20, f2, 20, f4, f5, 0} of the cell the lowest bit selects.
-  template <auto First, auto Second>
+  // "cells, 20": {20, f2, 20, f4, f5, 0} of the cell the lowest bit selects; a type that pins
+  // its item to another side length (the 18 x 18 activity indicator) gives it as Side.
+  template <auto First, auto Second, f32 Side = 20.0f>
   static LayoutConstraints* cells_20_of(LayoutConstraints* out, InstanceRef self, u32 orientation) {
-    *out = tree::cells_20((orientation & 1) != 0 ? tree::read<Second>(self) : tree::read<First>(self));
+    *out = tree::cells_20((orientation & 1) != 0 ? tree::read<Second>(self) : tree::read<First>(self), Side);
     return out;
   }
   // "cells, constants": orientation 1 {c, f2, c', f4, f5, f6} of the second cell, orientation 0
@@ -132,8 +133,8 @@ struct SharedLayout {
   // The members above, tagged with their entry of the type table.
   template <auto First, auto Second>
   static constexpr tree::TableMember<tree::LayoutMember::cells, &cells_of<First, Second>> cells{};
-  template <auto First, auto Second>
-  static constexpr tree::TableMember<tree::LayoutMember::cells_20, &cells_20_of<First, Second>> cells_20{};
+  template <auto First, auto Second, f32 Side = 20.0f>
+  static constexpr tree::TableMember<tree::LayoutMember::cells_20, &cells_20_of<First, Second, Side>> cells_20{};
   template <auto First, auto Second, f32 C, f32 C1, f32 C2>
   static constexpr tree::TableMember<tree::LayoutMember::cells_constants, &cells_constants_of<First, Second, C, C1, C2>>
       cells_constants{};

@@ -109,8 +109,8 @@ inline LayoutConstraints* layout_cells(LayoutConstraints* out, const LayoutConst
   return out;
 }
 // "cells, 20": {20, f2, 20, f4, f5, 0} of the cell that the lowest bit of the orientation selects.
-inline LayoutConstraints cells_20(const LayoutConstraints& c) noexcept {
-  return {20.0f, c.max_percent, 20.0f, c.min_percent, c.preferred, 0.0f};
+inline LayoutConstraints cells_20(const LayoutConstraints& c, f32 side = 20.0f) noexcept {
+  return {side, c.max_percent, side, c.min_percent, c.preferred, 0.0f};
 }
 // The larger of a value and a constant; a NaN value gives the constant.
 inline f32 larger_or_constant(f32 value, f32 c) noexcept { return value > c ? value : c; }
