@@ -234,8 +234,13 @@ bool ConditionalTrio::string_property_01(Trio& p, u32 local, u32 kind, CountedTe
   }
 }
 
+// The component is held for the length of the call: a click whose effects drop it (its row leaves
+// the model, its condition turns false) would otherwise let the handler be put back into a record
+// already dropped, where nothing releases it again.
 void ConditionalTrio::item_action(Trio& p, u32 local, const ItemAction* action) {
-  if (local == 0 && action->kind == 0) callbacks::invoke(p.activate);
+  if (local != 0 || action->kind != 0) return;
+  const InstanceHandle component = tree::upgrade_self(p.self_ref);
+  callbacks::invoke(p.activate);
 }
 
 // --- Handlers --------------------------------------------------------------------------------
