@@ -125,6 +125,8 @@ struct Global04
     : SingletonRecord<
           globals::Cells<globals::I, globals::T, globals::I, globals::T, globals::I, globals::B, globals::B,  // 1-7
                          globals::B, globals::I, globals::T, globals::T, globals::B, globals::B, globals::I>, // 8-14
+          // Slot 2 is the run action that the list rows' first action part invokes (slot 1 is
+          // not the rows').
           globals::Slots<globals::Cb, globals::Cb>> {};
 
 struct Global05
