@@ -199,9 +199,11 @@ TEST_F(RowBlocksTest, TheIndicatorSpinsAtEighteenSquare) {
   const CountedArray<f32> cache = h.as<IfPart18>().layout_cache.get();
   ASSERT_EQ(cache.size(), 8u);
   EXPECT_EQ(r.indicator_part.host_offset.get(), cache[static_cast<u64>(cache[2])]);
+  kit::set(r.indicator_part.height, 30.0f);
   const ItemRect at = rect(i, 0);
   EXPECT_EQ(at.x, r.indicator_part.host_offset.get());
-  EXPECT_EQ(at.height, 18.0f);
+  EXPECT_EQ(at.height, 18.0f) << "whatever the part's height holds";
+  EXPECT_EQ(rect(i, 1).height, 30.0f) << "the indicator's root follows the part";
   EXPECT_EQ(at.width, IfPart16::kIndicatorWidth);
   EXPECT_EQ(i.operations()->item_role(i.ref(), 0), 15u);
   ItemWeak link;
