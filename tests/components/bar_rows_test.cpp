@@ -131,9 +131,9 @@ TEST_F(BarRowsTest, OddRowCachesPickElementZeroOrTheFallback) {
   replace_cache(c.column_cache, {5, 6, 0, 0, 3, 1e30f});
   EXPECT_EQ(r.label.height.get(), kit::kCacheFallback);
   replace_cache(c.column_cache, {5, 6, 0, 0, 3});
-  EXPECT_THROW(r.label.height.get(), Stop) << "five elements: no element 5";
+  EXPECT_STOP(StopKind::index_out_of_bounds, r.label.height.get()) << "five elements: no element 5";
   replace_cache(r.layout_cache, {1, 2});
-  EXPECT_THROW(r.bar.position_1.get(), Stop) << "no own element 2";
+  EXPECT_STOP(StopKind::index_out_of_bounds, r.bar.position_1.get()) << "no own element 2";
 }
 
 TEST_F(BarRowsTest, WithTheRowGoneHeightsAreZeroAndTheWidthMinus24) {
@@ -186,7 +186,7 @@ TEST_F(BarRowsTest, ASevenElementCacheServesIfPart19ButNotIfPart20) {
   InstanceHandle b = bar20();
   replace_cache(content(0).column_cache, {1, 2, 3, 4, 5, 6, 7});
   EXPECT_EQ(a.as<IfPart19>().label.height.get(), 7.0f);
-  EXPECT_THROW(b.as<IfPart20>().label.height.get(), Stop);
+  EXPECT_STOP(StopKind::index_out_of_bounds, b.as<IfPart20>().label.height.get());
 }
 
 TEST_F(BarRowsTest, BothBarRowsTakeTheirPairsInColumnOrder) {

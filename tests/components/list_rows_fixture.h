@@ -12,7 +12,8 @@
 #include <string_view>
 
 #include "tests/components/list_rows_section.h"
-#include "tests/kit/fixture.h"
+#include "tests/support/kit_fixture.h"
+#include "tests/support/stops.h"
 
 namespace ui::kit_test {
 

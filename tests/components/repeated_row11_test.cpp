@@ -414,7 +414,7 @@ TEST_F(RepeatedRow11Test, RowPlacementComesFromTheSection) {
   replace_cache(rows_section().row_layout_cache, {-3, 7, 9});
   EXPECT_EQ(content(1).row_y.get(), 9.0f) << "a negative index names element 0";
   replace_cache(rows_section().row_layout_cache, CountedArray<f32>());
-  EXPECT_THROW(content(0).row_y.get(), Stop) << "an empty cache";
+  EXPECT_STOP(StopKind::index_out_of_bounds, content(0).row_y.get()) << "an empty cache";
 }
 
 TEST_F(RepeatedRow11Test, LayoutConstraintsAddTheRowExtraToTheColumn) {
@@ -458,7 +458,7 @@ TEST_F(RepeatedRow11Test, ItemRectanglesComeFromTheCaches) {
     EXPECT_EQ(z.width + z.height + z.x + z.y, 0.0f) << none;
   }
   replace_cache(c.column_cache, {1, 2});
-  EXPECT_THROW(rect_of(ops, row_ref(0), 5), Stop) << "a literal element past a shorter cache";
+  EXPECT_STOP(StopKind::index_out_of_bounds, rect_of(ops, row_ref(0), 5)) << "a literal element past a shorter cache";
 }
 
 TEST_F(RepeatedRow11Test, StringPropertiesOfTheLinesAndTheParts) {
@@ -487,9 +487,9 @@ TEST_F(RepeatedRow11Test, RolesActionSetsAndDynamicIndices) {
   EXPECT_EQ(ops.item_actions(row_ref(0), 14), 0u);
   EXPECT_EQ(ops.item_actions(row_ref(0), 6), 0u);
   for (u32 d = 0; d < 7; ++d) EXPECT_EQ(ops.dynamic_span(row_ref(0), d).end, 0u) << "no block: " << d;
-  EXPECT_THROW(ops.dynamic_span(row_ref(0), 22), Stop);
+  EXPECT_STOP(StopKind::with_formatted_message, ops.dynamic_span(row_ref(0), 22));
   InstanceWeak out;
-  EXPECT_THROW(ops.dynamic_instance(row_ref(0), 23, 0, &out), Stop);
+  EXPECT_STOP(StopKind::with_formatted_message, ops.dynamic_instance(row_ref(0), 23, 0, &out));
   ItemWeak link;
   ops.parent_link(row_ref(0), &link);
   EXPECT_EQ(link.index, rows_section().self_ref.first_child) << "the section's node of the rows";

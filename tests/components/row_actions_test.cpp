@@ -206,9 +206,9 @@ TEST_P(BlockShapeTest, QueriesOfTheRoot) {
   EXPECT_EQ(ops.item_role(b.ref(), 1), 0u);
   EXPECT_EQ(ops.item_actions(b.ref(), 0), 1u);
   EXPECT_EQ(ops.dynamic_span(b.ref(), 0).end, 0u) << "the trio has no icon";
-  EXPECT_THROW(ops.dynamic_span(b.ref(), 3), Stop);
+  EXPECT_STOP(StopKind::with_formatted_message, ops.dynamic_span(b.ref(), 3));
   InstanceWeak w;
-  EXPECT_THROW(ops.dynamic_instance(b.ref(), 3, 0, &w), Stop);
+  EXPECT_STOP(StopKind::with_formatted_message, ops.dynamic_instance(b.ref(), 3, 0, &w));
   LayoutConstraints h{}, v{};
   ops.layout_constraints(&h, b.ref(), 0);
   ops.layout_constraints(&v, b.ref(), 1);
@@ -241,9 +241,9 @@ TEST_F(RowActionsTest, CacheReadsThroughTheHeldIndex) {
   EXPECT_EQ(trio.pos_a.get(), kit::kCacheFallback) << "past the end";
   EXPECT_EQ(trio.width.get(), kit::kCacheFallback);
   replace_cache(c.action_row_cache, {3, 4, 5, 6, 0});
-  EXPECT_THROW(trio.width.get(), Stop) << "element 5 itself is missing";
+  EXPECT_STOP(StopKind::index_out_of_bounds, trio.width.get()) << "element 5 itself is missing";
   replace_cache(c.column_cache, {1, 2, 3});
-  EXPECT_THROW(trio.height.get(), Stop) << "element 15 is read literally";
+  EXPECT_STOP(StopKind::index_out_of_bounds, trio.height.get()) << "element 15 is read literally";
 }
 
 // --- Clicks --------------------------------------------------------------------------------------

@@ -137,8 +137,8 @@ TEST_F(RowBlocksTest, GeometryFromTheRowAndTheBlockCaches) {
   EXPECT_EQ(rect(h, 0).y, kit::kCacheFallback) << "past the end";
   EXPECT_EQ(rect(h, 0).height, kit::kCacheFallback);
   replace_cache(h.as<IfPart18>().layout_cache, {4});
-  EXPECT_THROW(rect(h, 1), Stop) << "the label's width at element 1";
-  EXPECT_THROW(h.as<IfPart18>().label.width.get(), Stop);
+  EXPECT_STOP(StopKind::index_out_of_bounds, rect(h, 1)) << "the label's width at element 1";
+  EXPECT_STOP(StopKind::index_out_of_bounds, h.as<IfPart18>().label.width.get());
   EXPECT_EQ(rect(h, 4).width, 0.0f);
 }
 
@@ -172,7 +172,7 @@ TEST_F(RowBlocksTest, StringPropertyOfTheLabelOnly) {
   EXPECT_FALSE(answered);
   EXPECT_EQ(h.operations()->item_role(h.ref(), 1), 12u);
   EXPECT_EQ(h.operations()->item_role(h.ref(), 0), 0u);
-  EXPECT_THROW(h.operations()->dynamic_span(h.ref(), 2), Stop);
+  EXPECT_STOP(StopKind::with_formatted_message, h.operations()->dynamic_span(h.ref(), 2));
 }
 
 // --- IfPart16 ------------------------------------------------------------------------------------
