@@ -174,7 +174,7 @@ TEST_F(TreeTest, TheListPageRepeaterFollowsItsModel) {
   EXPECT_TRUE(instance(kRows, 3).is_null()) << "instance 3 of three entries";
   const InstanceHandle third = instance(kRows, 2).upgrade();
   ASSERT_TRUE(third);
-  EXPECT_EQ(third.as<stand_in::RepeatedRow11>().row_index.get(), 2);
+  EXPECT_EQ(third.as<RepeatedRow11>().row_index.get(), 2);
   model.set(VecRowSource<ThreeStringRecord>::make(std::span<const ThreeStringRecord>{}));
   EXPECT_EQ(span(kRows).end, 0u);
 }

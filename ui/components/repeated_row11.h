@@ -405,6 +405,11 @@ struct RepeatedRow11Of {
   }
 };
 
+
+// The list page's rows: the page names its cells in SectionCRows (ui/main_window/root_sections.h).
+struct SectionCRows;
+using RepeatedRow11 = RepeatedRow11Of<SectionCRows>;
+
 }  // namespace ui
 
 // The row's blocks complete its dynamic nodes: whoever walks or measures a row needs their types.

@@ -20,6 +20,7 @@
 #include "ui/parts/embedded03.h"
 #include "ui/parts/embedded04.h"
 #include "ui/components/if_text.h"
+#include "ui/components/repeated_row11.h"
 #include "ui/parts/conditional_trio.h"
 
 namespace ui {
@@ -268,32 +269,6 @@ struct RootSectionB {
   // (Its action sets are answered by the root.)
 };
 
-namespace stand_in {
-// The rows of the list page until their type lands: one item, the row's index and data.
-struct RepeatedRow11 {
-  using RowValue = ThreeStringRecord;
-  EmptyItemRecord root_item;
-  PropertyCell<i32> row_index;
-  PropertyCell<ThreeStringRecord> row_data;
-  ParentedSelfRefBlock self_ref;
-
-  using R = RepeatedRow11;
-  using fields = kit::Fields<&R::root_item, &R::row_index, &R::row_data, &R::self_ref>;
-  static constexpr auto item_tree() { return kit::item<&R::root_item>(kEmptyItemKind); }
-  static u32 holding_index(void* section);
-  static constexpr auto row_index_op = &SharedRowIndex::cell<&R::row_index>;
-
-  RepeatedRow11() = default;
-  RepeatedRow11(RepeatedRow11&&) = default;
-  ~RepeatedRow11() { kit::release_fields(*this); }
-
-  static Result<InstanceHandle> create(InstanceWeak parent);
-  static void update_row(void* record, i32 row, RowValue&& value);
-  static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef self, u32 orientation);
-  static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);
-};
-}  // namespace stand_in
-
 struct RootSectionC {
   PropertyCell<i32> int_001;
   PropertyCell<f32> float_001;  // page height
@@ -314,11 +289,11 @@ struct RootSectionC {
 
   // The repeater's refresh copies: three for the walk, the span and the instance, three for the
   // page's layout closures.
-  static constexpr auto refresh_repeater_1 = &repeater::UseSite<RootSectionC, stand_in::RepeatedRow11>::refresh;
+  static constexpr auto refresh_repeater_1 = &repeater::UseSite<RootSectionC, RepeatedRow11>::refresh;
   static constexpr auto refresh_repeater_2 = refresh_repeater_1, refresh_repeater_3 = refresh_repeater_1,
                         refresh_repeater_4 = refresh_repeater_1, refresh_repeater_5 = refresh_repeater_1,
                         refresh_repeater_6 = refresh_repeater_1;
-  using dynamic_nodes = kit::DynamicNodes<kit::rows<&RootSectionC::repeater_1, stand_in::RepeatedRow11,
+  using dynamic_nodes = kit::DynamicNodes<kit::rows<&RootSectionC::repeater_1, RepeatedRow11,
                                                     refresh_repeater_1, refresh_repeater_2, refresh_repeater_3>>;
   static constexpr auto item_tree() {
     return kit::item<&RootSectionC::plain_item_001>(kEmptyItemKind, kit::node<&RootSectionC::repeater_1>());
@@ -350,6 +325,16 @@ struct RootSectionC {
   static void set_self_handler_3(SelfHandlerField* field, InstanceWeak section, u32 flags);
   static void set_self_handler_4(SelfHandlerField* field, InstanceWeak section, u32 flags);
 };
+
+// Where the list page's rows find the page: its row width (cell float_002), its row layout cache
+// (layout_cache_001) and the node of its rows.
+struct SectionCRows {
+  using Owner = RootSectionC;
+  static PropertyCell<f32>& row_width(Owner& s) { return s.float_002; }
+  static PropertyCell<CountedArray<f32>>& row_layout_cache(Owner& s) { return s.layout_cache_001; }
+  static u32 holding_index(void* s) { return kit::holding_index<&RootSectionC::repeater_1>(s); }
+};
+static_assert(tree::checks_against_row<RepeatedRow11, "RepeatedRow11">());
 
 struct RootSectionD {
   Cells6ImageRecord cells6_image_1;
