@@ -89,8 +89,8 @@ void C::init(InstanceHandle content, ContextRef context) {
     kit::init_embedded<&C::action_part_3>(in.self(), c);
     kit::init_embedded<&C::action_part_4>(in.self(), c);
     kit::init_embedded<&C::action_part_5>(in.self(), c);
-    // 5. Bindings, handlers and constants, closure 01 to 48. The width closure (14) goes on each
-    // line at that line's place, after its text.
+    // 5. Bindings, handlers and constants, closure 01 to 48. The width closure (14) goes on the
+    // three lines together, right after the header's text.
     in.bind(c.text0_suffix, &closure_01);
     in.bind(c.root_item.background, &closure_02);
     kit::set(c.root_item.border_radius, kRootRadius);
@@ -108,16 +108,16 @@ void C::init(InstanceHandle content, ContextRef context) {
     in.bind(c.header_line.height, &closure_12);
     in.bind(c.header_line.text, &closure_13);
     in.bind(c.header_line.width, &closure_14);
+    in.bind(c.detail_line.width, &closure_14);
+    in.bind(c.state_line.width, &closure_14);
     in.bind(c.detail_line.color, &closure_15);
     in.bind(c.detail_line.height, &closure_16);
     in.bind(c.detail_line.text, &closure_17);
-    in.bind(c.detail_line.width, &closure_14);
     in.bind(c.state_line.color, &closure_18);
     kit::set(c.state_line.font_size, kLineFontSize);
     kit::set(c.state_line.font_weight, kLineFontWeight);
     in.bind(c.state_line.height, &closure_19);
     in.bind(c.state_line.text, &closure_20);
-    in.bind(c.state_line.width, &closure_14);
     // Each action part: the handler of `activated`, then enabled, height, caption, width, x.
     in.handler(c.action_part_1.activated, &closure_21);
     in.bind(c.action_part_1.key_item.enabled, &closure_22);
