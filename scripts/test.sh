@@ -9,5 +9,6 @@ ensure_deps
 build=${1:-build}
 shift || true
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUI_WERROR=ON "$@"
-cmake --build "$build" --parallel
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+# UI_JOBS caps the build and test jobs on a shared machine (default: every core).
+cmake --build "$build" --parallel ${UI_JOBS:-}
+ctest --test-dir "$build" --output-on-failure --parallel "${UI_JOBS:-$(nproc)}"
