@@ -78,7 +78,11 @@ using N = NumberCell;
 using Cb = Plain;
 using Text1 = CallbackField<void(CountedText)>;
 using Text2 = CallbackField<void(CountedText, CountedText)>;
+using Text3 = CallbackField<void(CountedText, CountedText, CountedText)>;
 using Text4 = CallbackField<void(CountedText, CountedText, CountedText, CountedText)>;
+using Text8 = CallbackField<void(CountedText, CountedText, CountedText, CountedText, CountedText, CountedText,
+                                 CountedText, CountedText)>;
+using TextFilter = CallbackField<CountedText(CountedText)>;
 using IntBool = CallbackField<void(i32, bool)>;
 using Text7 =
     CallbackField<void(CountedText, CountedText, CountedText, CountedText, CountedText, CountedText, CountedText)>;
@@ -165,10 +169,23 @@ struct Global09
 struct Global10
     : SingletonRecord<globals::Cells<globals::M, globals::T, globals::B>, globals::Slots<globals::Cb, globals::Cb>> {};
 
+// The entry forms' record: the current entry's text (cell 1), the rows (cell 2, each row a model of
+// texts, one per column; section A's list shows them), a second model (cell 3) and the current
+// row (cell 4, one value with section A's list). Its slots are the application's: 1 takes a new
+// entry's four texts, 2 a changed entry's four old and four new texts, 3 the current entry's
+// three texts, 4 the edited text of section A's field, 5 filters an edit (text in, text out), 6
+// a row and whether it is chosen.
 struct Global11
     : SingletonRecord<globals::Cells<globals::T, globals::M, globals::M, globals::I>,
-                      globals::Slots<globals::Cb, globals::Cb, globals::Cb, globals::Text1, globals::Cb,
-                                     globals::IntBool>> {};
+                      globals::Slots<globals::Text4, globals::Text8, globals::Text3, globals::Text1,
+                                     globals::TextFilter, globals::IntBool>> {
+  auto& rows() noexcept { return cell<2>(); }
+  auto& current_row() noexcept { return cell<4>(); }
+  auto& submit_new() noexcept { return callback<1>(); }
+  auto& submit_change() noexcept { return callback<2>(); }
+  auto& submit_current() noexcept { return callback<3>(); }
+  auto& filter_text() noexcept { return callback<5>(); }
+};
 
 // Every cell is bound: paints 1-3, the scheme value (4), paints 4-5, the colour-set flag (7),
 // paints 6-8. Cells 3 and 10 share one closure. Readers name the cells; the numbers live here.

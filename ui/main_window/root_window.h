@@ -215,6 +215,15 @@ struct RootWindow : RootWindowGlobals, RootWindowClosures {
   static void closure_205(InstanceHandle self);
   static void closure_206(InstanceHandle self);
 
+  // ---- Handlers of the two list pages' parts (root_section_handlers.cpp) ----
+  static void closure_029(InstanceHandle self, const i32& row);  // A: a row chosen
+  static void closure_030(InstanceHandle self, const i32& row);  // A: a row let go
+  static void closure_054(InstanceHandle self, const CountedText& text);  // A: the field edited
+  static void closure_088(InstanceHandle self, const i32& row);  // B: the selection toggled
+  static void closure_089(InstanceHandle self, const i32& row);  // B: a row let go
+  static void closure_108(InstanceHandle self);                  // B: the fourth trio
+  static void closure_119(InstanceHandle self, const CountedText& text);  // B: the field edited
+
   // ---- Item tree (root_tree.cpp) ----
   // The window's own minimum and preferred size, per orientation.
   static constexpr f32 kMinWidth = 640, kMinHeight = 480, kPreferredWidth = 1280, kPreferredHeight = 800;

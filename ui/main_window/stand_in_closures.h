@@ -50,8 +50,6 @@ struct RootWindowClosures {
   static constexpr kit::Closure<RowSourceRc> closure_026 = &value<RowSourceRc>;
   static constexpr kit::Closure<f32> closure_027 = &value<f32>;
   static constexpr kit::Closure<RowSourceRc> closure_028 = &value<RowSourceRc>;
-  static constexpr auto closure_029 = &handler<i32>;
-  static constexpr auto closure_030 = &handler<i32>;
   static constexpr kit::Closure<f32> closure_031 = &value<f32>;
   static constexpr kit::Closure<Paint> closure_032 = &value<Paint>;
   static constexpr auto closure_034 = &handler<>;
@@ -74,7 +72,6 @@ struct RootWindowClosures {
   static constexpr kit::Closure<f32> closure_051 = &value<f32>;
   static constexpr kit::Closure<CountedText> closure_052 = &value<CountedText>;
   static constexpr kit::Closure<f32> closure_053 = &value<f32>;
-  static constexpr auto closure_054 = &handler<CountedText>;
   static constexpr kit::Closure<f32> closure_055 = &value<f32>;
   static constexpr kit::Closure<CountedText> closure_056 = &value<CountedText>;
   static constexpr kit::Closure<CountedText> closure_057 = &value<CountedText>;
@@ -108,8 +105,6 @@ struct RootWindowClosures {
   static constexpr kit::Closure<RowSourceRc> closure_085 = &value<RowSourceRc>;
   static constexpr kit::Closure<f32> closure_086 = &value<f32>;
   static constexpr kit::Closure<RowSourceRc> closure_087 = &value<RowSourceRc>;
-  static constexpr auto closure_088 = &handler<i32>;
-  static constexpr auto closure_089 = &handler<i32>;
   static constexpr kit::Closure<f32> closure_090 = &value<f32>;
   static constexpr kit::Closure<Paint> closure_091 = &value<Paint>;
   static constexpr kit::Closure<f32> closure_093 = &value<f32>;
@@ -125,7 +120,6 @@ struct RootWindowClosures {
   static constexpr kit::Closure<CountedText> closure_105 = &value<CountedText>;
   static constexpr kit::Closure<f32> closure_106 = &value<f32>;
   static constexpr kit::Closure<f32> closure_107 = &value<f32>;
-  static constexpr auto closure_108 = &handler<>;
   static constexpr kit::Closure<bool> closure_109 = &value<bool>;
   static constexpr kit::Closure<f32> closure_110 = &value<f32>;
   static constexpr kit::Closure<CountedText> closure_111 = &value<CountedText>;
@@ -136,7 +130,6 @@ struct RootWindowClosures {
   static constexpr kit::Closure<f32> closure_116 = &value<f32>;
   static constexpr kit::Closure<CountedText> closure_117 = &value<CountedText>;
   static constexpr kit::Closure<f32> closure_118 = &value<f32>;
-  static constexpr auto closure_119 = &handler<CountedText>;
   static constexpr kit::Closure<f32> closure_120 = &value<f32>;
   static constexpr kit::Closure<CountedText> closure_121 = &value<CountedText>;
   static constexpr kit::Closure<CountedText> closure_122 = &value<CountedText>;
