@@ -3,6 +3,7 @@
 // field does nothing and the handler goes on); page B first records its selection; page A's
 // three trios show its three forms over the page, each kept by its own id field; page B's show
 // the popups their builders make.
+#include "ui/components/popup_a.h"
 #include "ui/components/row_columns.h"
 #include "ui/main_window/root_window.h"
 
@@ -33,6 +34,16 @@ void RootWindow::closure_029(InstanceHandle self, const i32& row) {
 
 void RootWindow::closure_030(InstanceHandle self, const i32& row) {
   callbacks::invoke(page_globals(self.as<RootSectionA>()).global11->callback<6>(), row, false);
+}
+
+// The first two trios show the entry forms over the page: the form is made and its position read,
+// the form of its type that the page still shows is closed (its id zeroed first), the new one shown
+// with policy 2 at the page's own item and its id kept, then its inputs are handed to the window.
+void RootWindow::closure_034(InstanceHandle self) {
+  kit::build_and_show<PopupA1, &RootSectionA::popup_a1_id>(std::move(self), &PopupA1::install);
+}
+void RootWindow::closure_039(InstanceHandle self) {
+  kit::build_and_show<PopupA2, &RootSectionA::popup_a2_id>(std::move(self), &PopupA2::install);
 }
 
 // The callback first, then the text, then the current row back to 0.

@@ -52,12 +52,10 @@ struct RootWindowClosures {
   static constexpr kit::Closure<RowSourceRc> closure_028 = &value<RowSourceRc>;
   static constexpr kit::Closure<f32> closure_031 = &value<f32>;
   static constexpr kit::Closure<Paint> closure_032 = &value<Paint>;
-  static constexpr auto closure_034 = &handler<>;
   static constexpr kit::Closure<f32> closure_035 = &value<f32>;
   static constexpr kit::Closure<CountedText> closure_036 = &value<CountedText>;
   static constexpr kit::Closure<f32> closure_037 = &value<f32>;
   static constexpr kit::Closure<f32> closure_038 = &value<f32>;
-  static constexpr auto closure_039 = &handler<>;
   static constexpr kit::Closure<f32> closure_040 = &value<f32>;
   static constexpr kit::Closure<CountedText> closure_041 = &value<CountedText>;
   static constexpr kit::Closure<f32> closure_042 = &value<f32>;
