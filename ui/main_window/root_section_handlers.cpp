@@ -3,6 +3,7 @@
 // field does nothing and the handler goes on); page B first records its selection; page A's
 // three trios show its three forms over the page, each kept by its own id field; page B's show
 // the popups their builders make.
+#include "ui/components/popup03.h"
 #include "ui/components/popup_a.h"
 #include "ui/components/row_columns.h"
 #include "ui/main_window/root_window.h"
@@ -44,6 +45,10 @@ void RootWindow::closure_034(InstanceHandle self) {
 }
 void RootWindow::closure_039(InstanceHandle self) {
   kit::build_and_show<PopupA2, &RootSectionA::popup_a2_id>(std::move(self), &PopupA2::install);
+}
+// The third shows the current-entry form the same way; it has no inputs to hand to the window.
+void RootWindow::closure_044(InstanceHandle self) {
+  kit::build_and_show<Popup03, &RootSectionA::popup03_id>(std::move(self), &Popup03::install);
 }
 
 // The callback first, then the text, then the current row back to 0.

@@ -220,6 +220,7 @@ struct RootWindow : RootWindowGlobals, RootWindowClosures {
   static void closure_030(InstanceHandle self, const i32& row);  // A: a row let go
   static void closure_034(InstanceHandle self);                  // A: the new-entry form shown
   static void closure_039(InstanceHandle self);                  // A: the changed-entry form shown
+  static void closure_044(InstanceHandle self);                  // A: the current-entry form shown
   static void closure_054(InstanceHandle self, const CountedText& text);  // A: the field edited
   static void closure_088(InstanceHandle self, const i32& row);  // B: the selection toggled
   static void closure_089(InstanceHandle self, const i32& row);  // B: a row let go

@@ -60,7 +60,6 @@ struct RootWindowClosures {
   static constexpr kit::Closure<CountedText> closure_041 = &value<CountedText>;
   static constexpr kit::Closure<f32> closure_042 = &value<f32>;
   static constexpr kit::Closure<f32> closure_043 = &value<f32>;
-  static constexpr auto closure_044 = &handler<>;
   static constexpr kit::Closure<f32> closure_045 = &value<f32>;
   static constexpr kit::Closure<CountedText> closure_046 = &value<CountedText>;
   static constexpr kit::Closure<f32> closure_047 = &value<f32>;
