@@ -14,6 +14,9 @@
 
 namespace ui {
 
+struct RootWindow;
+struct Popup17;
+
 struct RootWindowClosures {
   template <class T>
   static T value(InstanceHandle) {
@@ -290,7 +293,16 @@ using InlinePopup05 = PopupBuilder<>;
 using InlinePopup07 = PopupBuilder<>;
 using InlinePopup14 = PopupBuilder<CountedText>;
 using InlinePopup15 = PopupBuilder<>;
-using Popup17 = PopupBuilder<>;
+// The root's builders that have landed: their handlers instantiated for the main window.
+template <class Popup>
+struct RootBuilt {
+  template <class... A>
+  static void build_and_show(InstanceHandle root, const A&... args) {
+    Popup::template build_and_show<RootWindow>(std::move(root), args...);
+  }
+  static void build_and_show_2(InstanceHandle root) { Popup::template build_and_show_2<RootWindow>(std::move(root)); }
+};
+using Popup17 = RootBuilt<::ui::Popup17>;
 using PopupB1 = PopupBuilder<>;
 using PopupB2 = PopupBuilder<>;
 using Popup08 = PopupBuilder<>;

@@ -8,6 +8,7 @@
 #include "ui/popup_handlers/inline_message_builders.h"
 #include "ui/popup_handlers/inline_popup11_builder.h"
 #include "ui/popup_handlers/inline_popup12_builder.h"
+#include "ui/popup_handlers/popup17_builder.h"
 
 namespace ui {
 
@@ -24,6 +25,8 @@ struct InlinePopupOwner<RootWindow> {
   static constexpr auto timer1_running = &RootWindow::timer_1_running;
   static constexpr auto message_number = &RootWindow::int_003;  // 0 after the init
   static constexpr auto popup_text = &RootWindow::text_001;     // the last message given
+  // The timer popup and the popups with entries and live parts.
+  static constexpr auto popup17_shown = &RootWindow::callback_15;  // told after Popup17's first builder
 };
 
 }  // namespace ui
