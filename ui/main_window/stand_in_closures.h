@@ -16,6 +16,8 @@ namespace ui {
 
 struct RootWindow;
 struct Popup17;
+struct InlinePopup14;
+struct InlinePopup15;
 
 struct RootWindowClosures {
   template <class T>
@@ -291,8 +293,6 @@ struct PopupBuilder {
 };
 using InlinePopup05 = PopupBuilder<>;
 using InlinePopup07 = PopupBuilder<>;
-using InlinePopup14 = PopupBuilder<CountedText>;
-using InlinePopup15 = PopupBuilder<>;
 // The root's builders that have landed: their handlers instantiated for the main window.
 template <class Popup>
 struct RootBuilt {
@@ -303,6 +303,8 @@ struct RootBuilt {
   static void build_and_show_2(InstanceHandle root) { Popup::template build_and_show_2<RootWindow>(std::move(root)); }
 };
 using Popup17 = RootBuilt<::ui::Popup17>;
+using InlinePopup14 = RootBuilt<::ui::InlinePopup14>;
+using InlinePopup15 = RootBuilt<::ui::InlinePopup15>;
 using PopupB1 = PopupBuilder<>;
 using PopupB2 = PopupBuilder<>;
 using Popup08 = PopupBuilder<>;

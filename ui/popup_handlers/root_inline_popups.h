@@ -8,6 +8,8 @@
 #include "ui/popup_handlers/inline_message_builders.h"
 #include "ui/popup_handlers/inline_popup11_builder.h"
 #include "ui/popup_handlers/inline_popup12_builder.h"
+#include "ui/popup_handlers/inline_popup14_builder.h"
+#include "ui/popup_handlers/inline_popup15_builder.h"
 #include "ui/popup_handlers/popup17_builder.h"
 
 namespace ui {
@@ -27,6 +29,8 @@ struct InlinePopupOwner<RootWindow> {
   static constexpr auto popup_text = &RootWindow::text_001;     // the last message given
   // The timer popup and the popups with entries and live parts.
   static constexpr auto popup17_shown = &RootWindow::callback_15;  // told after Popup17's first builder
+  static constexpr auto inline_popup14_id = &RootWindow::inline_popup14_id;
+  static constexpr auto inline_popup15_id = &RootWindow::inline_popup15_id;  // the choice popup's
 };
 
 }  // namespace ui

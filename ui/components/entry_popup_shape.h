@@ -1,0 +1,46 @@
+// What the root's popups with entries share besides the inline shape (inline_shape.h): the
+// entries are ConditionalTrio parts whose own items are answered by the part, and the popups'
+// actions reach the global records' callback fields.
+//
+//   case 10 ... 16: return EntryShape::rect(out, r.action_1, item);   // the part's own geometry
+//   EntryShape::text(r.action_1, item, kind, out);                     // its root: kinds by the part
+#pragma once
+
+#include "ui/kit/kit.h"
+#include "ui/parts/conditional_trio.h"
+
+namespace ui {
+
+struct EntryShape {
+  // The part's item for the popup's item `item` (its root or one of its own items).
+  static u32 local(const ConditionalTrio& entry, u32 item) noexcept {
+    return item == entry.self_ref.own_index ? 0 : kit::part_local_index(item, entry.self_ref.first_child);
+  }
+  static ItemRect* rect(ItemRect* out, ConditionalTrio& entry, u32 item) {
+    return ConditionalTrio::dispatch_kind5(out, entry, local(entry, item));
+  }
+  // The part's own answers, for its root item and its own items alike.
+  static bool text(ConditionalTrio& entry, u32 item, u32 kind, CountedText* out) {
+    return ConditionalTrio::string_property_01(entry, local(entry, item), kind, out);
+  }
+  // Action 0 on the part's root activates it; anything else does nothing.
+  static void action(ConditionalTrio& entry, u32 item, const ItemAction* a) {
+    if (item == entry.self_ref.own_index) ConditionalTrio::item_action(entry, 0, a);
+  }
+  // Whether `item` is the part's root or one of its own items.
+  static bool holds(const ConditionalTrio& entry, u32 item) noexcept {
+    return item == entry.self_ref.own_index ||
+           (item >= entry.self_ref.first_child && item < entry.self_ref.first_child + kOwnItems);
+  }
+  static constexpr u32 kOwnItems = 7;  // the part's nodes below its root
+
+  // A row of constraints fixed to `length` with the given stretch.
+  static constexpr LayoutConstraints fixed(LayoutConstraints c, f32 max, f32 min, f32 stretch) noexcept {
+    c.max = max;
+    c.min = min;
+    c.stretch = stretch;
+    return c;
+  }
+};
+
+}  // namespace ui
