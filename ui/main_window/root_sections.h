@@ -284,6 +284,12 @@ struct RootSectionC {
   SelfHandlerField self_handler_2;
   SelfHandlerField self_handler_3;
   SelfHandlerField self_handler_4;
+  // The popups the page shows (ui/popup_handlers/section_c_popups.h): the id of each while it is
+  // shown, 0 when none; each popup's close takes its id from here and writes 0.
+  PopupId popup_id_c1 = 0;
+  PopupId popup_id_type10 = 0;
+  PopupId popup_id_twin_a = 0;
+  PopupId popup_id_twin_b = 0;
   EmptyItemRecord plain_item_001;  // the page's element (not released)
   SelfRefBlock self_ref;           // own index 380, first child 381
 
@@ -303,7 +309,8 @@ struct RootSectionC {
   using fields = kit::Fields<&S::int_001, &S::float_001, &S::layout_cache_001, &S::constraints_001,
                              &S::constraints_002, &S::int_002, &S::int_003, &S::float_002, &S::int_004,
                              &S::repeater_1, &S::self_handler_1, &S::self_handler_2, &S::self_handler_3,
-                             &S::self_handler_4, &S::plain_item_001, &S::self_ref>;
+                             &S::self_handler_4, &S::popup_id_c1, &S::popup_id_type10, &S::popup_id_twin_a,
+                             &S::popup_id_twin_b, &S::plain_item_001, &S::self_ref>;
 
   RootSectionC() = default;
   RootSectionC(RootSectionC&&) = default;
