@@ -266,6 +266,10 @@ TEST_F(SectionCFormTest, BoxPlacementFollowsTheFormsSize) {
   ItemRect at{};
   box.operations()->item_rect(&at, box.ref(), 3);
   EXPECT_EQ(at.x, 100.0f);
+  // Six dynamic nodes, the buttons' three each: 5 is the last.
+  EXPECT_LE(box.operations()->dynamic_span(box.ref(), 5).end, 1u);
+  EXPECT_EQ(test_support::stop_kind_of([&] { box.operations()->dynamic_span(box.ref(), 6); }),
+            StopKind::with_formatted_message);
 }
 
 TEST_F(SectionCFormTest, DynamicIndicesEndAtTwentyTwo) {

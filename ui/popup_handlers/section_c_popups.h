@@ -16,7 +16,10 @@ struct RootSectionC;
 struct RootWindow;
 
 // `section`: a strong handle whose data is the page's record (a part handle of the main window).
+void show_popup_c1(InstanceHandle section);
 void show_component_type10(InstanceHandle section);
+void show_twin_popup_a(InstanceHandle section);
+void show_twin_popup_b(InstanceHandle section);
 
 // The same from the main window's own handle.
 InstanceHandle section_c_handle(const InstanceHandle& root);

@@ -1,0 +1,132 @@
+#include "ui/components/popup_c1.h"
+
+#include "text_and_globals/grapheme.h"
+#include "ui/kit/key_filter.h"
+
+namespace ui {
+namespace {
+
+using P = PopupC1;
+
+Global02& global02(P& r) { return *kit::globals_of(r.self_ref).global02; }
+
+}  // namespace
+
+Result<InstanceHandle> P::create(InstanceWeak parent) {
+  return kit::create<P, RootSectionC>(std::move(parent), [](const kit::Install& in, P& r) { register_all(in, r); });
+}
+
+void P::register_all(const kit::Install& in, P& r) {
+  kit::init_embedded<&P::header>(in.self(), r);
+  kit::init_embedded<&P::input>(in.self(), r);
+  kit::init_embedded<&P::confirm_button>(in.self(), r);
+  kit::init_embedded<&P::cancel_button>(in.self(), r);
+
+  in.bind(r.input_text, &closure_06);
+  in.bind(r.column_cache, closure_07);
+  in.bind(r.column_layout_h, closure_08);
+  in.bind(r.column_layout_v, closure_09);
+  in.bind(r.row_cache, closure_10);
+  in.bind(r.row_layout_h, closure_11);
+  in.bind(r.row_layout_v, closure_12);
+  in.bind(r.buttons_cache, &closure_04<P>);
+  in.bind(r.buttons_layout_h, &closure_03<P>);
+  in.bind(r.buttons_layout_v, &closure_05<P>);
+  kit::set(r.root_item.height, kHeight);
+  in.bind(r.layout_h, closure_13);
+  in.bind(r.layout_v, closure_14);
+  in.bind(r.caption, closure_15);
+  in.bind(r.inner_width, &SharedBinding::bind_01<P>);
+  kit::set(r.root_item.width, kWidth);
+  in.bind(r.popup_x, &closure_01<P>);
+  in.bind(r.popup_y, &closure_02<P>);
+  kit::set(r.item_a.blur, 16.0f);
+  kit::set(r.item_a.radius, 8.0f);
+  kit::set(r.item_a.color, Color::from_argb(0x55000000));
+  kit::set(r.item_a.offset_x, 0.0f);
+  kit::set(r.item_a.offset_y, 4.0f);
+  in.bind(r.item_b.background, closure_16);
+  kit::set(r.item_b.border_radius, 8.0f);
+  in.bind(r.header.title, closure_17);
+  in.bind(r.header.width, &SharedBinding::bind_01<P>);
+  kit::set(r.header.x, 14.0f);
+  in.bind(r.header.y, closure_18);
+  kit::set(r.item_c.border_color, kit::solid(0));
+  kit::set(r.item_c.border_radius, 4.0f);
+  kit::set(r.item_c.border_width, 1.0f);
+  in.bind(r.label.color, closure_19);
+  in.bind(r.label.height, closure_20);
+  kit::set(r.label.text_option_1, 2);
+  in.bind(r.label.text, closure_21);
+  kit::set(r.label.text_option_2, 1);
+  in.bind(r.label.width, closure_22);
+  in.handler(r.input.input_line.on_edited, &closure_23);
+  kit::set(r.input.height, 30.0f);
+  in.handler(r.input.input_line.on_key_pressed, &closure_24);
+  in.bind(r.input.input_line.placeholder_text, closure_25);
+  in.bind(r.input.input_line.text_input.text, &closure_26);
+  in.bind(r.input.width, closure_27);
+  in.bind(r.input.x, closure_28);
+  kit::set(r.input.y, 2.0f);
+  in.handler(r.confirm_button.activated, &closure_29);
+  kit::set(r.confirm_button.height, 30.0f);
+  in.bind(r.confirm_button.text, closure_30);
+  in.bind(r.confirm_button.width, closure_31);
+  in.bind(r.confirm_button.pos_a, closure_32);
+  in.handler(r.cancel_button.activated, &closure_33);
+  kit::set(r.cancel_button.height, 30.0f);
+  in.bind(r.cancel_button.text, closure_34);
+  in.bind(r.cancel_button.width, closure_35);
+  in.bind(r.cancel_button.pos_a, closure_36);
+
+  Cells15ImageRecord& w = r.root_item;
+  kit::mark_constant(w.cell_10, w.background, w.text_b, w.cell_14, w.cell_15, w.image, w.cell_8, w.cell_9, w.title);
+  kit::mark_constant(r.item_a.blur, r.item_a.radius, r.item_a.color, r.item_a.offset_x, r.item_a.offset_y);
+  kit::mark_constant(r.item_b.border_color, r.item_b.border_radius, r.item_b.border_width);
+  kit::mark_constant(r.header.x);
+  kit::mark_constant(r.item_c.background, r.item_c.border_color, r.item_c.border_radius, r.item_c.border_width);
+  kit::mark_constant(r.label.font_size, r.label.font_weight, r.label.text_option_1, r.label.text_option_2);
+  kit::mark_constant(r.input.height, r.input.preset_value, r.input.y);
+  for (ConditionalTrio* t : {&r.confirm_button, &r.cancel_button})
+    kit::mark_constant(t->height, t->aux_length, t->icon, t->flat, t->pos_b);
+}
+
+void P::close_popup(P& r) { kit::close_popup<RootSectionC, &RootSectionC::popup_id_c1>(r); }
+
+CountedText P::closure_06(InstanceHandle self) { return global02(self.as<P>()).cell<kInputText>().get(); }
+CountedText P::closure_26(InstanceHandle self) { return self.as<P>().input_text.get(); }
+
+// The field's edit: kept in input_text (the write ends its link to Global02), cut after 32
+// clusters whatever road the text came by; a cut text goes back into the field as well.
+void P::closure_23(InstanceHandle self, const CountedText& text) {
+  P& r = self.as<P>();
+  CountedText kept = kit::first_clusters(text, kClusterLimit);
+  const bool cut = kept.view().size() != text.view().size();
+  PropertyCell<CountedText>::set_string(&r.input_text, kept);
+  if (cut) r.input.input_line.text_input.text.set(std::move(kept));
+}
+
+// The key filter: a key that inserts text is taken away once input_text holds 32 clusters or
+// more; editing keys (deletion, arrows) always pass, and so does a key without text.
+u32 P::closure_24(InstanceHandle self, const KeyEvent& event) {
+  const u64 n = graphemes::count(event.text);
+  if (n == 0 || kit::is_editing_key(event.text.view())) return 0;
+  const CountedText held = self.as<P>().input_text.get();
+  return graphemes::count(held) >= kClusterLimit ? 1 : 0;
+}
+
+// Confirm: Global02's fourteenth property and the entered text to its twelfth callback, then the
+// popup closes (its id read from the page after the callback: kit::close_popup closes only this
+// popup, so a popup the callback showed stays).
+void P::closure_29(InstanceHandle self) {
+  P& r = self.as<P>();
+  Global02& g = global02(r);
+  const CountedText a = g.cell<kFirstText>().get();
+  const CountedText b = r.input_text.get();
+  callbacks::invoke(g.callback<12>(), a, b);
+  close_popup(r);
+}
+
+void P::closure_33(InstanceHandle self) { close_popup(self.as<P>()); }
+
+}  // namespace ui

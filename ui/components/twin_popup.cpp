@@ -1,0 +1,170 @@
+#include "ui/components/twin_popup.h"
+
+#include <cmath>
+
+#include "platform/models/vec_row_source.h"
+
+namespace ui {
+
+template <class R>
+Result<InstanceHandle> TwinPopup<R>::create(InstanceWeak parent) {
+  return kit::create<R, RootSectionC>(std::move(parent), [](const kit::Install& in, R& r) { register_all(in, r); });
+}
+
+template <class R>
+void TwinPopup<R>::register_all(const kit::Install& in, R& r) {
+  using F = Form;
+  kit::init_embedded<&R::embedded05>(in.self(), r);
+  if constexpr (kIsA) {
+    kit::init_embedded<&R::embedded04>(in.self(), r);
+  } else {
+    kit::init_embedded<&R::cursor>(in.self(), r);
+  }
+  kit::init_embedded<&R::trio_1>(in.self(), r);
+  kit::init_embedded<&R::trio_2>(in.self(), r);
+
+  in.bind(r.layout_1_cache, &F::column_solve);
+  in.bind(r.layout_1_info_across, &F::column_across);
+  in.bind(r.layout_1_info_along, &F::column_along);
+  in.bind(r.layout_2_cache, &F::row_solve);
+  in.bind(r.layout_2_info_along, &F::row_along);
+  in.bind(r.layout_2_info_across, &F::row_across);
+  // A binds PopupC1's button-row closures on its own record; B its own copies of the same bodies.
+  in.bind(r.layout_3_cache, &PopupC1::closure_04<R>);
+  in.bind(r.layout_3_info_along, &PopupC1::closure_03<R>);
+  in.bind(r.layout_3_info_across, &PopupC1::closure_05<R>);
+  kit::set(r.root_item.height, 210.0f);
+  in.bind(r.layout_info_h, &F::template own<&R::layout_1_info_across>);
+  in.bind(r.layout_info_v, &F::template own<&R::layout_1_info_along>);
+  if constexpr (kIsA) {
+    in.bind(r.text_a, &own_value);
+  } else {
+    in.bind(r.int_a, &own_value);
+  }
+  in.bind(r.text_b, &F::template text<kLabelText>);
+  in.bind(r.value_a, &SharedBinding::bind_01<R>);
+  kit::set(r.root_item.width, 340.0f);
+  in.bind(r.value_b, &PopupC1::closure_01<R>);
+  in.bind(r.value_c, &PopupC1::closure_02<R>);
+  kit::set(r.shade_item.blur, 16.0f);
+  kit::set(r.shade_item.radius, 8.0f);
+  kit::set(r.shade_item.color, Color::from_argb(0x55000000));
+  kit::set(r.shade_item.offset_x, 0.0f);
+  kit::set(r.shade_item.offset_y, 4.0f);
+  in.bind(r.box_1.background, &F::template scheme<0xFF252525, 0xFFF0ECD9>);
+  kit::set(r.box_1.border_radius, 8.0f);
+  in.bind(r.embedded05.title, &F::template text<kHeaderText>);
+  in.bind(r.embedded05.width, &SharedBinding::bind_01<R>);
+  kit::set(r.embedded05.x, 14.0f);
+  in.bind(r.embedded05.y, &F::template element<&R::layout_1_cache, 0>);
+  kit::set(r.box_2.border_color, kit::solid(0));
+  kit::set(r.box_2.border_radius, 4.0f);
+  kit::set(r.box_2.border_width, 1.0f);
+  in.bind(r.label_1.color, &F::template scheme<0xFFE8E8E8, 0xFF000000>);
+  in.bind(r.label_1.height, &F::label_height);
+  kit::set(r.label_1.text_option_1, 2);
+  in.bind(r.label_1.text, &F::template text<kLabelText>);
+  kit::set(r.label_1.text_option_2, 1);
+  in.bind(r.label_1.width, &F::template element<&R::layout_2_cache, 1>);
+  if constexpr (kIsA) {
+    Embedded04& f = r.embedded04;
+    in.handler(f.input_line.on_edited, &on_field_edited);
+    kit::set(f.height, 30.0f);
+    kit::set(f.input_line.input_type, 1);
+    in.bind(f.input_line.placeholder_text, &F::template text<kPlaceholderText>);
+    in.bind(f.input_line.text_input.text, &field_text);
+    in.bind(f.width, &F::template element<&R::layout_2_cache, 3>);
+    in.bind(f.x, &F::template element<&R::layout_2_cache, 2>);
+    kit::set(f.y, 2.0f);
+  } else {
+    ModelCursor& c = r.cursor;
+    in.bind(c.core.current_index, &SharedBinding::const_false_i32);
+    kit::set(c.height, 30.0f);
+    in.bind(c.core.model, &choices);
+    in.bind(c.width, &F::template element<&R::layout_2_cache, 3>);
+    in.bind(c.x, &F::template element<&R::layout_2_cache, 2>);
+    kit::set(c.y, 2.0f);
+  }
+  in.handler(r.trio_1.activated, &confirm);
+  kit::set(r.trio_1.height, 30.0f);
+  in.bind(r.trio_1.text, &F::template text<kConfirmText>);
+  in.bind(r.trio_1.width, &F::template element<&R::layout_3_cache, 1>);
+  in.bind(r.trio_1.pos_a, &F::template element<&R::layout_3_cache, 0>);
+  in.handler(r.trio_2.activated, &cancel);
+  kit::set(r.trio_2.height, 30.0f);
+  in.bind(r.trio_2.text, &F::template text<kCancelText>);
+  in.bind(r.trio_2.width, &F::template element<&R::layout_3_cache, 3>);
+  in.bind(r.trio_2.pos_a, &F::template element<&R::layout_3_cache, 2>);
+
+  Cells15ImageRecord& w = r.root_item;
+  kit::mark_constant(w.cell_10, w.background, w.text_b, w.cell_14, w.cell_15, w.image, w.cell_8, w.cell_9, w.title);
+  kit::mark_constant(r.shade_item.blur, r.shade_item.radius, r.shade_item.color, r.shade_item.offset_x,
+                     r.shade_item.offset_y);
+  kit::mark_constant(r.box_1.border_color, r.box_1.border_radius, r.box_1.border_width);
+  kit::mark_constant(r.embedded05.x);
+  kit::mark_constant(r.box_2.background, r.box_2.border_color, r.box_2.border_radius, r.box_2.border_width);
+  kit::mark_constant(r.label_1.font_size, r.label_1.font_weight, r.label_1.text_option_1, r.label_1.text_option_2);
+  if constexpr (kIsA) {
+    kit::mark_constant(r.embedded04.height, r.embedded04.preset_value, r.embedded04.y);
+  } else {
+    kit::mark_constant(r.cursor.height, r.cursor.aux_value, r.cursor.y);
+  }
+  for (ConditionalTrio* t : {&r.trio_1, &r.trio_2}) kit::mark_constant(t->height, t->aux_length, t->icon, t->flat, t->pos_b);
+}
+
+// A: PopupC1's post-creation step (the field activated). B: the cursor connected, then its own
+// self handler.
+template <class R>
+void TwinPopup<R>::init_instance(const InstanceHandle& self) {
+  Form::init_instance(self);
+  if constexpr (!kIsA) {
+    R& r = self.as<R>();
+    self_handlers::set(&r.self_handler, &watch, self.downgrade(), 0);
+  }
+}
+
+// B's four choices: a new list of four static texts.
+template <class R>
+RowSourceRc TwinPopup<R>::choices(InstanceHandle) {
+  return VecRowSource<CountedText>::make({kit::static_text<"first">(), kit::static_text<"other">(),
+                                           kit::static_text<"a choice">(), kit::static_text<"the last">()});
+}
+
+// The index's number: 0, then -a1 and -a2 tested in f64, else the fourth; narrowed with
+// saturation.
+template <class R>
+i32 TwinPopup<R>::choice_of(i32 index) {
+  const f64 x = static_cast<f64>(index);
+  f64 v = kChoices[3];
+  if (std::abs(x) < kEpsilon) {
+    v = kChoices[0];
+  } else if (std::abs(x + kA1) < kEpsilon) {
+    v = kChoices[1];
+  } else if (std::abs(x + kA2) < kEpsilon) {
+    v = kChoices[2];
+  }
+  return kit::saturate_i32(v);
+}
+
+// Confirm: the pair to Global02's callback, then close. The popup closed is this one: its id is
+// checked against the page's field after the callback, so a popup the callback showed in the
+// meantime stays open.
+template <class R>
+void TwinPopup<R>::confirm(InstanceHandle self) {
+  R& r = self.as<R>();
+  Global02& g = *kit::globals_of(r.self_ref).global02;
+  const CountedText first = g.cell<kConfirmFirst>().get();
+  if constexpr (kIsA) {
+    const CountedText second = r.text_a.get();
+    callbacks::invoke(g.callback<13>(), first, second);
+  } else {
+    const i32 chosen = choice_of(r.cursor.core.current_index.get());
+    callbacks::invoke(g.callback<10>(), first, chosen);
+  }
+  close_popup(r);
+}
+
+template struct TwinPopup<TwinPopupA>;
+template struct TwinPopup<TwinPopupB>;
+
+}  // namespace ui
