@@ -205,5 +205,13 @@ TEST_F(InlinePopup14Test, SchemeColours) {
   }
 }
 
+TEST_F(InlinePopup14Test, AStaleIdInTheFieldIsPassedOnAndTheNewPopupShown) {
+  RootWindow& r = make();
+  r.inline_popup14_id = 0x7fff0000;  // an id the window never gave out
+  request("x");
+  EXPECT_NE(r.inline_popup14_id, 0x7fff0000u);
+  EXPECT_NE(open(r.inline_popup14_id), nullptr);
+}
+
 }  // namespace
 }  // namespace ui::main_window_test

@@ -34,6 +34,20 @@ struct EntryShape {
   }
   static constexpr u32 kOwnItems = 7;  // the part's nodes below its root
 
+  // The part as a child of a row, in the form of the action parts' own constraints:
+  // horizontally its layout_h with its smallest width as third value, vertically its layout_v
+  // with the larger of its row's third value and kMinExtent (a NaN row value: kMinExtent); no
+  // stretch either way.
+  static LayoutConstraints row_form(ConditionalTrio& p, u32 orientation) {
+    if (orientation == 0) {
+      const LayoutConstraints h = p.layout_h.get();
+      return {h.max, h.max_percent, p.min_width.get(), h.min_percent, h.preferred, 0};
+    }
+    const LayoutConstraints v = p.layout_v.get();
+    const LayoutConstraints row = p.row_info_v.get();
+    return {v.max, v.max_percent, tree::larger_or_constant(row.min, ConditionalTrio::kMinExtent), v.min_percent,
+            v.preferred, 0};
+  }
   // A row of constraints fixed to `length` with the given stretch.
   static constexpr LayoutConstraints fixed(LayoutConstraints c, f32 max, f32 min, f32 stretch) noexcept {
     c.max = max;

@@ -16,6 +16,8 @@ namespace ui {
 
 struct RootWindow;
 struct Popup17;
+struct InlinePopup05;
+struct InlinePopup07;
 struct InlinePopup14;
 struct InlinePopup15;
 
@@ -291,8 +293,6 @@ struct PopupBuilder {
   static void build_and_show(InstanceHandle, const A&...) {}
   static void build_and_show_2(InstanceHandle, const A&...) {}
 };
-using InlinePopup05 = PopupBuilder<>;
-using InlinePopup07 = PopupBuilder<>;
 // The root's builders that have landed: their handlers instantiated for the main window.
 template <class Popup>
 struct RootBuilt {
@@ -303,6 +303,8 @@ struct RootBuilt {
   static void build_and_show_2(InstanceHandle root) { Popup::template build_and_show_2<RootWindow>(std::move(root)); }
 };
 using Popup17 = RootBuilt<::ui::Popup17>;
+using InlinePopup05 = RootBuilt<::ui::InlinePopup05>;
+using InlinePopup07 = RootBuilt<::ui::InlinePopup07>;
 using InlinePopup14 = RootBuilt<::ui::InlinePopup14>;
 using InlinePopup15 = RootBuilt<::ui::InlinePopup15>;
 using PopupB1 = PopupBuilder<>;

@@ -8,6 +8,8 @@
 #include "ui/popup_handlers/inline_message_builders.h"
 #include "ui/popup_handlers/inline_popup11_builder.h"
 #include "ui/popup_handlers/inline_popup12_builder.h"
+#include "ui/popup_handlers/inline_popup05_builder.h"
+#include "ui/popup_handlers/inline_popup07_builder.h"
 #include "ui/popup_handlers/inline_popup14_builder.h"
 #include "ui/popup_handlers/inline_popup15_builder.h"
 #include "ui/popup_handlers/popup17_builder.h"
@@ -29,6 +31,9 @@ struct InlinePopupOwner<RootWindow> {
   static constexpr auto popup_text = &RootWindow::text_001;     // the last message given
   // The timer popup and the popups with entries and live parts.
   static constexpr auto popup17_shown = &RootWindow::callback_15;  // told after Popup17's first builder
+  static constexpr auto inline_popup05_id = &RootWindow::inline_popup05_id;
+  static constexpr auto popup05_closed = &RootWindow::callback_01;  // after InlinePopup05's close
+  static constexpr auto inline_popup07_id = &RootWindow::inline_popup07_id;
   static constexpr auto inline_popup14_id = &RootWindow::inline_popup14_id;
   static constexpr auto inline_popup15_id = &RootWindow::inline_popup15_id;  // the choice popup's
 };
