@@ -96,7 +96,9 @@ TEST_F(TreeTest, ChildrenInReverseAreTheSameInOppositeOrder) {
 TEST_F(TreeTest, AWalkInEitherOrderVisitsTheSameItems) {
   std::vector<Visit> forward = walk_all(root, 0);
   std::vector<Visit> reverse = walk_all(root, 1);
-  EXPECT_EQ(forward.size(), 801u) << "every item of the window, no instance behind a dynamic node";
+  // The window's 801 static items, and what panel two shows from the start: its list's columns and
+  // rows, the labels of its captioned trios, and IfPart28 and IfPart29 while Global05's mode is 1.
+  EXPECT_EQ(forward.size(), 876u) << "every item of the window and of the instances shown at the start";
   const auto less = [](const Visit& a, const Visit& b) { return std::tie(a.component, a.index) < std::tie(b.component, b.index); };
   std::sort(forward.begin(), forward.end(), less);
   std::sort(reverse.begin(), reverse.end(), less);
@@ -157,7 +159,7 @@ TEST_F(TreeTest, AConditionalTextLivesBehindItsNode) {
   EXPECT_EQ(link.index, 126u);
   EXPECT_TRUE(ops().item_at(root.ref(), 125).kind != nullptr) << "the node before it is an item";
   EXPECT_EQ(stop_kind_of([&] { ops().item_at(root.ref(), 126); }), StopKind::with_static_message);
-  EXPECT_EQ(walk_all(root, 0).size(), 802u) << "the text's own item joins the walk";
+  EXPECT_EQ(walk_all(root, 0).size(), 877u) << "the text's own item joins the walk";
   w().section_a.conditional_2.condition.set(false);
   EXPECT_EQ(span(4).end, 0u) << "a false condition drops the instance at the next refresh";
 }

@@ -5,12 +5,21 @@
 //
 // The record, in declared (drop) order. The items without properties (the four blocks, the
 // plain item of block 1, the three rows, the spacer, the inner block of section 3) and the
-// panel's own element keep only window-side state; the popup ids are plain numbers. The stand-in
-// init (stand_in_init.cpp) sets the self reference and indices and initialises the parts.
+// panel's own element keep only window-side state; the popup ids are plain numbers.
+//
+// Where its pieces live: the init (embedded10_init.cpp: every registration in order), the layout
+// closures (embedded10_layout.cpp), the value closures and the texts (embedded10_values.cpp), the
+// handlers (embedded10_handlers.cpp), the popup openers (openers.cpp), the item queries
+// (embedded10_queries.cpp). The families the closures instantiate are ui/panels/panel_families.h.
+//
+// Global cells by position: Global05 cell 1 the code the cursor reports (303), 3 and 13 the two
+// dates, 5 the match flag, 6 the rows model of the list, 7 the list's current row, 9 the text and
+// 11 the count of trio 1's caption; slots 1, 7, 8, 9, 11 take nothing, slot 10 (i32, bool).
 #pragma once
 
+#include "ui/components/if_part27.h"
+#include "ui/components/trio_part.h"
 #include "ui/kit/kit.h"
-#include "ui/main_window/stand_in_closures.h"
 #include "ui/components/model_cursor.h"
 #include "ui/parts/embedded03.h"
 #include "ui/parts/embedded04.h"
@@ -98,14 +107,42 @@ struct Embedded10 {
 
   static constexpr u32 kTreeIndex = 382, kFirstChild = 383;
 
+  // The refresh copies of the seven slots, one per call site: the dynamic nodes' walk, span and
+  // instance, and three per slot in the layout closures of layouts 2, 4, 5 and 9.
+  using Site27 = conditional::Site<Embedded10, IfPart27>;
+  using Site28 = conditional::Site<Embedded10, IfPart28>;
+  using Site29 = conditional::Site<Embedded10, IfPart29>;
+  using Site30 = conditional::Site<Embedded10, IfPart30>;
+  using Site31 = conditional::Site<Embedded10, IfPart31>;
+  using Site32 = conditional::Site<Embedded10, IfPart32>;
+  using Site33 = conditional::Site<Embedded10, IfPart33>;
+  static constexpr auto refresh_if_37 = &Site27::refresh, refresh_if_20 = refresh_if_37, refresh_if_17 = refresh_if_37,
+                        refresh_if_42 = refresh_if_37, refresh_if_11 = refresh_if_37, refresh_if_26 = refresh_if_37;
+  static constexpr auto refresh_if_36 = &Site28::refresh, refresh_if_31 = refresh_if_36, refresh_if_19 = refresh_if_36,
+                        refresh_if_16 = refresh_if_36, refresh_if_21 = refresh_if_36, refresh_if_29 = refresh_if_36;
+  static constexpr auto refresh_if_38 = &Site29::refresh, refresh_if_14 = refresh_if_38, refresh_if_28 = refresh_if_38,
+                        refresh_if_25 = refresh_if_38, refresh_if_18 = refresh_if_38, refresh_if_24 = refresh_if_38;
+  static constexpr auto refresh_if_7 = &Site30::refresh, refresh_if_3 = refresh_if_7, refresh_if_27 = refresh_if_7,
+                        refresh_if_13 = refresh_if_7, refresh_if_5 = refresh_if_7, refresh_if_22 = refresh_if_7;
+  static constexpr auto refresh_if_34 = &Site31::refresh, refresh_if_32 = refresh_if_34, refresh_if_6 = refresh_if_34,
+                        refresh_if_39 = refresh_if_34, refresh_if_9 = refresh_if_34, refresh_if_15 = refresh_if_34;
+  static constexpr auto refresh_if_33 = &Site32::refresh, refresh_if_8 = refresh_if_33, refresh_if_35 = refresh_if_33,
+                        refresh_if_2 = refresh_if_33, refresh_if_10 = refresh_if_33, refresh_if_41 = refresh_if_33;
+  static constexpr auto refresh_if_12 = &Site33::refresh, refresh_if_23 = refresh_if_12, refresh_if_30 = refresh_if_12,
+                        refresh_if_40 = refresh_if_12, refresh_if_4 = refresh_if_12, refresh_if_1 = refresh_if_12;
+
   using P = Embedded10;
-  // The seven conditional parts (their types land with the panel), the list, the six trios, the
-  // two cursors.
+  // Dynamic indices: 0-6 the seven slots (walk, span, instance copies), 7-8 the list, 9-26 the
+  // six trios, 27-28 the two cursors.
   using dynamic_nodes = kit::DynamicNodes<
-      stand_in::unbuilt_slot<&P::if_part27>, stand_in::unbuilt_slot<&P::if_part28>,
-      stand_in::unbuilt_slot<&P::if_part29>, stand_in::unbuilt_slot<&P::if_part30>,
-      stand_in::unbuilt_slot<&P::if_part31>, stand_in::unbuilt_slot<&P::if_part32>,
-      stand_in::unbuilt_slot<&P::if_part33>, kit::part_range<&P::embedded03>, kit::part_range<&P::trio_1>,
+      kit::slot<&P::if_part27, IfPart27, refresh_if_37, refresh_if_20, refresh_if_17>,
+      kit::slot<&P::if_part28, IfPart28, refresh_if_36, refresh_if_31, refresh_if_19>,
+      kit::slot<&P::if_part29, IfPart29, refresh_if_38, refresh_if_14, refresh_if_28>,
+      kit::slot<&P::if_part30, IfPart30, refresh_if_7, refresh_if_3, refresh_if_27>,
+      kit::slot<&P::if_part31, IfPart31, refresh_if_34, refresh_if_32, refresh_if_6>,
+      kit::slot<&P::if_part32, IfPart32, refresh_if_33, refresh_if_8, refresh_if_35>,
+      kit::slot<&P::if_part33, IfPart33, refresh_if_12, refresh_if_23, refresh_if_30>,
+      kit::part_range<&P::embedded03>, kit::part_range<&P::trio_1>,
       kit::part_range<&P::trio_2>, kit::part_range<&P::trio_3>, kit::part_range<&P::trio_4>,
       kit::part_range<&P::trio_5>, kit::part_range<&P::trio_6>, kit::part_range<&P::cursor_1>,
       kit::part_range<&P::cursor_2>>;
@@ -177,15 +214,122 @@ struct Embedded10 {
     kit::instance_of_part(p, local, row, out);
   }
 
-  // The panel's item queries, with its local indices (1 to 129); stand-ins until the panel's own
-  // land: every rectangle zero, no role, string, action or action set.
+  // The panel's item queries, with its local indices (1 to 129; 0 the panel's element).
   static ItemRect* item_rect(ItemRect* out, Embedded10& p, u32 local);
   static u32 item_role(u32 local);
   static bool item_string_property(Embedded10& p, u32 local, u32 kind, CountedText* out);
   static void item_action(Embedded10& p, u32 local, const ItemAction* action);
   static u32 item_actions(u32 local);
-  // The panel's init (a stand-in until the panel's registrations land).
+
+  // Self reference and context (the first kept), indices 382 / 383, the seven conditions, the
+  // nine part inits, then the registrations in their order and the constant marking.
   static void init(InstanceHandle panel, ContextRef context);
+
+  // --- Layout closures (layouts 1 to 12: cache, horizontal, vertical) ---
+  static CountedArray<f32> closure_001(InstanceHandle self), closure_005(InstanceHandle self),
+      closure_008(InstanceHandle self), closure_011(InstanceHandle self), closure_014(InstanceHandle self),
+      closure_017(InstanceHandle self), closure_020(InstanceHandle self), closure_023(InstanceHandle self),
+      closure_026(InstanceHandle self), closure_029(InstanceHandle self), closure_032(InstanceHandle self),
+      closure_035(InstanceHandle self);
+  static LayoutConstraints closure_002(InstanceHandle self), closure_003(InstanceHandle self),
+      closure_006(InstanceHandle self), closure_007(InstanceHandle self), closure_009(InstanceHandle self),
+      closure_010(InstanceHandle self), closure_012(InstanceHandle self), closure_013(InstanceHandle self),
+      closure_015(InstanceHandle self), closure_016(InstanceHandle self), closure_018(InstanceHandle self),
+      closure_019(InstanceHandle self), closure_021(InstanceHandle self), closure_022(InstanceHandle self),
+      closure_024(InstanceHandle self), closure_025(InstanceHandle self), closure_027(InstanceHandle self),
+      closure_028(InstanceHandle self), closure_030(InstanceHandle self), closure_031(InstanceHandle self),
+      closure_033(InstanceHandle self), closure_034(InstanceHandle self), closure_036(InstanceHandle self),
+      closure_037(InstanceHandle self);
+
+  // --- Values and texts whose bodies are their own (the family members are in the init) ---
+  static f32 closure_004(InstanceHandle self);                 // width + offset, on three cells
+  static RowSourceRc closure_039(InstanceHandle self);         // the list's columns
+  static RowSourceRc closure_042(InstanceHandle self);         // the list's rows: Global05 cell 6
+  static CountedText closure_054(InstanceHandle self);         // trio 1's caption: the count text
+  static CountedText closure_064(InstanceHandle self);         // trio 2's caption: date of cell 13
+  static CountedText closure_073(InstanceHandle self);         // trio 3's caption: date of cell 3
+  static i32 closure_100(InstanceHandle self);                 // cursor 1's row from cell 1
+  static RowSourceRc closure_102(InstanceHandle self);         // cursor 1's rows: texts A, B
+  static i32 closure_110(InstanceHandle self);                 // cursor 2's row: cell 5
+  static RowSourceRc closure_112(InstanceHandle self);         // cursor 2's rows: texts 153, 151
+
+  // --- Handlers ---
+  static void closure_040(InstanceHandle self, const i32& row);  // the list's current row
+  static void closure_043(InstanceHandle self, const i32& n);    // slot 10 with (n, true)
+  static void closure_044(InstanceHandle self, const i32& n);    // slot 10 with (n, false)
+  static void closure_080(InstanceHandle self);                  // slots 7, then 1
+  static void closure_085(InstanceHandle self);                  // slots 9, then 1
+  static void closure_090(InstanceHandle self);                  // slots 8, then 1
+  static void closure_103(InstanceHandle self, const CountedText& text);  // code of A or B, slot 11
+  static void closure_113(InstanceHandle self, const CountedText& text);  // match flag
+  // The three openers (openers.cpp): Popup14, TwinHostA, TwinHostB.
+  static void closure_052(InstanceHandle self);
+  static void closure_062(InstanceHandle self);
+  static void closure_071(InstanceHandle self);
+
+  // Constants of the panel's own values.
+  static constexpr f32 kTrioOneMinimum = 310;   // trio 1's third value along row one (and its min_width)
+  static constexpr f32 kRowThreeTextMin = 110;  // the third value of row three's texts
+  static constexpr f64 kCursorRowOffset = -303; // cursor 1 shows row 1 while cell 1 is 303
+  static constexpr f64 kMatchValue = 1;         // the match flag when cursor 2 reports text 151
+  static constexpr f64 kColumnAdjust = -10, kColumnDivisor = 10;  // the list's column unit
+  static constexpr f64 kColumnWide = 2, kColumnMedium = 1, kColumnNarrow = 3;
+  static constexpr std::string_view kCountSeparator = " ", kCountTail = " ...";
 };
+
+// The panel's three conditional texts and four trio parts.
+template <>
+struct IfTextSite<IfPart27Tag> {
+  using Owner = Embedded10;
+  static constexpr auto width = &Embedded10::width;
+  static constexpr auto cache = &Embedded10::layout2_cache;
+  static constexpr auto slot = &Embedded10::if_part27;
+  static constexpr u32 link = 41;
+  static constexpr tree::FixedText type_name{"IfPart27"};
+};
+template <>
+struct IfTextSite<IfPart32Tag> {
+  using Owner = Embedded10;
+  static constexpr auto width = &Embedded10::width;
+  static constexpr auto cache = &Embedded10::layout5_cache;
+  static constexpr auto slot = &Embedded10::if_part32;
+  static constexpr u32 link = 58;
+  static constexpr tree::FixedText type_name{"IfPart32"};
+};
+template <>
+struct IfTextSite<IfPart33Tag> {
+  using Owner = Embedded10;
+  static constexpr auto width = &Embedded10::width;
+  static constexpr auto cache = &Embedded10::layout9_cache;
+  static constexpr auto slot = &Embedded10::if_part33;
+  static constexpr u32 link = 107;
+  static constexpr tree::FixedText type_name{"IfPart33"};
+};
+
+template <auto Slot, u64 X, usize Caption, TrioEnabled Enabled, u32 Activation, bool Flag, tree::FixedText Name>
+struct Embedded10TrioSite {
+  using Owner = Embedded10;
+  static constexpr auto slot = Slot;
+  static constexpr auto row_box = &Embedded10::layout3_cache;
+  static constexpr auto row = &Embedded10::layout4_cache;
+  static constexpr u64 x_entry = X, width_entry = X + 1;
+  static constexpr usize caption = Caption;
+  static constexpr TrioEnabled enabled = Enabled;
+  static constexpr u32 activation = Activation;  // 0 none, 5 or 6: the Global05 slot it invokes
+  static constexpr bool flag = Flag;
+  static constexpr tree::FixedText type_name = Name;
+};
+template <>
+struct TrioPartSite<IfPart28Tag>
+    : Embedded10TrioSite<&Embedded10::if_part28, 4, 30, TrioEnabled::bound, 5, false, "IfPart28"> {};
+template <>
+struct TrioPartSite<IfPart29Tag>
+    : Embedded10TrioSite<&Embedded10::if_part29, 6, 27, TrioEnabled::cleared, 0, false, "IfPart29"> {};
+template <>
+struct TrioPartSite<IfPart30Tag>
+    : Embedded10TrioSite<&Embedded10::if_part30, 8, 28, TrioEnabled::trio, 6, false, "IfPart30"> {};
+template <>
+struct TrioPartSite<IfPart31Tag>
+    : Embedded10TrioSite<&Embedded10::if_part31, 10, 27, TrioEnabled::trio, 6, true, "IfPart31"> {};
 
 }  // namespace ui
