@@ -193,10 +193,15 @@ TEST_F(EntryForms, ItemQueriesOfEachKind) {
 
 // ---- Dynamic nodes -------------------------------------------------------------------------------
 
+// Counts the items a walk visits, and those of another component than the form's (an instance
+// that a dynamic node holds).
 struct Counter {
-  u32 items = 0;
-  static WalkResult record(const TreeVisitor* v, const InstanceHandle*, u32, ItemPointer) {
-    ++static_cast<Counter*>(v->data)->items;
+  const InstanceHeader* form = nullptr;
+  u32 items = 0, of_instances = 0;
+  static WalkResult record(const TreeVisitor* v, const InstanceHandle* c, u32, ItemPointer) {
+    Counter& self = *static_cast<Counter*>(v->data);
+    ++self.items;
+    if (c->header() != self.form) ++self.of_instances;
     return kWalkContinue;
   }
   static constexpr TreeVisitorOps kOps{&record};
@@ -219,10 +224,11 @@ TEST_F(EntryForms, DynamicNodesReachTheInputsAndButtonsSlotsAndStopPastThem) {
   EXPECT_STOP(StopKind::with_formatted_message, ops.dynamic_span(h.ref(), 14));
   EXPECT_STOP(StopKind::with_formatted_message, ops.dynamic_instance(h.ref(), 14, 0, &out));
   // A walk of input 1's root reaches its children, the clear button's instance among them.
-  Counter counted;
+  Counter counted{h.header()};
   const TreeVisitor visitor{&counted, &Counter::kOps};
   ops.walk_children(h.ref(), 12, 0, visitor);
-  EXPECT_GE(counted.items, 3u);
+  EXPECT_EQ(counted.of_instances, 1u) << "the clear button's root";
+  EXPECT_EQ(counted.items, 3u + 1u) << "the frame, the input line, the focus line and the button's root";
 }
 
 // ---- Confirm, cancel, edits ------------------------------------------------------------------------
