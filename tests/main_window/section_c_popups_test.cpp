@@ -201,7 +201,8 @@ TEST_P(TwinBChoices, ConfirmMapsTheIndexToItsNumber) {
   EXPECT_EQ(page().popup_id_twin_b, 0u);
 }
 INSTANTIATE_TEST_SUITE_P(Page, TwinBChoices,
-                         ::testing::Values(ChoiceCase{0, 10}, ChoiceCase{1, 20}, ChoiceCase{2, 30}, ChoiceCase{3, 40}));
+                         ::testing::Values(ChoiceCase{0, 10}, ChoiceCase{1, 20}, ChoiceCase{2, 30}, ChoiceCase{3, 40},
+                                           ChoiceCase{7, 40}, ChoiceCase{-1, 40}));
 
 // A confirm whose callback shows the same popup again: the new one stays shown.
 InstanceHandle* g_root = nullptr;

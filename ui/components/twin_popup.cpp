@@ -14,6 +14,8 @@ Result<InstanceHandle> TwinPopup<R>::create(InstanceWeak parent) {
 template <class R>
 void TwinPopup<R>::register_all(const kit::Install& in, R& r) {
   using F = Form;
+  // The closures by their numbers in each type's order of registration (A's and B's agree up to
+  // 23); the shape's bodies serve both.
   kit::init_embedded<&R::embedded05>(in.self(), r);
   if constexpr (kIsA) {
     kit::init_embedded<&R::embedded04>(in.self(), r);
@@ -23,78 +25,78 @@ void TwinPopup<R>::register_all(const kit::Install& in, R& r) {
   kit::init_embedded<&R::trio_1>(in.self(), r);
   kit::init_embedded<&R::trio_2>(in.self(), r);
 
-  in.bind(r.layout_1_cache, &F::column_solve);
-  in.bind(r.layout_1_info_across, &F::column_across);
-  in.bind(r.layout_1_info_along, &F::column_along);
-  in.bind(r.layout_2_cache, &F::row_solve);
-  in.bind(r.layout_2_info_along, &F::row_along);
-  in.bind(r.layout_2_info_across, &F::row_across);
+  in.bind(r.layout_1_cache, &F::column_solve);             // closure_01
+  in.bind(r.layout_1_info_across, &F::column_across);      // closure_02
+  in.bind(r.layout_1_info_along, &F::column_along);        // closure_03
+  in.bind(r.layout_2_cache, &F::row_solve);                // closure_04
+  in.bind(r.layout_2_info_along, &F::row_along);           // closure_05
+  in.bind(r.layout_2_info_across, &F::row_across);         // closure_06
   // A binds PopupC1's button-row closures on its own record; B its own copies of the same bodies.
-  in.bind(r.layout_3_cache, &PopupC1::closure_04<R>);
-  in.bind(r.layout_3_info_along, &PopupC1::closure_03<R>);
-  in.bind(r.layout_3_info_across, &PopupC1::closure_05<R>);
+  in.bind(r.layout_3_cache, &PopupC1::closure_04<R>);       // B: closure_07
+  in.bind(r.layout_3_info_along, &PopupC1::closure_03<R>);  // B: closure_08
+  in.bind(r.layout_3_info_across, &PopupC1::closure_05<R>);  // B: closure_09
   kit::set(r.root_item.height, 210.0f);
-  in.bind(r.layout_info_h, &F::template own<&R::layout_1_info_across>);
-  in.bind(r.layout_info_v, &F::template own<&R::layout_1_info_along>);
+  in.bind(r.layout_info_h, &F::template own<&R::layout_1_info_across>);  // closure_10
+  in.bind(r.layout_info_v, &F::template own<&R::layout_1_info_along>);   // closure_11
   if constexpr (kIsA) {
-    in.bind(r.text_a, &own_value);
+    in.bind(r.text_a, &own_value);  // closure_12
   } else {
-    in.bind(r.int_a, &own_value);
+    in.bind(r.int_a, &own_value);   // closure_12
   }
-  in.bind(r.text_b, &F::template text<kLabelText>);
+  in.bind(r.text_b, &F::template text<kLabelText>);  // closure_13
   in.bind(r.value_a, &SharedBinding::bind_01<R>);
   kit::set(r.root_item.width, 340.0f);
-  in.bind(r.value_b, &PopupC1::closure_01<R>);
-  in.bind(r.value_c, &PopupC1::closure_02<R>);
+  in.bind(r.value_b, &PopupC1::closure_01<R>);  // B: closure_15
+  in.bind(r.value_c, &PopupC1::closure_02<R>);  // B: closure_16
   kit::set(r.shade_item.blur, 16.0f);
   kit::set(r.shade_item.radius, 8.0f);
   kit::set(r.shade_item.color, Color::from_argb(0x55000000));
   kit::set(r.shade_item.offset_x, 0.0f);
   kit::set(r.shade_item.offset_y, 4.0f);
-  in.bind(r.box_1.background, &F::template scheme<0xFF252525, 0xFFF0ECD9>);
+  in.bind(r.box_1.background, &F::template scheme<0xFF252525, 0xFFF0ECD9>);  // closure_17
   kit::set(r.box_1.border_radius, 8.0f);
-  in.bind(r.embedded05.title, &F::template text<kHeaderText>);
+  in.bind(r.embedded05.title, &F::template text<kHeaderText>);  // closure_18
   in.bind(r.embedded05.width, &SharedBinding::bind_01<R>);
   kit::set(r.embedded05.x, 14.0f);
-  in.bind(r.embedded05.y, &F::template element<&R::layout_1_cache, 0>);
+  in.bind(r.embedded05.y, &F::template element<&R::layout_1_cache, 0>);  // closure_19
   kit::set(r.box_2.border_color, kit::solid(0));
   kit::set(r.box_2.border_radius, 4.0f);
   kit::set(r.box_2.border_width, 1.0f);
-  in.bind(r.label_1.color, &F::template scheme<0xFFE8E8E8, 0xFF000000>);
-  in.bind(r.label_1.height, &F::label_height);
+  in.bind(r.label_1.color, &F::template scheme<0xFFE8E8E8, 0xFF000000>);  // closure_20
+  in.bind(r.label_1.height, &F::label_height);  // closure_21
   kit::set(r.label_1.text_option_1, 2);
-  in.bind(r.label_1.text, &F::template text<kLabelText>);
+  in.bind(r.label_1.text, &F::template text<kLabelText>);  // closure_22
   kit::set(r.label_1.text_option_2, 1);
-  in.bind(r.label_1.width, &F::template element<&R::layout_2_cache, 1>);
+  in.bind(r.label_1.width, &F::template element<&R::layout_2_cache, 1>);  // closure_23
   if constexpr (kIsA) {
     Embedded04& f = r.embedded04;
-    in.handler(f.input_line.on_edited, &on_field_edited);
+    in.handler(f.input_line.on_edited, &on_field_edited);  // closure_24
     kit::set(f.height, 30.0f);
     kit::set(f.input_line.input_type, 1);
-    in.bind(f.input_line.placeholder_text, &F::template text<kPlaceholderText>);
-    in.bind(f.input_line.text_input.text, &field_text);
-    in.bind(f.width, &F::template element<&R::layout_2_cache, 3>);
-    in.bind(f.x, &F::template element<&R::layout_2_cache, 2>);
+    in.bind(f.input_line.placeholder_text, &F::template text<kPlaceholderText>);  // closure_25
+    in.bind(f.input_line.text_input.text, &field_text);  // closure_26
+    in.bind(f.width, &F::template element<&R::layout_2_cache, 3>);  // closure_27
+    in.bind(f.x, &F::template element<&R::layout_2_cache, 2>);  // closure_28
     kit::set(f.y, 2.0f);
   } else {
     ModelCursor& c = r.cursor;
     in.bind(c.core.current_index, &SharedBinding::const_false_i32);
     kit::set(c.height, 30.0f);
-    in.bind(c.core.model, &choices);
-    in.bind(c.width, &F::template element<&R::layout_2_cache, 3>);
-    in.bind(c.x, &F::template element<&R::layout_2_cache, 2>);
+    in.bind(c.core.model, &choices);  // closure_25
+    in.bind(c.width, &F::template element<&R::layout_2_cache, 3>);  // closure_26
+    in.bind(c.x, &F::template element<&R::layout_2_cache, 2>);  // closure_27
     kit::set(c.y, 2.0f);
   }
-  in.handler(r.trio_1.activated, &confirm);
+  in.handler(r.trio_1.activated, &confirm);  // A closure_29, B closure_28
   kit::set(r.trio_1.height, 30.0f);
-  in.bind(r.trio_1.text, &F::template text<kConfirmText>);
-  in.bind(r.trio_1.width, &F::template element<&R::layout_3_cache, 1>);
-  in.bind(r.trio_1.pos_a, &F::template element<&R::layout_3_cache, 0>);
-  in.handler(r.trio_2.activated, &cancel);
+  in.bind(r.trio_1.text, &F::template text<kConfirmText>);  // A 30, B 29
+  in.bind(r.trio_1.width, &F::template element<&R::layout_3_cache, 1>);  // A 31, B 30
+  in.bind(r.trio_1.pos_a, &F::template element<&R::layout_3_cache, 0>);  // A 32, B 31
+  in.handler(r.trio_2.activated, &cancel);  // A closure_33, B closure_32
   kit::set(r.trio_2.height, 30.0f);
-  in.bind(r.trio_2.text, &F::template text<kCancelText>);
-  in.bind(r.trio_2.width, &F::template element<&R::layout_3_cache, 3>);
-  in.bind(r.trio_2.pos_a, &F::template element<&R::layout_3_cache, 2>);
+  in.bind(r.trio_2.text, &F::template text<kCancelText>);  // A 34, B 33
+  in.bind(r.trio_2.width, &F::template element<&R::layout_3_cache, 3>);  // A 35, B 34
+  in.bind(r.trio_2.pos_a, &F::template element<&R::layout_3_cache, 2>);  // A 36, B 35
 
   Cells15ImageRecord& w = r.root_item;
   kit::mark_constant(w.cell_10, w.background, w.text_b, w.cell_14, w.cell_15, w.image, w.cell_8, w.cell_9, w.title);
