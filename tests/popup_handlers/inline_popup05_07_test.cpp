@@ -385,5 +385,69 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ScaledNumber,
                          ::testing::Values(NumberCase{4, "2"}, NumberCase{3, "2"}, NumberCase{-3, "-2"},
                                            NumberCase{0, "0"}, NumberCase{2147483647, "1073741824"}));
 
+TEST_F(LivePartsTest, TheProgressPartsRowsAndStrings) {
+  make();
+  set_flags(true, false);
+  global09().cell<6>().set(25);
+  InlinePopup07& p = open07();
+  InstanceHandle a = held(p, p.twin_slot);
+  ASSERT_TRUE(a);
+  TwinIfPartA& t = a.as<TwinIfPartA>();
+  const CountedArray<f32> own = t.layout_cache.get();
+  ASSERT_EQ(own.size(), 6u);
+  for (u32 item = 1; item <= 3; ++item) {
+    const ItemRect r = rect_of(a, item);
+    EXPECT_EQ(r.x, 0.0f) << item;
+    EXPECT_EQ(r.y, own[2 * (item - 1)]) << item;
+    EXPECT_EQ(r.height, own[2 * (item - 1) + 1]) << item;
+    EXPECT_EQ(r.width, 372.0f) << item;
+  }
+  EXPECT_GE(own[3], TwinIfPartA::kBarMin) << "the bar is at least 3 high";
+  EXPECT_EQ(t.bar_part.height.get(), own[3]);
+  EXPECT_EQ(t.bar_part.position_2.get(), own[2]);
+  const ItemRect z = rect_of(a, 7);
+  EXPECT_EQ(z.x + z.y + z.width + z.height, 0.0f);
+  EXPECT_EQ(string_of(a, 1, 12), global_text(105));
+  EXPECT_EQ(string_of(a, 3, 12), "25%");
+  EXPECT_EQ(string_of(a, 2, 17), "0");
+  EXPECT_EQ(string_of(a, 2, 16), std::string(strings::from_number(TwinIfPartA::kBarTop).view()));
+  EXPECT_EQ(string_of(a, 2, 12), "<none>");
+  EXPECT_EQ(string_of(a, 1, 15), "<none>");
+  EXPECT_EQ(string_of(a, 4, 12), "<none>");
+  EXPECT_EQ(role_of(a, 0), 0u);
+  EXPECT_EQ(role_of(a, 5), 0u);
+}
+
+TEST_F(LivePartsTest, TheActionPartsSitWhereTheRowCachePutsThemAndZeroWithTheOwnerGone) {
+  make();
+  set_flags(false, true);
+  InlinePopup07& p = open07();
+  InstanceHandle second = held(p, p.button_slot_2);
+  ASSERT_TRUE(second);
+  const CountedArray<f32> row = p.row_cache.get(), col = p.layout_cache.get();
+  const u64 x_at = static_cast<u64>(row[2]), w_at = static_cast<u64>(row[3]);
+  ASSERT_LT(w_at, row.size());
+  const ItemRect r = rect_of(second, 0);
+  EXPECT_EQ(r.x, row[x_at]);
+  EXPECT_EQ(r.width, row[w_at]);
+  EXPECT_EQ(r.y, 0.0f);
+  EXPECT_EQ(r.height, col[13]);
+  IfPart57& part = second.as<IfPart57>();
+  EXPECT_EQ(part.trio.pos_a.get(), row[x_at]);
+  EXPECT_EQ(part.trio.height.get(), col[13]);
+  const ItemRect z = rect_of(second, 8);
+  EXPECT_EQ(z.x + z.y + z.width + z.height, 0.0f);
+  EXPECT_EQ(role_of(second, 0), 1u);
+  EXPECT_EQ(second.operations()->item_actions(second.ref(), 0), 1u);
+  ItemWeak parent;
+  second.operations()->parent_link(second.ref(), &parent);
+  EXPECT_EQ(parent.index, 13u);
+  root.reset();  // the popup goes with the root; the part lives on in our handle
+  EXPECT_EQ(part.trio.width.get(), 0.0f);
+  const ItemRect gone = rect_of(second, 0);
+  EXPECT_EQ(gone.x + gone.width + gone.height, 0.0f);
+  EXPECT_EQ(part.trio.text.get().view(), global_text(37)) << "the label still follows the global text";
+}
+
 }  // namespace
 }  // namespace ui::main_window_test
