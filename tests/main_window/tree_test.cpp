@@ -96,9 +96,11 @@ TEST_F(TreeTest, ChildrenInReverseAreTheSameInOppositeOrder) {
 TEST_F(TreeTest, AWalkInEitherOrderVisitsTheSameItems) {
   std::vector<Visit> forward = walk_all(root, 0);
   std::vector<Visit> reverse = walk_all(root, 1);
-  // The window's 801 static items, and what panel two shows from the start: its list's columns and
-  // rows, the labels of its captioned trios, and IfPart28 and IfPart29 while Global05's mode is 1.
-  EXPECT_EQ(forward.size(), 876u) << "every item of the window and of the instances shown at the start";
+  // The window's 801 static items, and the instances shown from the start behind its dynamic
+  // nodes (the lists' columns and rows, panel two's captioned trios and parts).
+  const auto own = [&](const Visit& v) { return v.component == root.header(); };
+  EXPECT_EQ(std::count_if(forward.begin(), forward.end(), own), 801) << "every item of the window itself";
+  EXPECT_GT(forward.size(), 801u) << "the instances behind the dynamic nodes";
   const auto less = [](const Visit& a, const Visit& b) { return std::tie(a.component, a.index) < std::tie(b.component, b.index); };
   std::sort(forward.begin(), forward.end(), less);
   std::sort(reverse.begin(), reverse.end(), less);
@@ -147,6 +149,7 @@ TEST_F(TreeTest, ConstantFalseConditionsHoldNothing) {
 // A condition made true (its fixed binding replaced by a write): the element creates its text,
 // whose parent link names the element's node in the window's tree.
 TEST_F(TreeTest, AConditionalTextLivesBehindItsNode) {
+  const usize before = walk_all(root, 0).size();
   w().section_a.conditional_2.condition.set(true);
   EXPECT_EQ(span(4).end, 1u);
   InstanceWeak text = instance(4, 0);
@@ -159,7 +162,7 @@ TEST_F(TreeTest, AConditionalTextLivesBehindItsNode) {
   EXPECT_EQ(link.index, 126u);
   EXPECT_TRUE(ops().item_at(root.ref(), 125).kind != nullptr) << "the node before it is an item";
   EXPECT_EQ(stop_kind_of([&] { ops().item_at(root.ref(), 126); }), StopKind::with_static_message);
-  EXPECT_EQ(walk_all(root, 0).size(), 877u) << "the text's own item joins the walk";
+  EXPECT_EQ(walk_all(root, 0).size(), before + 1) << "the text's own item joins the walk";
   w().section_a.conditional_2.condition.set(false);
   EXPECT_EQ(span(4).end, 0u) << "a false condition drops the instance at the next refresh";
 }

@@ -76,19 +76,20 @@ struct RootSectionA {
   PopupId popup_a1_id = 0, popup_a2_id = 0, popup03_id = 0;  // the shown popups of these types
   SelfRefBlock self_ref;  // own index 58, first child 59
 
-  // The refresh copies of the two conditional elements, one per call site (walk, span, instance;
-  // the others serve the section's layout closures).
+  // The refresh copies of the two conditional elements, one per call site: IfText1 at 1 (walk),
+  // 10 (span), 11 (instance), 8, 9 and 5 (the solve, across and along closures of its column);
+  // IfText2 at 2, 7, 3, then 12, 4 and 6.
   static constexpr auto refresh_if_1 = &conditional::Site<RootSectionA, IfText1>::refresh;
-  static constexpr auto refresh_if_2 = refresh_if_1, refresh_if_3 = refresh_if_1, refresh_if_7 = refresh_if_1,
-                        refresh_if_8 = refresh_if_1, refresh_if_9 = refresh_if_1;
-  static constexpr auto refresh_if_4 = &conditional::Site<RootSectionA, IfText2>::refresh;
-  static constexpr auto refresh_if_5 = refresh_if_4, refresh_if_6 = refresh_if_4, refresh_if_10 = refresh_if_4,
-                        refresh_if_11 = refresh_if_4, refresh_if_12 = refresh_if_4;
+  static constexpr auto refresh_if_5 = refresh_if_1, refresh_if_8 = refresh_if_1, refresh_if_9 = refresh_if_1,
+                        refresh_if_10 = refresh_if_1, refresh_if_11 = refresh_if_1;
+  static constexpr auto refresh_if_2 = &conditional::Site<RootSectionA, IfText2>::refresh;
+  static constexpr auto refresh_if_3 = refresh_if_2, refresh_if_4 = refresh_if_2, refresh_if_6 = refresh_if_2,
+                        refresh_if_7 = refresh_if_2, refresh_if_12 = refresh_if_2;
 
   // Its own two conditionals first, then its parts' nodes in record order.
   using dynamic_nodes = kit::DynamicNodes<
-      kit::slot<&RootSectionA::conditional_1, IfText1, refresh_if_1, refresh_if_2, refresh_if_3>,
-      kit::slot<&RootSectionA::conditional_2, IfText2, refresh_if_4, refresh_if_5, refresh_if_6>,
+      kit::slot<&RootSectionA::conditional_1, IfText1, refresh_if_1, refresh_if_10, refresh_if_11>,
+      kit::slot<&RootSectionA::conditional_2, IfText2, refresh_if_2, refresh_if_7, refresh_if_3>,
       kit::part_range<&RootSectionA::embedded03>, kit::part_range<&RootSectionA::trio_1>,
       kit::part_range<&RootSectionA::trio_2>, kit::part_range<&RootSectionA::trio_3>,
       kit::part_range<&RootSectionA::embedded04>>;
@@ -197,8 +198,8 @@ struct RootSectionB {
   PopupId popup_b1_id = 0, popup_b2_id = 0, popup08_id = 0;  // the shown popups of these types
   SelfRefBlock self_ref;  // own index 289, first child 290
 
-  // The refresh copies: IfText6 at sites 1, 3, 7, 9, 10, 11 and IfText7 at 2, 4, 5, 6, 8, 12; the
-  // first three of each serve the walk, the span and the instance.
+  // The refresh copies: IfText6 at 1 (walk), 3 (span), 7 (instance), 9, 11 and 10 (its column's
+  // solve, across and along); IfText7 at 5, 8, 6, then 2, 4 and 12.
   static constexpr auto refresh_if_1 = &conditional::Site<RootSectionB, IfText6>::refresh;
   static constexpr auto refresh_if_3 = refresh_if_1, refresh_if_7 = refresh_if_1, refresh_if_9 = refresh_if_1,
                         refresh_if_10 = refresh_if_1, refresh_if_11 = refresh_if_1;
@@ -208,7 +209,7 @@ struct RootSectionB {
 
   using dynamic_nodes = kit::DynamicNodes<
       kit::slot<&RootSectionB::conditional_1, IfText6, refresh_if_1, refresh_if_3, refresh_if_7>,
-      kit::slot<&RootSectionB::conditional_2, IfText7, refresh_if_2, refresh_if_4, refresh_if_5>,
+      kit::slot<&RootSectionB::conditional_2, IfText7, refresh_if_5, refresh_if_8, refresh_if_6>,
       kit::part_range<&RootSectionB::embedded03>, kit::part_range<&RootSectionB::trio_1>,
       kit::part_range<&RootSectionB::trio_2>, kit::part_range<&RootSectionB::trio_3>,
       kit::part_range<&RootSectionB::trio_4>, kit::part_range<&RootSectionB::embedded04>>;
