@@ -213,7 +213,7 @@ TEST_F(QueriesTest, TheLastPageAnswersItsTexts) {
   EXPECT_EQ(role(966), 0u);
   // Every column row has the column's width less the two margins and the same x.
   d.float_002.set(500.0f);
-  set_cache(d.layout_cache_001, {0, 10, 10, 20, 30, 10, 40, 10, 50, 20, 70, 10, 80, 10, 90, 10, 100, 20, 120, 10,
+  set_cache(d.layout_cache_005, {0, 10, 10, 20, 30, 10, 40, 10, 50, 20, 70, 10, 80, 10, 90, 10, 100, 20, 120, 10,
                                  130, 10, 140, 10, 150, 10, 160, 20, 180, 10});
   for (u32 local = 1; local <= 15; ++local) {
     SCOPED_TRACE(local);

@@ -8,7 +8,7 @@
 // box text (20, grid item three); the grid cell holds the second box text (21, grid item one) and
 // a plain cell (22, grid item four).
 #include "platform/text/strings.h"
-#include "ui/main_window/root_window.h"
+#include "ui/main_window/root_names.h"
 
 namespace ui {
 namespace {
@@ -28,12 +28,12 @@ constexpr u32 kTextProperty = 12;
 f32 at(PropertyCell<CountedArray<f32>>& cache, u64 k) { return kit::cache_at(cache, k); }
 
 ItemRect column_row(D& s, u32 r) {
-  const f32 y = at(s.layout_cache_001, 2 * u64{r});
+  const f32 y = at(names::page_box(s).cache, 2 * u64{r});
   const f32 w = static_cast<f32>(f64{s.float_002.get()} + kMargin + kMargin);
   f32 h;
   if (r == 1 || r == 8) h = kRowP;
   else if (r == 4 || r == 13) h = kRowQ;
-  else h = at(s.layout_cache_001, 2 * u64{r} + 1);
+  else h = at(names::page_box(s).cache, 2 * u64{r} + 1);
   return {kColumnX, y, w, h};
 }
 
@@ -78,32 +78,32 @@ ItemRect* RootSectionD::item_rect(ItemRect* out, D& s, u32 local) {
     return out;
   }
   switch (local) {
-    case 16: *out = {at(s.layout_cache_002, 0), 0, kDefaultWidth, kDefaultHeight}; break;
+    case 16: *out = {at(names::image_row(s).cache, 0), 0, kDefaultWidth, kDefaultHeight}; break;
     case 17:
     case 18: {
-      const f32 x = at(s.layout_cache_003, 0);
-      *out = {x, 0, kDefaultWidth, at(s.layout_cache_001, 1)};
+      const f32 x = at(names::box_row(s).cache, 0);
+      *out = {x, 0, kDefaultWidth, at(names::page_box(s).cache, 1)};
       break;
     }
     case 19: {
-      const f32 y = at(s.layout_cache_005, 2);
-      *out = {0, y, at(s.layout_cache_004, 3), kSecondGridRowHeight};
+      const f32 y = at(names::box_text(s).cache, 2);
+      *out = {0, y, at(names::box_content(s).cache, 3), kSecondGridRowHeight};
       break;
     }
     case 20: {
-      const f32 x = at(s.layout_cache_004, 0);
-      *out = {x, kRowP, at(s.layout_cache_004, 1), kGridItemHeight};
+      const f32 x = at(names::box_content(s).cache, 0);
+      *out = {x, kRowP, at(names::box_content(s).cache, 1), kGridItemHeight};
       break;
     }
     case 21: {
-      const f32 y = at(s.layout_cache_005, 0);
-      const f32 w = at(s.layout_cache_004, 3);
-      *out = {0, y, w, at(s.layout_cache_005, 1)};
+      const f32 y = at(names::box_text(s).cache, 0);
+      const f32 w = at(names::box_content(s).cache, 3);
+      *out = {0, y, w, at(names::box_text(s).cache, 1)};
       break;
     }
     case 22: {
-      const f32 x = at(s.layout_cache_004, 2);
-      *out = {x, kRowP, at(s.layout_cache_004, 3), kGridItemHeight};
+      const f32 x = at(names::box_content(s).cache, 2);
+      *out = {x, kRowP, at(names::box_content(s).cache, 3), kGridItemHeight};
       break;
     }
     default: *out = {0, 0, 0, 0};

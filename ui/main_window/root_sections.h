@@ -294,14 +294,14 @@ struct RootSectionC {
   EmptyItemRecord plain_item_001;  // the page's element (not released)
   SelfRefBlock self_ref;           // own index 380, first child 381
 
-  // The repeater's refresh copies: three for the walk, the span and the instance, three for the
-  // page's layout closures.
+  // The repeater's refresh copies: 3 for the walk, 2 for the span and 4 for the instance; 1, 5
+  // and 6 for the list's cache, across and along closures.
   static constexpr auto refresh_repeater_1 = &repeater::UseSite<RootSectionC, RepeatedRow11>::refresh;
   static constexpr auto refresh_repeater_2 = refresh_repeater_1, refresh_repeater_3 = refresh_repeater_1,
                         refresh_repeater_4 = refresh_repeater_1, refresh_repeater_5 = refresh_repeater_1,
                         refresh_repeater_6 = refresh_repeater_1;
   using dynamic_nodes = kit::DynamicNodes<kit::rows<&RootSectionC::repeater_1, RepeatedRow11,
-                                                    refresh_repeater_1, refresh_repeater_2, refresh_repeater_3>>;
+                                                    refresh_repeater_3, refresh_repeater_2, refresh_repeater_4>>;
   static constexpr auto item_tree() {
     return kit::item<&RootSectionC::plain_item_001>(kEmptyItemKind, kit::node<&RootSectionC::repeater_1>());
   }
@@ -360,20 +360,20 @@ struct RootSectionD {
   Cells10StringRecord cells10_string_10;
   Cells10StringRecord cells10_string_11;
   PropertyCell<Paint> paint_001;
-  CacheCell layout_cache_001;  // the column of fifteen rows
+  CacheCell layout_cache_001;  // the image row
   LayoutCell constraints_001;
   LayoutCell constraints_002;
-  CacheCell layout_cache_002;  // the image row
+  CacheCell layout_cache_002;  // the box row
   LayoutCell constraints_003;
   LayoutCell constraints_004;
-  CacheCell layout_cache_003;  // the box row
+  CacheCell layout_cache_003;  // the box's content row (the grid's columns)
   LayoutCell constraints_005;
   LayoutCell constraints_006;
-  CacheCell layout_cache_004;  // the box's content row (the grid's columns)
+  CacheCell layout_cache_004;  // the box's text column (the grid's rows)
   LayoutCell constraints_007;
   LayoutCell constraints_008;
   PropertyCell<f32> float_001;  // page height
-  CacheCell layout_cache_005;   // the box's text column (the grid's rows)
+  CacheCell layout_cache_005;   // the column of fifteen rows
   LayoutCell constraints_009;
   LayoutCell constraints_010;
   PropertyCell<f32> float_002;  // page width: the column's width
