@@ -152,5 +152,52 @@ TEST_F(PanelTwo, TrioOnesCaptionFollowsTheCount) {
   EXPECT_EQ(two().trio_1.min_width.get(), 310.0f);
 }
 
+// With the panel gone the text parts keep the width -20 and the trio parts a zero geometry; the
+// captions still follow the global texts, which the instances' context keeps.
+TEST_F(PanelTwo, PartsWhosePanelIsGoneFallBackToTheirFixedValues) {
+  Result<InstanceHandle> text = IfPart27::create(two().self_ref.self);
+  Result<InstanceHandle> trio = IfPart30::create(two().self_ref.self);
+  ASSERT_TRUE(text && trio);
+  EXPECT_EQ(text->as<IfPart27>().label.width.get(), two().width.get() - 20.0f);
+  root.reset();
+  EXPECT_EQ(text->as<IfPart27>().label.width.get(), -20.0f);
+  EXPECT_EQ(text->as<IfPart27>().label.height.get(), 0.0f);
+  ItemRect r{};
+  text->operations()->item_rect(&r, text->ref(), 0);
+  EXPECT_EQ(r.width, -20.0f);
+  EXPECT_EQ(r.y, 0.0f);
+  IfPart30& t = trio->as<IfPart30>();
+  EXPECT_EQ(t.trio.width.get(), 0.0f);
+  EXPECT_EQ(t.trio.pos_a.get(), 0.0f);
+  EXPECT_EQ(t.trio.height.get(), 0.0f);
+  EXPECT_EQ(t.trio.text.get().size(), GlobalTexts::static_text(28).size());
+}
+
+// Activating IfPart30 and IfPart31 passes the fixed text, Global05's cell 10 model (or none) and
+// false or true.
+std::string seen_pick;
+void note_pick(const CountedText& text, const RowSourceRc& model, const bool& flag) {
+  seen_pick = std::string(text.view()) + (model ? "+model" : "+none") + (flag ? "+true" : "+false");
+}
+std::string seen_two;
+void note_two(const CountedText& a, const CountedText& b) { seen_two = std::string(a.view()) + "|" + std::string(b.view()); }
+
+TEST_F(PanelTwo, TheTrioPartsPassTheirArgumentsOnActivation) {
+  callbacks::set_plain_handler(g05().callback<6>(), &note_pick);
+  callbacks::set_plain_handler(g05().callback<5>(), &note_two);
+  Result<InstanceHandle> a = IfPart30::create(two().self_ref.self);
+  Result<InstanceHandle> b = IfPart31::create(two().self_ref.self);
+  Result<InstanceHandle> c = IfPart28::create(two().self_ref.self);
+  ASSERT_TRUE(a && b && c);
+  callbacks::invoke(a->as<IfPart30>().trio.activated);
+  EXPECT_EQ(seen_pick, "choose+model+false");
+  kit::set(g05().cell<10>(), RowSourceRc{});
+  callbacks::invoke(b->as<IfPart31>().trio.activated);
+  EXPECT_EQ(seen_pick, "choose+none+true");
+  kit::set(g05().cell<8>(), strings::from_slice("current"));
+  callbacks::invoke(c->as<IfPart28>().trio.activated);
+  EXPECT_EQ(seen_two, "current|choose");
+}
+
 }  // namespace
 }  // namespace ui::panels_test

@@ -3,10 +3,17 @@
 // Its own element and the items without properties keep only window-side state; three boxes each
 // hold a conditional text (IfText3 to IfText5), a frame and a row of texts and parts.
 //
-// The record, in declared (drop) order; what binds or sets each cell is the panel's init. The
-// stand-in init (stand_in_init.cpp) sets the self reference and indices and initialises the
-// embedded parts, so that the root's start-up and walk reach them; the panel's own
-// registrations come with the panel.
+// The record, in declared (drop) order; what binds or sets each cell is the panel's init.
+//
+// Where its pieces live: the init (embedded07_init.cpp: every registration in order), the layout
+// closures (embedded07_layout.cpp), the values and texts (embedded07_values.cpp), the handlers
+// (embedded07_handlers.cpp), the popup openers (openers.cpp), the item queries
+// (embedded07_queries.cpp). The families the closures instantiate are ui/panels/panel_families.h.
+//
+// Global03 cells by position: 16 the code of the third cursor (302), 18 and 34 the two dates,
+// 21 the second cursor's rows, 22 the first cursor's row, 24 the list's rows (a model of row
+// models), 31 the list's current row, 32 the second cursor's text; slot 2 takes four texts,
+// slot 10 (i32, bool), slots 7, 8, 9 and 11 nothing.
 #pragma once
 
 #include "ui/components/if_text.h"
@@ -191,15 +198,67 @@ struct Embedded07 {
     kit::instance_of_part(p, local, row, out);
   }
 
-  // The panel's item queries, with its local indices (1 to 147); stand-ins until the panel's own
-  // land: every rectangle zero, no role, string, action or action set.
+  // The panel's item queries, with its local indices (1 to 147; 0 the panel's element).
   static ItemRect* item_rect(ItemRect* out, Embedded07& p, u32 local);
   static u32 item_role(u32 local);
   static bool item_string_property(Embedded07& p, u32 local, u32 kind, CountedText* out);
   static void item_action(Embedded07& p, u32 local, const ItemAction* action);
   static u32 item_actions(u32 local);
-  // The panel's init (a stand-in until the panel's registrations land).
+
+  // Self reference and context (the first kept), indices 141 / 142, the three conditions, the
+  // twelve part inits, the two state cells, then the registrations in their order and the
+  // constant marking.
   static void init(InstanceHandle panel, ContextRef context);
+
+  // --- Layout closures (eleven boxes: cache, along, across) ---
+  static CountedArray<f32> closure_001(InstanceHandle self), closure_004(InstanceHandle self),
+      closure_007(InstanceHandle self), closure_010(InstanceHandle self), closure_013(InstanceHandle self),
+      closure_016(InstanceHandle self), closure_019(InstanceHandle self), closure_023(InstanceHandle self),
+      closure_026(InstanceHandle self), closure_029(InstanceHandle self), closure_032(InstanceHandle self);
+  static LayoutConstraints closure_002(InstanceHandle self), closure_003(InstanceHandle self),
+      closure_005(InstanceHandle self), closure_006(InstanceHandle self), closure_008(InstanceHandle self),
+      closure_009(InstanceHandle self), closure_011(InstanceHandle self), closure_012(InstanceHandle self),
+      closure_014(InstanceHandle self), closure_015(InstanceHandle self), closure_017(InstanceHandle self),
+      closure_018(InstanceHandle self), closure_020(InstanceHandle self), closure_021(InstanceHandle self),
+      closure_024(InstanceHandle self), closure_025(InstanceHandle self), closure_027(InstanceHandle self),
+      closure_028(InstanceHandle self), closure_030(InstanceHandle self), closure_031(InstanceHandle self),
+      closure_033(InstanceHandle self), closure_034(InstanceHandle self);
+
+  // --- Values and texts whose bodies are their own (the family members are in the init) ---
+  static f32 closure_022(InstanceHandle self);          // the horizontal extent + offset, on two cells
+  static RowSourceRc closure_035(InstanceHandle self);  // the list's columns over the width
+  static CountedText closure_051(InstanceHandle self);  // text 38 or 15 by column 7 of the row
+  static bool closure_055(InstanceHandle self);         // column 6 among list 3's entries
+  static CountedText closure_067(InstanceHandle self);  // the date of cell 34
+  static CountedText closure_076(InstanceHandle self);  // the date of cell 18
+  static bool closure_114(InstanceHandle self);         // cell 22 is not kFlagKey
+  static i32 closure_124(InstanceHandle self);          // the row of cell 16's code
+  static RowSourceRc closure_126(InstanceHandle self);  // three fixed texts
+
+  // --- Handlers ---
+  static void closure_036(InstanceHandle self, const i32& row);
+  static void closure_039(InstanceHandle self, const i32& row);
+  static void closure_040(InstanceHandle self, const i32& row);
+  static void closure_049(InstanceHandle self);
+  static void closure_083(InstanceHandle self);
+  static void closure_088(InstanceHandle self);
+  static void closure_093(InstanceHandle self);
+  static void closure_106(InstanceHandle self, const CountedText& text);
+  static void closure_117(InstanceHandle self, const CountedText& text);
+  static void closure_127(InstanceHandle self, const CountedText& text);
+  // The four openers (openers.cpp): CharListPopup1, CharListPopup2, ListPopup1, ListPopup2.
+  static void closure_044(InstanceHandle self);
+  static void closure_054(InstanceHandle self);
+  static void closure_065(InstanceHandle self);
+  static void closure_074(InstanceHandle self);
+
+  // Constants of the panel's own values.
+  static constexpr f64 kFlagKey = 2;                      // the first cursor's row that turns flag_114 off
+  static constexpr f64 kChoiceKey1 = 302, kChoiceKey2 = 303, kChoiceValue1 = 1, kChoiceValue2 = 2;
+  static constexpr f64 kColumnAdjust = -20, kColumnDivisor = 10;  // the list's column unit over the width
+  static constexpr f64 kColumnWide = 2, kColumnNarrow = 1, kColumnLast = 3;
+  static constexpr std::string_view kRowMarker = "heading";
+  static_assert(kRowMarker.size() == 7);
 };
 
 // The panel's three conditional texts.

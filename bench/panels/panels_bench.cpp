@@ -1,0 +1,110 @@
+// The panels' inits, item queries and a width change, on a started main window.
+//
+// BM_PanelInit<N>: the panel's init run again on the started window's record (it keeps the first
+// self reference and context and installs every binding and handler again), per init; counters
+// give its allocations, which are its binding holders, handlers and the part inits' own.
+// BM_PanelQueries<N>: every item query of every local index of the panel, per sweep; "allocations"
+// counts what a sweep allocates (0).
+// BM_WidthChange: panel two's width written, then every layout and geometry cell of the panel
+// read; "evaluations" counts the bindings re-evaluated by one change, against "bound" cells read.
+#include <benchmark/benchmark.h>
+
+#include "platform/timers/timers.h"
+#include "ui/main_window/root_window.h"
+
+namespace ui {
+namespace {
+
+InstanceHandle started() {
+  timers::reset_timer_list();
+  Result<InstanceHandle> root = RootWindow::new_window();
+  return root ? std::move(*root) : InstanceHandle{};
+}
+
+template <class Panel>
+Panel& panel_of(RootWindow& w) {
+  if constexpr (std::is_same_v<Panel, Embedded07>) {
+    return w.embedded07;
+  } else {
+    return w.embedded10;
+  }
+}
+
+template <class Panel>
+void BM_PanelInit(benchmark::State& state) {
+  InstanceHandle root = started();
+  if (!root) return state.SkipWithError("RootWindow::new failed");
+  Panel& p = panel_of<Panel>(root.as<RootWindow>());
+  const memory::CounterScope all;
+  for (auto _ : state) {
+    InstanceHandle handle = kit::part_handle(root, &p);
+    Panel::init(std::move(handle), tree::context_of(p.self_ref));
+  }
+  state.counters["allocations/init"] = static_cast<double>(all.allocations_made()) / static_cast<double>(state.iterations());
+  root.reset();
+  timers::reset_timer_list();
+}
+BENCHMARK(BM_PanelInit<Embedded07>)->Iterations(200);
+BENCHMARK(BM_PanelInit<Embedded10>)->Iterations(200);
+
+template <class Panel, u32 Last>
+void BM_PanelQueries(benchmark::State& state) {
+  InstanceHandle root = started();
+  if (!root) return state.SkipWithError("RootWindow::new failed");
+  Panel& p = panel_of<Panel>(root.as<RootWindow>());
+  auto sweep = [&] {
+    for (u32 d = 0; d <= Last; ++d) {
+      ItemRect r{};
+      Panel::item_rect(&r, p, d);
+      benchmark::DoNotOptimize(r);
+      benchmark::DoNotOptimize(Panel::item_role(d));
+      benchmark::DoNotOptimize(Panel::item_actions(d));
+      CountedText t;
+      benchmark::DoNotOptimize(Panel::item_string_property(p, d, 12, &t));
+    }
+  };
+  sweep();  // the first sweep evaluates the caches
+  const memory::CounterScope scope;
+  for (auto _ : state) sweep();
+  state.counters["allocations"] = static_cast<double>(scope.allocations_made());
+  state.SetItemsProcessed(static_cast<i64>(state.iterations()) * (Last + 1));
+  root.reset();
+  timers::reset_timer_list();
+}
+BENCHMARK(BM_PanelQueries<Embedded07, 147>);
+BENCHMARK(BM_PanelQueries<Embedded10, 129>);
+
+// Panel two's width written, then every cache of the panel and the geometry cells read: only the
+// width's readers are evaluated again. A cache solved again is one new array, so the allocations
+// per change count the caches re-solved (the rows and what reads them), of the twelve.
+void BM_WidthChange(benchmark::State& state) {
+  InstanceHandle root = started();
+  if (!root) return state.SkipWithError("RootWindow::new failed");
+  Embedded10& p = root.as<RootWindow>().embedded10;
+  PropertyCell<CountedArray<f32>>* caches[] = {&p.layout1_cache, &p.layout2_cache,  &p.layout3_cache,
+                                               &p.layout4_cache, &p.layout5_cache,  &p.layout6_cache,
+                                               &p.layout7_cache, &p.layout8_cache,  &p.layout9_cache,
+                                               &p.layout10_cache, &p.layout11_cache, &p.layout12_cache};
+  auto read_all = [&] {
+    for (auto* c : caches) benchmark::DoNotOptimize(c->get());
+    benchmark::DoNotOptimize(p.trio_4.pos_a.get());
+    benchmark::DoNotOptimize(p.cursor_2.width.get());
+    benchmark::DoNotOptimize(p.section2_label2.width.get());
+  };
+  read_all();
+  f32 width = 800;
+  const memory::CounterScope scope;
+  for (auto _ : state) {
+    width = width == 800 ? 801 : 800;
+    kit::set(p.width, width);
+    read_all();
+  }
+  state.counters["caches re-solved/change"] =
+      static_cast<double>(scope.allocations_made()) / static_cast<double>(state.iterations());
+  root.reset();
+  timers::reset_timer_list();
+}
+BENCHMARK(BM_WidthChange);
+
+}  // namespace
+}  // namespace ui
