@@ -236,9 +236,16 @@ TEST_F(SectionCTest, LargeAndShrinkingModels) {
   const InstanceHandle root_handle = root;
   DynamicSpan span = root_handle.operations()->dynamic_span(root_handle.ref(), 68);
   EXPECT_EQ(span.end, 10'000u);
+  // A row held by a walk in progress while the model drops it: the list lays out without it, the
+  // held row stays readable, and it goes with its last handle.
+  InstanceWeak held_weak;
+  root_handle.operations()->dynamic_instance(root_handle.ref(), 68, 20, &held_weak);
+  const InstanceHandle held = held_weak.upgrade();
+  ASSERT_TRUE(held);
   v.remove(10, 9'990);
   EXPECT_EQ(names::list(c()).cache.get().size(), 2u + 20u);
   for (f32 e : names::list(c()).cache.get().span()) EXPECT_TRUE(std::isfinite(e));
+  EXPECT_TRUE(std::isfinite(held.as<RepeatedRow11>().content.layout_v.get().preferred));
   rows(0);
   EXPECT_EQ(names::list(c()).cache.get().size(), 2u);
 }
