@@ -141,6 +141,30 @@ TEST_F(SectionDTest, BoxBackgroundFollowsTheTouchCellsOnTheClock) {
   EXPECT_EQ(settled(), base.get());
 }
 
+// A gradient base: passed on unchanged it is shared (one stop array); derived it gets a new stop
+// array. The fixture's counters show every array released at the end.
+TEST_F(SectionDTest, AGradientBackgroundSharesOrDerivesItsStops) {
+  const GradientStop stops[2] = {{Color{10, 20, 30, 255}, 0}, {Color{200, 100, 50, 255}, 1}};
+  PropertyCell<Paint>& base = names::scheme_paint_4(globals());
+  base.set(Paint::gradient(PaintKind::linear, CountedArray<GradientStop>::from_values(std::span<const GradientStop>(stops))));
+  PropertyCell<Paint>& background = names::box_background(d());
+  background.get();
+  platform::clock::advance_ms(5000);
+  const Paint shown = background.get();
+  const CountedHeader* base_stops = base.get().stops().header();
+  EXPECT_EQ(shown.stops().header(), base_stops) << "passed on: the same stop array";
+  names::box_touch_cell_2(d()).set(true);
+  background.get();
+  platform::clock::advance_ms(5000);
+  const Paint pressed = background.get();
+  EXPECT_EQ(pressed.kind(), PaintKind::linear);
+  EXPECT_NE(pressed.stops().header(), base_stops) << "derived: new stops";
+  names::box_touch_cell_2(d()).set(false);
+  background.get();
+  platform::clock::advance_ms(5000);
+  EXPECT_EQ(background.get().stops().header(), base_stops) << "and back: shared again; nothing leaks";
+}
+
 // A click hands the page's action text to the window; a window that refuses it changes nothing:
 // no stop, no cell, no counter.
 TEST_F(SectionDTest, AClickHandsTheActionTextToTheWindow) {
