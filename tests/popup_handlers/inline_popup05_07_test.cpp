@@ -152,8 +152,11 @@ TEST_F(LivePartsTest, TheActionPartsCallTheirGlobalCallbacks) {
   ASSERT_TRUE(second);
   press(second, second.as<IfPart57>().trio.activated);
   EXPECT_EQ(calls(), std::vector<std::string>{kCb1});
-  EXPECT_EQ(first.as<IfPart56>().trio.text.get().view(), global_text(20));
-  EXPECT_EQ(second.as<IfPart57>().trio.text.get().view(), global_text(37));
+  // The labels are the global texts of 31 and 10 bytes.
+  EXPECT_EQ(first.as<IfPart56>().trio.text.get().view(), global_text(21));
+  EXPECT_EQ(second.as<IfPart57>().trio.text.get().view(), global_text(38));
+  EXPECT_EQ(first.as<IfPart56>().trio.text.get().view().size(), 31u);
+  EXPECT_EQ(second.as<IfPart57>().trio.text.get().view().size(), 10u);
 }
 
 struct Part58Case {
@@ -171,6 +174,7 @@ TEST_P(IfPart58Activation, SetsFlagCBeforeCallback4OrCallsCallback1) {
   InlinePopup05& p = open05();
   InstanceHandle part = held(p, p.button_slot);
   ASSERT_TRUE(part);
+  EXPECT_EQ(part.as<IfPart58>().trio.text.get().view().size(), 7u) << "the label is the text of 7 bytes";
   press(part, part.as<IfPart58>().trio.activated);
   EXPECT_EQ(calls(), c.calls);
   EXPECT_EQ(global09().cell<1>().get(), c.flag_c_after);
@@ -269,13 +273,14 @@ TEST_F(LivePartsTest, TheNoteIsGreenTheOwnerLessTwentyEightWideAtFourteen) {
   IfPart55& n = note.as<IfPart55>();
   EXPECT_EQ(n.item.width.get(), 372.0f);
   EXPECT_EQ(kit_test::argb_of(n.item.color.get()), 0xFF4CAF50u);
-  EXPECT_EQ(n.item.text.get().view(), global_text(103));
+  EXPECT_EQ(n.item.text.get().view(), global_text(104));
+  EXPECT_EQ(n.item.text.get().view().size(), 12u) << "the note is the text of 12 bytes";
   const ItemRect r = rect_of(note, 0);
   EXPECT_EQ(r.x, 14.0f);
   EXPECT_EQ(r.x + r.width, 386.0f);
   EXPECT_EQ(r.height, n.item.height.get());
   EXPECT_EQ(role_of(note, 0), 12u);
-  EXPECT_EQ(string_of(note, 0, 12), global_text(103));
+  EXPECT_EQ(string_of(note, 0, 12), global_text(104));
   EXPECT_EQ(string_of(note, 0, 11), "<none>");
   const ItemRect past = rect_of(note, 1);
   EXPECT_EQ(past.x + past.y + past.width + past.height, 0.0f);
@@ -446,7 +451,7 @@ TEST_F(LivePartsTest, TheActionPartsSitWhereTheRowCachePutsThemAndZeroWithTheOwn
   EXPECT_EQ(part.trio.width.get(), 0.0f);
   const ItemRect gone = rect_of(second, 0);
   EXPECT_EQ(gone.x + gone.width + gone.height, 0.0f);
-  EXPECT_EQ(part.trio.text.get().view(), global_text(37)) << "the label still follows the global text";
+  EXPECT_EQ(part.trio.text.get().view(), global_text(38)) << "the label still follows the global text";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct IfPart55 {
   static constexpr f32 kX = 14;
   static constexpr u32 kGreen = 0xFF4CAF50;
   static constexpr u32 kStringKind = 12;
-  static constexpr usize kText = 103;
+  static constexpr usize kText = 104;  // the note of 12 bytes
   static constexpr u64 kYElement = 10, kHeightElement = 11;  // of the popup's column cache
 
   using fields = kit::Fields<&IfPart55::item, &IfPart55::self_ref>;

@@ -73,19 +73,19 @@ struct IfPart56_58 {
 struct IfPart56Member {
   using Owner = InlinePopup07;
   static constexpr u64 kHeightElement = 13, kXElement = 0, kWidthElement = 1;
-  static constexpr usize kLabel = 20;
+  static constexpr usize kLabel = 21;  // the label of 31 bytes
   static void activate(Global09& g);
 };
 struct IfPart57Member {
   using Owner = InlinePopup07;
   static constexpr u64 kHeightElement = 13, kXElement = 2, kWidthElement = 3;
-  static constexpr usize kLabel = 37;
+  static constexpr usize kLabel = 38;  // the label of 10 bytes
   static void activate(Global09& g);
 };
 struct IfPart58Member {
   using Owner = InlinePopup05;
   static constexpr u64 kHeightElement = 9, kXElement = 0, kWidthElement = 1;
-  static constexpr usize kLabel = 34;
+  static constexpr usize kLabel = 35;  // the label of 7 bytes
   static void activate(Global09& g);
 };
 using IfPart56 = IfPart56_58<IfPart56Member>;
