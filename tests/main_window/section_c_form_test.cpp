@@ -209,6 +209,44 @@ TEST_F(SectionCFormTest, AFieldKeepsShowingItsGlobalTextAfterAnEdit) {
   EXPECT_EQ(shown.get().view(), "from the application");
 }
 
+// A binding the application puts on text 13 once the form is gone: text 12 and a mark.
+CountedText text_12_marked(InstanceHandle root) {
+  Global02& g = *GlobalContext::of(root.as<RootWindow>().self_ref.context).global02;
+  return strings::concat(g.cell<G::kText12>().get(), "!");
+}
+// The fields stay linked with their global texts only while the form lives: once it is dropped
+// the texts are written, read and bound like any cell, and the next form shows them again.
+TEST_F(SectionCFormTest, GlobalTextsKeepWorkingAfterTheFormIsDropped) {
+  T& f = show();
+  PropertyCell<CountedText>& first = f.embedded04_1.input_line.text_input.text;
+  first.set(strings::from_slice("typed"));
+  callbacks::invoke(f.embedded04_1.input_line.text_input.edited);
+  callbacks::invoke(f.trio_5.activated);
+  const InstanceWeak dropped = form.downgrade();
+  form.reset();
+  ASSERT_FALSE(dropped.upgrade()) << "closed and released: the form is gone";
+
+  PropertyCell<CountedText>& t13 = g().cell<G::kText13>();
+  EXPECT_EQ(t13.get().view(), "typed");
+  text<G::kText13>("written");
+  EXPECT_EQ(t13.get().view(), "written");
+  install_closure_binding<CountedText>(&t13, root.downgrade(), &text_12_marked);
+  text<G::kText12>("twelve");
+  EXPECT_EQ(t13.get().view(), "twelve!");
+
+  T& next = show();
+  EXPECT_EQ(next.embedded04_1.input_line.text_input.text.get().view(), "twelve!");
+  EXPECT_EQ(next.embedded04_2.input_line.text_input.text.get().view(), "twelve");
+  text<G::kText12>("again");
+  EXPECT_EQ(next.embedded04_1.input_line.text_input.text.get().view(), "again!");
+  EXPECT_EQ(next.embedded04_2.input_line.text_input.text.get().view(), "again");
+  // The new form's edit writes through and replaces the application's binding.
+  next.embedded04_1.input_line.text_input.text.set(strings::from_slice("edited"));
+  callbacks::invoke(next.embedded04_1.input_line.text_input.edited);
+  text<G::kText12>("ignored");
+  EXPECT_EQ(t13.get().view(), "edited");
+}
+
 TEST_F(SectionCFormTest, TheMessageBoxComesWithTheFailedCheckAndGoesWithItsButtons) {
   connect_submit();
   g().cell<G::kInt4>().set(2);
