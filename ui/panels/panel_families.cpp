@@ -34,23 +34,6 @@ LayoutConstraints cursor_record(ModelCursor& c, u32 orientation) {
   return {m.max, m.max_percent, std::fmax(inner, C::kTrioMinimum), m.min_percent, m.preferred, 0};
 }
 
-namespace {
-CountedText padded(CountedText&& text, i32 v) {
-  if (v < 10) text = strings::concat(std::move(text), kDatePad);
-  const CountedText number = strings::from_number(static_cast<f64>(v));
-  return strings::concat(std::move(text), number.view());
-}
-}  // namespace
-
-CountedText date_text(const DateTriple& d) {
-  CountedText t = padded(strings::from_slice(""), d.first);
-  t = strings::concat(std::move(t), kDateSeparator);
-  t = padded(std::move(t), d.second);
-  t = strings::concat(std::move(t), kDateSeparator);
-  const CountedText year = strings::from_number(static_cast<f64>(d.third));
-  return strings::concat(std::move(t), year.view());
-}
-
 bool text_equals(const CountedText& t, std::string_view bytes) noexcept {
   return t.size() == bytes.size() && t.view() == bytes;
 }

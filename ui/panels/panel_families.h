@@ -23,6 +23,7 @@
 #include "platform/models/vec_row_source.h"
 #include "platform/values/date_triple.h"
 #include "ui/components/model_cursor.h"
+#include "ui/kit/calendar.h"
 #include "ui/kit/kit.h"
 #include "ui/parts/conditional_trio.h"
 #include "ui/parts/embedded03.h"
@@ -173,9 +174,8 @@ f32 extent_plus_offset(InstanceHandle self) {
 // --- Texts -------------------------------------------------------------------------------------
 
 // The date text: pad(d1) d1 sep pad(d2) d2 sep d3, the pad before any value below 10 (negatives
-// and 0 included), never before the third.
-CountedText date_text(const DateTriple& d);
-inline constexpr std::string_view kDatePad = "0", kDateSeparator = ".";
+// and 0 included), never before the third; the date pickers show the same text.
+using kit::calendar::date_text;
 
 // Texts A and B, which the cursors' rows show and the code handlers map to 302 and 303.
 inline constexpr std::string_view kTextA = "RGB", kTextB = "HSV";
