@@ -70,6 +70,15 @@ void release_one(F& field) {
   field.reset();
 }
 
+// A field that one twin of a pair of types has and the other lacks, declared
+// `[[no_unique_address]] kit::Absent name;` where the twin lacking it would hold the field: it
+// takes no room and holds nothing, so one record template serves both twins with each field at
+// its twin's place. The field-list check passes over it.
+struct Absent {};
+inline void release_one(Absent&) noexcept {}
+template <bool Present, class Field>
+using PresentIf = std::conditional_t<Present, Field, Absent>;
+
 // Plain numbers (ids, flags kept outside cells) and the window's own words hold nothing to release.
 template <class F>
   requires std::is_arithmetic_v<F>
@@ -112,14 +121,17 @@ consteval bool self_block_last(Fields<M...>) {
     return true;
   }
 }
-// The listed fields lie one after another, in list order, from 0 to the record's end.
+// The listed fields lie one after another, in list order, from 0 to the record's end; an Absent
+// field takes no room and is passed over.
 template <class C, auto... M>
 consteval bool tile_record(Fields<M...>) {
   const u64 offsets[] = {tree::offset_of<M>()...};
   const u64 sizes[] = {sizeof(tree::MemberType<M>)...};
   const u64 aligns[] = {alignof(tree::MemberType<M>)...};
+  const bool absent[] = {std::is_same_v<tree::MemberType<M>, Absent>...};
   u64 end = 0;
   for (usize i = 0; i < sizeof...(M); ++i) {
+    if (absent[i]) continue;
     if (offsets[i] != align_up(end, aligns[i])) return false;
     end = offsets[i] + sizes[i];
   }
