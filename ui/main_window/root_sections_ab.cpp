@@ -5,6 +5,9 @@
 // own two cells set first, B's fourth trio and the key cells of B's third and fourth trios.
 #include "ui/main_window/root_window.h"
 
+#include "ui/components/popup08.h"
+#include "ui/components/popup_b_pair.h"
+
 namespace ui {
 namespace {
 
@@ -66,9 +69,9 @@ constexpr PageClosures kPageB{
     W::closure_072, W::closure_085, W::closure_086, W::closure_087, W::closure_088, W::closure_089, W::closure_090,
     W::closure_091, W::closure_114, W::closure_115, W::closure_116, W::closure_117, W::closure_118, W::closure_119,
     W::closure_120, W::closure_121, W::closure_122, W::closure_123, W::closure_124,
-    {{&stand_in::PopupB1::build_and_show, nullptr, W::closure_093, W::closure_094, W::closure_095, W::closure_096},
-     {&stand_in::Popup08::build_and_show, nullptr, W::closure_098, W::closure_099, W::closure_100, W::closure_101},
-     {&stand_in::PopupB2::build_and_show, W::closure_103, W::closure_104, W::closure_105, W::closure_106,
+    {{&PopupB1::build_and_show, nullptr, W::closure_093, W::closure_094, W::closure_095, W::closure_096},
+     {&Popup08::build_and_show, nullptr, W::closure_098, W::closure_099, W::closure_100, W::closure_101},
+     {&PopupB2::build_and_show, W::closure_103, W::closure_104, W::closure_105, W::closure_106,
       W::closure_107},
      {W::closure_108, W::closure_109, W::closure_110, W::closure_111, W::closure_112, W::closure_113}}};
 

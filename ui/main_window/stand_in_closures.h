@@ -52,9 +52,6 @@ using InlinePopup05 = RootBuilt<::ui::InlinePopup05>;
 using InlinePopup07 = RootBuilt<::ui::InlinePopup07>;
 using InlinePopup14 = RootBuilt<::ui::InlinePopup14>;
 using InlinePopup15 = RootBuilt<::ui::InlinePopup15>;
-using PopupB1 = PopupBuilder<>;
-using PopupB2 = PopupBuilder<>;
-using Popup08 = PopupBuilder<>;
 
 // The dynamic node of a conditional element whose instance type has not landed: its condition is
 // left unbound (false), so it never holds an instance; the walk visits nothing, the span is
