@@ -113,7 +113,7 @@ TEST_F(SectionBTest, TheSectionsPageSizeMovesThePosition) {
   EXPECT_EQ(p.popup_y.get(), static_cast<f32>(700.0 * F::kPlaceOwner + 220.0 * F::kPlaceOwn));
 }
 
-// Slot 8 answers the popup's own constraint cells (the twins specify no routine for it).
+// Slot 8 answers the popup's own constraint cells, for the twins as for Popup08.
 TEST_F(SectionBTest, LayoutConstraintsAreTheRootConstraintCells) {
   const PopupId ids[] = {open_b1(), open_b2(), open_08()};
   for (const PopupId id : ids) {
