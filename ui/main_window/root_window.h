@@ -13,8 +13,11 @@
 // fields and the self-reference block. RootWindow::init fills it (its registrations in
 // root_window_init.cpp, the sections' in root_sections_*.cpp); the item tree and queries are in
 // root_tree.cpp and root_queries.cpp, the timers in root_timers.cpp. The closures of the bindings
-// and handlers come from RootWindowClosures (stand_in_closures.h until they land), reached as
-// RootWindow::closure_NNN.
+// and handlers are RootWindow::closure_NNN: the layouts in root_layout.cpp and
+// root_section_*_layout.cpp, the values in root_cells.cpp and root_section_*_bindings.cpp, the
+// side column in root_side_column.cpp, the forwards in root_forwards.cpp and root_timers.cpp, the
+// list pages' handlers in root_section_handlers.cpp; root_names.h maps the names they use to the
+// record's fields.
 #pragma once
 
 #include "platform/timers/timers.h"
