@@ -54,6 +54,8 @@ f32 progress(u64 start, u64 now, const AnimationHead& head, EasingVariant varian
 
 f32 interpolate(f32 from, f32 to, f32 t) noexcept { return from + (to - from) * t; }
 
+Color interpolate(Color from, Color to, f32 t) noexcept { return blend(from, to, t); }
+
 Paint interpolate(const Paint& from, const Paint& to, f32 t) {
   if (from.is_solid() && to.is_solid()) return Paint::solid(blend(from.color(), to.color(), t));
   if (from.kind() != to.kind() || from.stops().size() != to.stops().size() || from.is_solid() || to.is_solid()) {

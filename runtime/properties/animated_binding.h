@@ -86,6 +86,26 @@ static_assert(sizeof(AnimatedBindingBox<f32>) == 152);
 static_assert(offsetof(AnimatedBindingBox<f32>, target) == 56 && offsetof(AnimatedBindingBox<f32>, start_time) == 88 &&
               offsetof(AnimatedBindingBox<f32>, from) == 136 && offsetof(AnimatedBindingBox<f32>, state) == 144);
 
+// A colour cell's holder: the f32 holder's layout with colours in the two value slots.
+template <>
+struct AnimatedBindingBox<Color> {
+  BindingBox header;
+  AnimationParamsRecord params;
+  CellWord target;
+  u64 state_1 = 0;
+  u64 state_2 = 0;
+  u64 state_3 = 0;
+  u64 start_time;
+  AnimationHead head = kDefaultAnimationHead;
+  EasingVariant variant = EasingVariant::linear;
+  EasingPayload payload{};
+  Color from{};
+  Color to{};
+  u8 state = 1;
+};
+static_assert(sizeof(AnimatedBindingBox<Color>) == 152);
+static_assert(offsetof(AnimatedBindingBox<Color>, from) == 136 && offsetof(AnimatedBindingBox<Color>, state) == 144);
+
 template <>
 struct AnimatedBindingBox<Paint> {
   BindingBox header;
@@ -115,6 +135,8 @@ f32 interpolate(f32 from, f32 to, f32 t) noexcept;
 // Solid colours blend channel by channel; gradients of one kind and stop count blend stop by
 // stop; anything else shows the target from t > 0 on.
 Paint interpolate(const Paint& from, const Paint& to, f32 t);
+// Channel by channel, as solid paints blend.
+Color interpolate(Color from, Color to, f32 t) noexcept;
 
 template <class T>
 struct Kind {

@@ -137,8 +137,10 @@ struct Global05
     : SingletonRecord<
           globals::Cells<globals::I, globals::T, globals::D, globals::M, globals::I, globals::M, globals::I,  // 1-7
                          globals::T, globals::T, globals::M, globals::I, globals::T, globals::D>,             // 8-13
-          // Slot 5 takes two texts; slot 6 a text, a model (or none) and a flag.
-          globals::Slots<globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Text2,
+          // Slot 2 (submit) takes the integer model of cell 10 as the checklist popup confirms
+          // it (none when the cell holds no model); slot 5 takes two texts; slot 6 a text, a
+          // model (or none) and a flag.
+          globals::Slots<globals::Cb, CallbackField<void(RowSourceRc)>, globals::Cb, globals::Cb, globals::Text2,
                          CallbackField<void(CountedText, RowSourceRc, bool)>, globals::Cb, globals::Cb, globals::Cb,
                          globals::IntBool, globals::Cb>> {};
 
