@@ -54,7 +54,9 @@ f32 list_slot(R& r, u64 k) {
 // The mark's item in the row box: the measured width hint with both extents fixed at kMarkSize.
 LayoutConstraints mark_along(E& e) {
   const f32 hint = e.image_width_hint.get();
-  LayoutConstraints m = layout::merge_constraints(R::kFixed, {R::kFixed.max, R::kFixed.max_percent, 0, 0, hint, 0});
+  LayoutConstraints own = LayoutConstraints::INITIAL;
+  own.preferred = hint;
+  LayoutConstraints m = layout::merge_constraints(R::kFixed, own);
   m.max = R::kMarkSize;
   m.min = R::kMarkSize;
   return m;
