@@ -69,6 +69,21 @@ TEST_F(Popup14Test, AfterThePopupClosedItselfTheNextOpeningClosesNothing) {
   EXPECT_EQ(window().internals.closed_popups.size(), closed);
 }
 
+// The panel's first trio (its action 0, as the window performs it) runs the opener.
+TEST_F(Popup14Test, PanelTwosFirstTrioOpensThePopupAndAgainReplacesIt) {
+  set_rows({"a"});
+  set_states({});
+  const ItemAction press{0, {}};
+  ConditionalTrio::item_action(panel().trio_1, 0, &press);
+  ASSERT_TRUE(is_shown());
+  const PopupId first = panel().popup_id_p2_80;
+  EXPECT_EQ(window().internals.state.focus_calls.back().index, 3u);
+  ConditionalTrio::item_action(panel().trio_1, 0, &press);
+  EXPECT_NE(panel().popup_id_p2_80, first);
+  EXPECT_EQ(window().internals.popups.size(), 1u);
+  EXPECT_EQ(row_count(), 1u);
+}
+
 TEST_F(Popup14Test, ThePanelDroppedWithThePopupShownLeavesNothingBehind) {
   set_rows({"a", "b"});
   set_states({1, 0});
