@@ -47,6 +47,10 @@ TEST_F(Popup14Test, ASecondOpeningClosesTheFirstAndKeepsTheNewId) {
 TEST_F(Popup14Test, OpeningsLeaveThePanelsWeakCountAsTheyFoundIt) {
   set_rows({"a"});
   set_states({});
+  // A first opening makes what the panel builds on demand (its cells' bindings, its conditional
+  // parts), which hold weak counts of their own; the counts are taken after it.
+  open();
+  Popup14::close_popup(shown());
   const u32 before = weak_of(root);
   open();
   // Two while shown: the popup's parent link and the window's reference to the owner item.
