@@ -11,14 +11,17 @@ namespace {
 
 constexpr f64 kMax = kUnbounded;
 
-// The NaN-ignoring smaller/larger of two fields; both NaN give `neutral`.
+// The NaN-ignoring smaller/larger of two fields; both NaN give `neutral`. Tested by hand rather
+// than through fmin/fmax, which answer NaN when one operand is a signalling NaN.
 f32 pick_min(f32 a, f32 b, f32 neutral) noexcept {
-  if (std::isnan(a) && std::isnan(b)) return neutral;
-  return std::fmin(a, b);
+  if (std::isnan(a)) return std::isnan(b) ? neutral : b;
+  if (std::isnan(b)) return a;
+  return b < a ? b : a;
 }
 f32 pick_max(f32 a, f32 b, f32 neutral) noexcept {
-  if (std::isnan(a) && std::isnan(b)) return neutral;
-  return std::fmax(a, b);
+  if (std::isnan(a)) return std::isnan(b) ? neutral : b;
+  if (std::isnan(b)) return a;
+  return a < b ? b : a;
 }
 
 LayoutConstraints empty_box(f64 paddings) noexcept {

@@ -15,6 +15,9 @@ namespace {
 constexpr f32 kInf = std::numeric_limits<f32>::infinity();
 constexpr f32 kMaxF = std::numeric_limits<f32>::max();
 const f32 kNaN = std::nanf("");
+// A signalling NaN, as raw bits written into a cell give it: the C library's fmin/fmax answer NaN
+// for it instead of the other operand.
+const f32 kSignallingNaN = std::numeric_limits<f32>::signaling_NaN();
 
 // {max, max_percent, min, min_percent, preferred, stretch}
 LayoutConstraints fixed(f32 v) { return {v, 100, v, 0, v, 0}; }
@@ -217,6 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {25, 100, 25, 0, 25, 1}},
         MergeCase{"nan_takes_the_other_operand", {kNaN, kNaN, 3, kNaN, kNaN, kNaN}, {40, 90, kNaN, 10, 20, 1},
                   {40, 90, 3, 10, 20, 1}},
+        MergeCase{"signalling_nan_takes_the_other_operand",
+                  {kSignallingNaN, kSignallingNaN, 3, kSignallingNaN, kSignallingNaN, 10},
+                  {40, 90, kSignallingNaN, 10, 20, kSignallingNaN}, {40, 90, 3, 10, 20, 10}},
         MergeCase{"both_nan_give_neutral_values", {kNaN, kNaN, kNaN, kNaN, kNaN, kNaN},
                   {kNaN, kNaN, kNaN, kNaN, kNaN, kNaN}, {kMaxF, 100, 0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
