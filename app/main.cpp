@@ -2,18 +2,23 @@
 //
 //   ui_app [--run-ms N]     N milliseconds of the event loop (default 3000), then:
 //   ran 3000 ms: timer 1 fired 3 times, timer 2 0 times, <n> items walked, 0 popups open
+//   dropped: 0 timers running, <a> live allocations (<a> before the start-up)
 //
 // The window runs on the platform's monotonic clock. The application's handlers of the two timer
 // callbacks count the ticks; a one-shot timer ends the loop after N ms; the item tree is then
 // walked once from the window's item, each visited item's children after it, into the
-// instances behind the dynamic nodes. Exit status 0; an error of the window: "error: <kind>" on
-// stderr and 1; a stop: "stopped: <message>" on stderr and 101.
+// instances behind the dynamic nodes. The root is then dropped, and the run ends with the check
+// of a whole window's teardown: no timer left running, and (once the timer list is emptied) the
+// live allocations back at their count before the start-up; anything left behind is reported as
+// "error: left behind: ..." with status 1. Exit status 0; an error of the window: "error: <kind>"
+// on stderr and 1; a stop: "stopped: <message>" on stderr and 101.
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/memory.h"
 #include "platform/timers/timers.h"
 #include "platform/window/event_loop.h"
 #include "ui/main_window/root_window.h"
@@ -83,6 +88,7 @@ bool parse_run_ms(int argc, char** argv, u64* ms) {
 }
 
 int run(u64 run_ms) {
+  const u64 before_start = memory::live_allocations();
   Result<InstanceHandle> made = RootWindow::new_window();
   if (!made) {
     std::fprintf(stderr, "error: %s\n", made.error().describe().c_str());
@@ -104,6 +110,19 @@ int run(u64 run_ms) {
               static_cast<unsigned long long>(g_ticks_2), static_cast<unsigned long long>(walked),
               static_cast<unsigned long long>(open));
   root.reset();
+  // What the drop must leave: no timer, and once the (thread's) timer list is gone, nothing.
+  const u64 running = timers::running_count();
+  timers::reset_timer_list();
+  const u64 after_drop = memory::live_allocations();
+  std::printf("dropped: %llu timers running, %llu live allocations (%llu before the start-up)\n",
+              static_cast<unsigned long long>(running), static_cast<unsigned long long>(after_drop),
+              static_cast<unsigned long long>(before_start));
+  if (running != 0 || after_drop != before_start) {
+    std::fprintf(stderr, "error: left behind: %llu timers running, %lld allocations\n",
+                 static_cast<unsigned long long>(running),
+                 static_cast<long long>(after_drop) - static_cast<long long>(before_start));
+    return 1;
+  }
   return 0;
 }
 

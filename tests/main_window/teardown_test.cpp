@@ -1,0 +1,251 @@
+// A whole main window that leaves nothing behind: the window started headless, a scripted life
+// (timers on the manual clock, every popup of the root and its sections opened, replaced and
+// closed, lists filled, scrolled and reset, the colour scheme switched, a stop thrown in a
+// handler and caught), then the root dropped: the live allocations back at their count before
+// the start-up, no popup left open in the window, no timer running, the window port released.
+//
+// A popup joins the script with one line in kPopups: how the window opens it and where its owner
+// keeps its id.
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/models/vec_row_source.h"
+#include "platform/window/scheme.h"
+#include "tests/main_window/fixture.h"
+#include "ui/kit/item_events.h"
+
+namespace ui::main_window_test {
+namespace {
+
+// ---- The popups, one line each ----------------------------------------------------------------
+
+struct PopupStep {
+  const char* name;
+  void (*open)(RootWindow&);  // what the window does to open it (a click, a callback, a request)
+  PopupId& (*id)(RootWindow&);  // the owner's field holding the shown popup's id
+};
+
+template <auto Callback>
+void fire(RootWindow& w) {
+  callbacks::invoke(w.*Callback);
+}
+void fire_message(RootWindow& w) { callbacks::invoke(w.callback_21, strings::from_slice("teardown")); }
+template <auto Section, auto Trio>
+void click(RootWindow& w) {
+  callbacks::invoke(((w.*Section).*Trio).activated);
+}
+template <auto Panel, auto Cursor>
+void open_cursor(RootWindow& w) {
+  callbacks::invoke(((w.*Panel).*Cursor).open_request);
+}
+template <auto Section>
+void request_menu(RootWindow& w) {
+  callbacks::invoke((w.*Section).embedded04.input_line.popup_area.popup_requested, EventPoint{4, 4});
+}
+
+template <auto Field>
+PopupId& root_id(RootWindow& w) {
+  return w.*Field;
+}
+template <auto Part, auto Field>
+PopupId& part_id(RootWindow& w) {
+  return (w.*Part).*Field;
+}
+template <auto Part, auto Member, auto Field>
+PopupId& member_id(RootWindow& w) {
+  return ((w.*Part).*Member).*Field;
+}
+template <auto Section>
+PopupId& menu_id(RootWindow& w) {
+  return (w.*Section).embedded04.input_line.popup_area.popup_id;
+}
+
+using R = RootWindow;
+const PopupStep kPopups[] = {
+    {"InlinePopup02", &fire<&R::callback_04>, &root_id<&R::inline_popup02_id>},
+    {"InlinePopup04", &fire<&R::callback_09>, &root_id<&R::inline_popup04_id>},
+    {"InlinePopup06", &fire<&R::callback_10>, &root_id<&R::inline_popup06_id>},
+    {"InlinePopup09", &fire<&R::callback_06>, &root_id<&R::inline_popup09_id>},
+    {"InlinePopup11", &fire<&R::callback_03>, &root_id<&R::inline_popup11_id>},
+    {"InlinePopup12", &fire<&R::callback_11>, &root_id<&R::inline_popup12_id>},
+    {"InlinePopup13", &fire_message, &root_id<&R::inline_popup13_id>},
+    {"PopupA1", &click<&R::section_a, &RootSectionA::trio_1>, &part_id<&R::section_a, &RootSectionA::popup_a1_id>},
+    {"PopupA2", &click<&R::section_a, &RootSectionA::trio_2>, &part_id<&R::section_a, &RootSectionA::popup_a2_id>},
+    {"Popup03", &click<&R::section_a, &RootSectionA::trio_3>, &part_id<&R::section_a, &RootSectionA::popup03_id>},
+    {"Popup16 of section A's field", &request_menu<&R::section_a>, &menu_id<&R::section_a>},
+    {"Popup16 of section B's field", &request_menu<&R::section_b>, &menu_id<&R::section_b>},
+    {"AnimatedListPopup of panel one", &open_cursor<&R::embedded07, &Embedded07::part_p1_102>,
+     &member_id<&R::embedded07, &Embedded07::part_p1_102, &ModelCursor::popup_id>},
+};
+
+// ---- The rest of the script -------------------------------------------------------------------
+
+// Every item from the window's own, each visited item's children after it and into the
+// instances behind the dynamic nodes, as the window walks the tree to paint: this is what
+// brings repeaters, list views and conditional elements up to date.
+struct Walk {
+  struct Pending {
+    InstanceHandle component;
+    u64 index;
+  };
+  std::vector<Pending> pending;
+  u64 items = 0;
+
+  static WalkResult visit(const TreeVisitor* v, const InstanceHandle* component, u32 index, ItemPointer) {
+    Walk& w = *static_cast<Walk*>(v->data);
+    ++w.items;
+    w.pending.push_back({component->clone(), index});
+    return kWalkContinue;
+  }
+  static constexpr TreeVisitorOps kOps{&visit};
+
+  static u64 run(const InstanceHandle& root) {
+    Walk w;
+    const TreeVisitor visitor{&w, &kOps};
+    root.operations()->walk_children(root.ref(), kRootOnly, 0, visitor);
+    while (!w.pending.empty()) {
+      Pending next = std::move(w.pending.back());
+      w.pending.pop_back();
+      next.component.operations()->walk_children(next.component.ref(), next.index, 0, visitor);
+    }
+    return w.items;
+  }
+};
+
+// A model of `n` table rows of three texts each.
+RowSourceRc table_rows(u64 n) {
+  RowSourceRc m = VecRowSource<RowSourceRc>::make({});
+  for (u64 r = 0; r < n; ++r) {
+    RowSourceRc row = VecRowSource<CountedText>::make({});
+    for (u64 c = 0; c < 3; ++c) {
+      row.as<VecRowSource<CountedText>>().push_back(
+          strings::from_slice("r" + std::to_string(r) + "c" + std::to_string(c)));
+    }
+    m.as<VecRowSource<RowSourceRc>>().push_back(std::move(row));
+  }
+  return m;
+}
+
+thread_local u64 g_ticks = 0;
+thread_local bool g_stop_next_tick = false;
+void tick_or_stop() {
+  ++g_ticks;
+  if (std::exchange(g_stop_next_tick, false)) panic::with_static_message("a handler of the application stopped");
+}
+
+class Teardown : public MainWindowTest {
+ protected:
+  WindowInternals* internals() { return w().self_ref.context.window_slot().get()->internals(); }
+  bool is_open(PopupId id) { return id != 0 && internals()->popups.find(id) != nullptr; }
+  // The manual clock moved on in steps of 100 ms, the due timers fired after each.
+  void advance(u64 ms) {
+    for (u64 done = 0; done < ms; done += 100) {
+      platform::clock::advance_ms(100);
+      timers::fire_due();
+    }
+  }
+};
+
+TEST_F(Teardown, AScriptedLifeLeavesNothingBehind) {
+  const u64 before_start = memory::live_allocations();
+  g_ticks = 0;
+  make();
+  RootWindow& r = w();
+  // The window, held past the root so that what is left in it can be read after the drop.
+  WindowPort port = *r.self_ref.context.window_slot().get();
+  callbacks::set_plain_handler(r.callback_14, &tick_or_stop);
+  ASSERT_GT(Walk::run(root), 0u);
+
+  // Timers: a few seconds of the first timer on the manual clock, then the second switched off
+  // and on again.
+  advance(3500);
+  EXPECT_EQ(g_ticks, 3u);
+  r.timer_2_running.set(false);
+  RootWindow::update_timers(r);
+  EXPECT_FALSE(timers::is_running(r.timer_2.word));
+  r.timer_2_running.set(true);
+  RootWindow::update_timers(r);
+  EXPECT_TRUE(timers::is_running(r.timer_2.word));
+
+  // Lists: the first table filled, walked, scrolled down and back, reset to no rows and refilled.
+  Embedded03& table = r.section_a.embedded03;
+  kit::set(table.rows, table_rows(200));
+  Walk::run(root);
+  for (const f32 y : {-400.0f, -3000.0f, -1e9f, 0.0f}) {
+    kit::set(table.viewport.viewport_y, y);
+    Walk::run(root);
+  }
+  table.rows.get().as<VecRowSource<RowSourceRc>>().assign({});
+  Walk::run(root);
+  kit::set(table.rows, table_rows(30));
+  Walk::run(root);
+
+  // Every popup: opened, opened again (the first closed by its owner), and every second one
+  // closed by the window; the others stay open for the drop.
+  std::vector<PopupId> left_open;
+  for (usize k = 0; k < std::size(kPopups); ++k) {
+    const PopupStep& p = kPopups[k];
+    SCOPED_TRACE(p.name);
+    p.open(r);
+    const PopupId first = p.id(r);
+    ASSERT_TRUE(is_open(first)) << "the popup is shown";
+    Walk::run(root);
+    advance(250);
+    p.open(r);
+    const PopupId second = p.id(r);
+    EXPECT_TRUE(is_open(second));
+    EXPECT_FALSE(is_open(first)) << "the owner closed the popup it showed";
+    if (k % 2 == 0) {
+      popup::close(internals(), second);
+      EXPECT_FALSE(is_open(second));
+    } else {
+      left_open.push_back(second);
+    }
+  }
+  ASSERT_FALSE(left_open.empty());
+
+  // The colour scheme switched both ways, with the open popups and the tree following it.
+  for (const u8 scheme : {u8{1}, u8{0}, u8{1}}) {
+    window::set_scheme_value(internals(), scheme);
+    Walk::run(root);
+  }
+
+  // A stop thrown by a handler the timer runs passes out of the timer's dispatch and is caught;
+  // the window goes on running afterwards.
+  g_stop_next_tick = true;
+  platform::clock::advance_ms(1000);
+  try {
+    timers::fire_due();
+    ADD_FAILURE() << "the handler's stop did not reach the caller";
+  } catch (const Stop& s) {
+    EXPECT_EQ(s.kind(), StopKind::with_static_message);
+  }
+  const u64 ticks = g_ticks;
+  advance(2000);
+  EXPECT_GT(g_ticks, ticks) << "the first timer runs on after the stop";
+  Walk::run(root);
+  const u64 peak = memory::live_allocations();
+
+  // The drop: the popups go with their owners, the timers stop, the port is ours alone.
+  root.reset();
+  for (const PopupId id : left_open) EXPECT_EQ(port.internals()->popups.find(id), nullptr);
+  EXPECT_EQ(port.internals()->popups.size(), 0u) << "no popup open after the root has gone";
+  EXPECT_EQ(timers::running_count(), 0u) << "no timer running after the root has gone";
+  EXPECT_EQ(port.strong_count(), 1) << "only this test holds the window";
+  port = WindowPort();
+  timers::reset_timer_list();  // the thread's timer list keeps its storage until it is reset
+  const u64 after_drop = memory::live_allocations();
+  EXPECT_EQ(after_drop, before_start) << "allocations left behind by the whole window";
+  RecordProperty("live_allocations_before_start", std::to_string(before_start));
+  RecordProperty("live_allocations_after_drop", std::to_string(after_drop));
+  std::printf("teardown: %llu live allocations before the start-up, %llu at the end of the script, %llu after the "
+              "drop\n",
+              static_cast<unsigned long long>(before_start), static_cast<unsigned long long>(peak),
+              static_cast<unsigned long long>(after_drop));
+}
+
+}  // namespace
+}  // namespace ui::main_window_test
