@@ -213,19 +213,25 @@ void check_jumps(fuzz::ByteReader& in) {
   }
 }
 
-// Two bytes of 255 in a row: a far cell or a wide span, which costs a track per column up to it
-// (up to 65,535), so the decoder makes it rare.
-bool far(fuzz::ByteReader& in) { return in.take_u8() == 255 && in.take_u8() == 255; }
+// Two bytes of 255 in a row: a far cell or a wide span, up to the saturation of the rows and
+// columns. The track solvers cost a track per column up to it (up to 65,535 each), so grids with
+// such a cell check their arrangement only.
+bool far(fuzz::ByteReader& in, bool* any) {
+  const bool is_far = in.take_u8() == 255 && in.take_u8() == 255;
+  *any = *any || is_far;
+  return is_far;
+}
 
 void check_grid(fuzz::ByteReader& in, const std::vector<LayoutConstraints>& records) {
   const u64 n = records.size();
   std::vector<GridCellDescriptor> cells(n);
+  bool any_far = false;
   for (GridCellDescriptor& c : cells) {
     c.new_row = in.take_u8() < 64 ? 1 : 0;
     const bool fixed = in.take_bool();
-    c.placement.column = fixed ? static_cast<u16>(far(in) ? in.take_u16() : in.below(6)) : kAutoCell;
+    c.placement.column = fixed ? static_cast<u16>(far(in, &any_far) ? in.take_u16() : in.below(6)) : kAutoCell;
     c.placement.row = in.take_bool() ? static_cast<u16>(in.below(6)) : kAutoCell;
-    c.placement.column_span = static_cast<u16>(far(in) ? in.take_u16() : in.below(4));
+    c.placement.column_span = static_cast<u16>(far(in, &any_far) ? in.take_u16() : in.below(4));
     c.placement.row_span = static_cast<u16>(in.below(4));
   }
   const std::vector<u32> ranges = take_ranges(in, n);
@@ -235,6 +241,7 @@ void check_grid(fuzz::ByteReader& in, const std::vector<LayoutConstraints>& reco
     fuzz::expect(arrangement[4 * i] != kAutoCell && arrangement[4 * i + 1] != kAutoCell, "an automatic cell left in");
     fuzz::expect(arrangement[4 * i + 2] >= 1 && arrangement[4 * i + 3] >= 1, "a span of 0 in the arrangement");
   }
+  if (any_far) return;
   GridAxisInput axis;
   axis.size = in.take_float();
   axis.spacing = in.take_float();
@@ -273,15 +280,20 @@ void fuzz_layout(std::span<const u8> bytes) {
     fuzz::expect(m.min <= m.preferred && m.preferred <= m.max, "a merge is not min <= preferred <= max");
     if (finite(records[i]) && finite(records[i + 1])) fuzz::expect(finite(m), "a merge of finite records is not finite");
   }
-  switch (in.below(3)) {
-    case 0:
-      check_box(in, records);
-      break;
-    case 1:
-      check_grid(in, records);
-      break;
-    case 2:
-      check_jumps(in);
-      break;
+  // Stops are expected only where the checks above ask for them; any other is a finding.
+  try {
+    switch (in.below(3)) {
+      case 0:
+        check_box(in, records);
+        break;
+      case 1:
+        check_grid(in, records);
+        break;
+      case 2:
+        check_jumps(in);
+        break;
+    }
+  } catch (const Stop& s) {
+    fuzz::fail(std::string("a layout operation stopped: ") + s.what());
   }
 }

@@ -11,6 +11,7 @@
 //   - the walks visit the instances in list order, both ways;
 //   - no row is read or written out of the model's range.
 // Counts stay far below 2^31: indices past that are a known limit of the row cells, not tried.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -260,8 +261,10 @@ void model_operation(State& s, fuzz::ByteReader& in) {
       return;
     }
     case 7: {  // a notification whose index + count wraps: describes no rows of any model
+      // index + count = 2^64 + extra: past the largest value by 0 to 3 (never below it).
       const u64 index = in.take_bool() ? 1 + in.below(8) : ~u64{0} - in.below(8);
-      const u64 count = (~u64{0} - index) + 1 + in.below(4);
+      const u64 extra = std::min<u64>(in.below(4), index - 1);
+      const u64 count = (~u64{0} - index) + 1 + extra;
       if (in.take_bool()) {
         s.rows().tracker().notify_rows_added(index, count);
       } else {
@@ -432,7 +435,13 @@ void fuzz_model(std::span<const u8> bytes) {
           fuzz::fail(std::string("a model operation stopped: ") + stop.what());
       }
     }
-    s.refresh();
+    // The model's rows are all it is told about, so bringing the repeaters up to date never
+    // stops.
+    try {
+      s.refresh();
+    } catch (const Stop& stop) {
+      fuzz::fail(std::string("a refresh stopped: ") + stop.what());
+    }
     check(s);
   }
 }

@@ -130,12 +130,7 @@ void check_round_trip(f64 value) {
   }
 }
 
-}  // namespace
-
-void fuzz_number(std::span<const u8> bytes) {
-  static const bool c_locale = std::setlocale(LC_NUMERIC, "C") != nullptr;  // strtod's decimal point
-  (void)c_locale;
-  fuzz::ByteReader in(bytes);
+void run_mode(fuzz::ByteReader& in) {
   switch (in.below(4)) {
     case 0:
     case 1: {
@@ -156,5 +151,18 @@ void fuzz_number(std::span<const u8> bytes) {
         check_text(strings::as_text(printed));
       }
       return;
+  }
+}
+
+}  // namespace
+
+void fuzz_number(std::span<const u8> bytes) {
+  static const bool c_locale = std::setlocale(LC_NUMERIC, "C") != nullptr;  // strtod's decimal point
+  (void)c_locale;
+  fuzz::ByteReader in(bytes);
+  try {
+    run_mode(in);
+  } catch (const Stop& s) {
+    fuzz::fail(std::string("a number operation stopped: ") + s.what());
   }
 }
