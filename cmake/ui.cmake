@@ -10,6 +10,10 @@ if(UI_SANITIZE)
                                               -fno-sanitize-recover=undefined)
   target_link_options(ui_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(UI_FUZZ_MODEL)
+  # Comparison feedback for libFuzzer's value profile (g++ offers no edge coverage it accepts).
+  target_compile_options(ui_options INTERFACE -fsanitize-coverage=trace-cmp)
+endif()
 target_include_directories(ui_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 # ui_layer_library(<target> [DEPS <targets>...] [EXTRA_SOURCES <files>...])
