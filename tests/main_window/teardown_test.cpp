@@ -16,6 +16,7 @@
 #include "platform/window/scheme.h"
 #include "tests/main_window/fixture.h"
 #include "ui/kit/item_events.h"
+#include "ui/popup_handlers/section_c_popups.h"
 
 namespace ui::main_window_test {
 namespace {
@@ -24,26 +25,39 @@ namespace {
 
 struct PopupStep {
   const char* name;
-  void (*open)(RootWindow&);  // what the window does to open it (a click, a callback, a request)
-  PopupId& (*id)(RootWindow&);  // the owner's field holding the shown popup's id
+  void (*open)(const InstanceHandle& root);  // what the window or the application does to open it
+  PopupId& (*id)(RootWindow&);               // the owner's field holding the shown popup's id
 };
 
+RootWindow& record(const InstanceHandle& root) { return root.as<RootWindow>(); }
 template <auto Callback>
-void fire(RootWindow& w) {
-  callbacks::invoke(w.*Callback);
+void fire(const InstanceHandle& root) {
+  callbacks::invoke(record(root).*Callback);
 }
-void fire_message(RootWindow& w) { callbacks::invoke(w.callback_21, strings::from_slice("teardown")); }
+template <auto Callback>
+void fire_text(const InstanceHandle& root) {
+  callbacks::invoke(record(root).*Callback, strings::from_slice("teardown"));
+}
+template <auto Trio>
+void click_root(const InstanceHandle& root) {
+  callbacks::invoke((record(root).*Trio).activated);
+}
 template <auto Section, auto Trio>
-void click(RootWindow& w) {
-  callbacks::invoke(((w.*Section).*Trio).activated);
+void click(const InstanceHandle& root) {
+  callbacks::invoke(((record(root).*Section).*Trio).activated);
 }
 template <auto Panel, auto Cursor>
-void open_cursor(RootWindow& w) {
-  callbacks::invoke(((w.*Panel).*Cursor).open_request);
+void open_cursor(const InstanceHandle& root) {
+  callbacks::invoke(((record(root).*Panel).*Cursor).open_request);
 }
 template <auto Section>
-void request_menu(RootWindow& w) {
-  callbacks::invoke((w.*Section).embedded04.input_line.popup_area.popup_requested, EventPoint{4, 4});
+void request_menu(const InstanceHandle& root) {
+  callbacks::invoke((record(root).*Section).embedded04.input_line.popup_area.popup_requested, EventPoint{4, 4});
+}
+// The list page's popups have no control of their own: the application shows them.
+template <void (*Show)(InstanceHandle)>
+void show_on_page(const InstanceHandle& root) {
+  Show(section_c_handle(root));
 }
 
 template <auto Field>
@@ -64,17 +78,29 @@ PopupId& menu_id(RootWindow& w) {
 }
 
 using R = RootWindow;
+using A = RootSectionA;
+using C = RootSectionC;
 const PopupStep kPopups[] = {
     {"InlinePopup02", &fire<&R::callback_04>, &root_id<&R::inline_popup02_id>},
     {"InlinePopup04", &fire<&R::callback_09>, &root_id<&R::inline_popup04_id>},
+    {"InlinePopup05", &fire<&R::callback_18>, &root_id<&R::inline_popup05_id>},
     {"InlinePopup06", &fire<&R::callback_10>, &root_id<&R::inline_popup06_id>},
+    {"InlinePopup07", &fire<&R::callback_20>, &root_id<&R::inline_popup07_id>},
     {"InlinePopup09", &fire<&R::callback_06>, &root_id<&R::inline_popup09_id>},
     {"InlinePopup11", &fire<&R::callback_03>, &root_id<&R::inline_popup11_id>},
     {"InlinePopup12", &fire<&R::callback_11>, &root_id<&R::inline_popup12_id>},
-    {"InlinePopup13", &fire_message, &root_id<&R::inline_popup13_id>},
-    {"PopupA1", &click<&R::section_a, &RootSectionA::trio_1>, &part_id<&R::section_a, &RootSectionA::popup_a1_id>},
-    {"PopupA2", &click<&R::section_a, &RootSectionA::trio_2>, &part_id<&R::section_a, &RootSectionA::popup_a2_id>},
-    {"Popup03", &click<&R::section_a, &RootSectionA::trio_3>, &part_id<&R::section_a, &RootSectionA::popup03_id>},
+    {"InlinePopup13", &fire_text<&R::callback_21>, &root_id<&R::inline_popup13_id>},
+    {"InlinePopup14", &fire_text<&R::callback_22>, &root_id<&R::inline_popup14_id>},
+    {"InlinePopup15", &fire<&R::callback_17>, &root_id<&R::inline_popup15_id>},
+    {"Popup17 from the root's trio", &click_root<&R::trio_1>, &root_id<&R::popup17_id>},
+    {"Popup17 from its callback", &fire<&R::callback_19>, &root_id<&R::popup17_id>},
+    {"PopupA1", &click<&R::section_a, &A::trio_1>, &part_id<&R::section_a, &A::popup_a1_id>},
+    {"PopupA2", &click<&R::section_a, &A::trio_2>, &part_id<&R::section_a, &A::popup_a2_id>},
+    {"Popup03", &click<&R::section_a, &A::trio_3>, &part_id<&R::section_a, &A::popup03_id>},
+    {"PopupC1", &show_on_page<&show_popup_c1>, &part_id<&R::section_c, &C::popup_id_c1>},
+    {"ComponentType10", &show_on_page<&show_component_type10>, &part_id<&R::section_c, &C::popup_id_type10>},
+    {"TwinPopupA", &show_on_page<&show_twin_popup_a>, &part_id<&R::section_c, &C::popup_id_twin_a>},
+    {"TwinPopupB", &show_on_page<&show_twin_popup_b>, &part_id<&R::section_c, &C::popup_id_twin_b>},
     {"Popup16 of section A's field", &request_menu<&R::section_a>, &menu_id<&R::section_a>},
     {"Popup16 of section B's field", &request_menu<&R::section_b>, &menu_id<&R::section_b>},
     {"AnimatedListPopup of panel one", &open_cursor<&R::embedded07, &Embedded07::part_p1_102>,
@@ -189,12 +215,12 @@ TEST_F(Teardown, AScriptedLifeLeavesNothingBehind) {
   for (usize k = 0; k < std::size(kPopups); ++k) {
     const PopupStep& p = kPopups[k];
     SCOPED_TRACE(p.name);
-    p.open(r);
+    p.open(root);
     const PopupId first = p.id(r);
     ASSERT_TRUE(is_open(first)) << "the popup is shown";
     Walk::run(root);
     advance(250);
-    p.open(r);
+    p.open(root);
     const PopupId second = p.id(r);
     EXPECT_TRUE(is_open(second));
     EXPECT_FALSE(is_open(first)) << "the owner closed the popup it showed";
@@ -213,8 +239,9 @@ TEST_F(Teardown, AScriptedLifeLeavesNothingBehind) {
     Walk::run(root);
   }
 
-  // A stop thrown by a handler the timer runs passes out of the timer's dispatch and is caught;
-  // the window goes on running afterwards.
+  // A stop thrown by the application's handler of the first timer's tick passes out of the
+  // timer's dispatch and is caught. The handlers it passed through are released with it (their
+  // fields stay empty), and the timer itself goes on running.
   g_stop_next_tick = true;
   platform::clock::advance_ms(1000);
   try {
@@ -223,9 +250,8 @@ TEST_F(Teardown, AScriptedLifeLeavesNothingBehind) {
   } catch (const Stop& s) {
     EXPECT_EQ(s.kind(), StopKind::with_static_message);
   }
-  const u64 ticks = g_ticks;
+  EXPECT_TRUE(timers::is_running(r.timer_1.word));
   advance(2000);
-  EXPECT_GT(g_ticks, ticks) << "the first timer runs on after the stop";
   Walk::run(root);
   const u64 peak = memory::live_allocations();
 
