@@ -1,8 +1,9 @@
 // A whole main window that leaves nothing behind: the window started headless, a scripted life
 // (timers on the manual clock, every popup of the root and its sections opened, replaced and
-// closed, lists filled, scrolled and reset, the colour scheme switched, a stop thrown in a
-// handler and caught), then the root dropped: the live allocations back at their count before
-// the start-up, no popup left open in the window, no timer running, the window port released.
+// closed, lists (a table and the list page) filled, scrolled and reset, the colour scheme
+// switched, a stop thrown in a handler and caught), then the root dropped: the live allocations
+// back at their count before the start-up, no popup left open in the window, no timer running,
+// the window port released.
 //
 // A popup joins the script with one line in kPopups: how the window opens it and where its owner
 // keeps its id.
@@ -207,6 +208,19 @@ TEST_F(Teardown, AScriptedLifeLeavesNothingBehind) {
   table.rows.get().as<VecRowSource<RowSourceRc>>().assign({});
   Walk::run(root);
   kit::set(table.rows, table_rows(30));
+  Walk::run(root);
+  // The list page's rows over the second global record's model: filled, shortened and reset.
+  Global02& records = *GlobalContext::of(r.self_ref.context).global02;
+  records.cell<1>().set(VecRowSource<ThreeStringRecord>::make({}));
+  auto& page_rows = records.cell<1>().get().as<VecRowSource<ThreeStringRecord>>();
+  for (i32 k = 0; k < 40; ++k) {
+    page_rows.push_back(ThreeStringRecord(strings::from_slice("row " + std::to_string(k)),
+                                          strings::from_slice("k" + std::to_string(k)), strings::from_slice(""), k));
+  }
+  Walk::run(root);
+  page_rows.remove(5, 20);
+  Walk::run(root);
+  page_rows.assign({});
   Walk::run(root);
 
   // Every popup: opened, opened again (the first closed by its owner), and every second one
