@@ -80,6 +80,7 @@ PopupId& menu_id(RootWindow& w) {
 
 using R = RootWindow;
 using A = RootSectionA;
+using B = RootSectionB;
 using C = RootSectionC;
 const PopupStep kPopups[] = {
     {"InlinePopup02", &fire<&R::callback_04>, &root_id<&R::inline_popup02_id>},
@@ -98,6 +99,9 @@ const PopupStep kPopups[] = {
     {"PopupA1", &click<&R::section_a, &A::trio_1>, &part_id<&R::section_a, &A::popup_a1_id>},
     {"PopupA2", &click<&R::section_a, &A::trio_2>, &part_id<&R::section_a, &A::popup_a2_id>},
     {"Popup03", &click<&R::section_a, &A::trio_3>, &part_id<&R::section_a, &A::popup03_id>},
+    {"PopupB1", &click<&R::section_b, &B::trio_1>, &part_id<&R::section_b, &B::popup_b1_id>},
+    {"Popup08", &click<&R::section_b, &B::trio_2>, &part_id<&R::section_b, &B::popup08_id>},
+    {"PopupB2", &click<&R::section_b, &B::trio_3>, &part_id<&R::section_b, &B::popup_b2_id>},
     {"PopupC1", &show_on_page<&show_popup_c1>, &part_id<&R::section_c, &C::popup_id_c1>},
     {"ComponentType10", &show_on_page<&show_component_type10>, &part_id<&R::section_c, &C::popup_id_type10>},
     {"TwinPopupA", &show_on_page<&show_twin_popup_a>, &part_id<&R::section_c, &C::popup_id_twin_a>},
