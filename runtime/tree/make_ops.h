@@ -288,10 +288,11 @@ consteval bool actions_agree(std::string_view column) {
 
 }  // namespace row_check
 
-// Whether C agrees with its row of the type table, column by column. checks_against_row names
-// the first column that disagrees in its compile error; matches_row answers true or false.
+// Whether C agrees with its row of the type table, column by column. matches_row<C, "Name">()
+// names the first column that disagrees in its compile error; matches_row<C>(name) answers true
+// or false.
 template <class C, FixedText Name>
-consteval bool checks_against_row() {
+consteval bool matches_row() {
   constexpr const TypeRow& r = type_row(Name.view());
   using Block = std::remove_cvref_t<decltype(std::declval<C&>().self_ref)>;
   static_assert(r.nodes == node_count_of<C>, "the static tree has another number of nodes than the type's row");

@@ -21,6 +21,6 @@ struct Icon {
 #endif
 };
 
-static_assert(tree::checks_against_row<Icon, "IfPart02">());
+static_assert(tree::matches_row<Icon, "IfPart02">());
 
 }  // namespace ui::compile_fail

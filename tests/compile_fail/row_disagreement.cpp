@@ -26,6 +26,6 @@ struct Marker {
   static bool item_string_property(InstanceRef, u32, u32, CountedText*) { return false; }
 };
 
-static_assert(tree::checks_against_row<Marker, "IfPart52">());
+static_assert(tree::matches_row<Marker, "IfPart52">());
 
 }  // namespace ui::compile_fail

@@ -10,7 +10,7 @@
 namespace ui::kit_test {
 namespace {
 
-static_assert(tree::checks_against_row<Row, "RepeatedRow11">());
+static_assert(tree::matches_row<Row, "RepeatedRow11">());
 
 using C = RepeatedRow11Content;
 

@@ -2,7 +2,7 @@
 //   IfPart17  green (0xFF4CAF50), in a row block (IfPart18, its text slot): a caption of
 //             GlobalTexts (123) followed by Global04 cell 10, or cell 9 as a number when 10 is
 //             empty; x and width from the block's cache (entries 4 and 5), height from the row's
-//             column cache through the block (entry 3).               (ui/components/if_part17.h)
+//             column cache through the block (entry 3).               (ui/components/row_coloured_text.h)
 //   IfPart21  deep orange (0xFFFF5722), in a list row (its fourth slot): Global04 cell 4; x 12,
 //             width the row's width less 24, y and height the row's column entries 12 and 13.
 //                                                                     (ui/components/if_part21.h)

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-static_assert(tree::checks_against_row<IfPart52, "IfPart52">());
+static_assert(tree::matches_row<IfPart52, "IfPart52">());
 
 namespace {
 LayoutConstraints measure(IfPart52& r, u32 orientation) {

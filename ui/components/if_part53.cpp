@@ -2,7 +2,7 @@
 
 namespace ui {
 
-static_assert(tree::checks_against_row<IfPart53, "IfPart53">());
+static_assert(tree::matches_row<IfPart53, "IfPart53">());
 
 namespace {
 f32 owner_icon_width(IfPart53& r) {

@@ -2,7 +2,7 @@
 
 namespace ui {
 
-static_assert(tree::checks_against_row<IfPart54, "IfPart54">());
+static_assert(tree::matches_row<IfPart54, "IfPart54">());
 
 Result<InstanceHandle> IfPart54::create(InstanceWeak parent) {
   return kit::create<IfPart54, Embedded19>(std::move(parent),

@@ -53,6 +53,6 @@ CountedText IfPart55::closure_text(InstanceHandle self) {
 }
 f32 IfPart55::closure_width(InstanceHandle self) { return SharedBinding::twin_width<IfPart55>(std::move(self)); }
 
-static_assert(tree::checks_against_row<IfPart55, "IfPart55">());
+static_assert(tree::matches_row<IfPart55, "IfPart55">());
 
 }  // namespace ui

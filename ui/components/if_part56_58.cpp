@@ -79,8 +79,8 @@ template struct IfPart56_58<IfPart56Member>;
 template struct IfPart56_58<IfPart57Member>;
 template struct IfPart56_58<IfPart58Member>;
 
-static_assert(tree::checks_against_row<IfPart56, "IfPart56">());
-static_assert(tree::checks_against_row<IfPart57, "IfPart57">());
-static_assert(tree::checks_against_row<IfPart58, "IfPart58">());
+static_assert(tree::matches_row<IfPart56, "IfPart56">());
+static_assert(tree::matches_row<IfPart57, "IfPart57">());
+static_assert(tree::matches_row<IfPart58, "IfPart58">());
 
 }  // namespace ui

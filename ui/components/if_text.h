@@ -63,7 +63,7 @@ struct IfText {
   ~IfText() { kit::release_fields(*this); }
 
   static Result<InstanceHandle> create(InstanceWeak parent) {
-    static_assert(tree::checks_against_row<IfText, Site::type_name>());
+    static_assert(tree::matches_row<IfText, Site::type_name>());
     return kit::create<IfText, typename Site::Owner>(std::move(parent), [](const kit::Install& in, IfText& r) {
       in.bind(r.label.color, &closure_colour);
       kit::set(r.label.font_size, kFontSize);

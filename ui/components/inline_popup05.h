@@ -157,6 +157,6 @@ struct InlinePopup05 {
   static void build_and_show(InstanceHandle owner);
 };
 
-static_assert(tree::checks_against_row<InlinePopup05, "InlinePopup05">());
+static_assert(tree::matches_row<InlinePopup05, "InlinePopup05">());
 
 }  // namespace ui

@@ -171,6 +171,6 @@ struct InlinePopup07 {
   static void build_and_show(InstanceHandle owner);
 };
 
-static_assert(tree::checks_against_row<InlinePopup07, "InlinePopup07">());
+static_assert(tree::matches_row<InlinePopup07, "InlinePopup07">());
 
 }  // namespace ui

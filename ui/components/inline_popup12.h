@@ -185,6 +185,6 @@ struct InlinePopup12 {
   static void build_and_show(InstanceHandle owner);
 };
 
-static_assert(tree::checks_against_row<InlinePopup12, "InlinePopup12">());
+static_assert(tree::matches_row<InlinePopup12, "InlinePopup12">());
 
 }  // namespace ui

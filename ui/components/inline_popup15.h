@@ -194,7 +194,7 @@ struct InlinePopup15 {
   }
 };
 
-static_assert(tree::checks_against_row<InlinePopup15, "InlinePopup15">());
+static_assert(tree::matches_row<InlinePopup15, "InlinePopup15">());
 
 template <class Owner>
 void InlinePopup15::handler_02(InstanceHandle self) {

@@ -230,7 +230,7 @@ struct EntryPopup {
   static void cancel(InstanceHandle self) { close_popup(self.as<T>()); }
 };
 
-static_assert(tree::checks_against_row<PopupA1, "PopupA1">());
-static_assert(tree::checks_against_row<PopupA2, "PopupA2">());
+static_assert(tree::matches_row<PopupA1, "PopupA1">());
+static_assert(tree::matches_row<PopupA2, "PopupA2">());
 
 }  // namespace ui

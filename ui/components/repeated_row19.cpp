@@ -12,7 +12,7 @@
 
 namespace ui {
 
-static_assert(tree::checks_against_row<RepeatedRow19, "RepeatedRow19">());
+static_assert(tree::matches_row<RepeatedRow19, "RepeatedRow19">());
 
 namespace {
 using Row = RepeatedRow19;

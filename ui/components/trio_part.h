@@ -61,7 +61,7 @@ struct TrioPart {
   ~TrioPart() { kit::release_fields(*this); }
 
   static Result<InstanceHandle> create(InstanceWeak parent) {
-    static_assert(tree::checks_against_row<TrioPart, Site::type_name>());
+    static_assert(tree::matches_row<TrioPart, Site::type_name>());
     return kit::create<Tp, typename Site::Owner>(std::move(parent), [](const kit::Install& in, Tp& r) {
       kit::init_embedded<&Tp::trio>(in.self(), r);
       if constexpr (Site::activation != 0) in.handler(r.trio.activated, &closure_activated);

@@ -1,4 +1,4 @@
-#include "ui/components/if_part18.h"
+#include "ui/components/row_block.h"
 
 namespace ui {
 namespace {

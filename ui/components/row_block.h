@@ -19,7 +19,7 @@ struct IfPart16;
 template <class Member>
 struct ColouredText;
 struct IfPart17Member;
-using IfPart17 = ColouredText<IfPart17Member>;  // ui/components/if_part17.h
+using IfPart17 = ColouredText<IfPart17Member>;  // ui/components/row_coloured_text.h
 
 // The label and value text of a block (IfPart18's label, IfPart17's text): the caption, then the
 // value text when it is not empty, otherwise the value number in decimal (read only then). The
@@ -97,10 +97,10 @@ struct IfPart18 {
   static f32 closure_07(InstanceHandle self);                // label.width
 };
 
-static_assert(tree::checks_against_row<IfPart18, "IfPart18">());
+static_assert(tree::matches_row<IfPart18, "IfPart18">());
 
 }  // namespace ui
 
 // The block's two children complete its dynamic nodes.
-#include "ui/components/if_part16.h"
-#include "ui/components/if_part17.h"
+#include "ui/components/row_activity_indicator.h"
+#include "ui/components/row_coloured_text.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ui/components/coloured_text.h"
-#include "ui/components/if_part18.h"
+#include "ui/components/row_block.h"
 
 namespace ui {
 
@@ -37,8 +37,8 @@ struct IfPart17Member {
   }
 };
 
-static_assert(tree::checks_against_row<IfPart17, "IfPart17">());
+static_assert(tree::matches_row<IfPart17, "IfPart17">());
 
-// IfPart17 itself is named with its host (if_part18.h).
+// IfPart17 itself is named with its host (row_block.h).
 
 }  // namespace ui

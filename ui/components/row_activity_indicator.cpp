@@ -1,4 +1,4 @@
-#include "ui/components/if_part16.h"
+#include "ui/components/row_activity_indicator.h"
 
 namespace ui {
 namespace {
