@@ -270,11 +270,13 @@ TEST_F(ListPopupTest, OpeningAndClosingLeavesThePanelsWeakCountAsItWas) {
   open<L1>();
   press<L1>(&L1::close_button);
   const u32 weak = root.header()->weak;
+  const memory::CounterScope scope;
   for (int i = 0; i < 3; ++i) {
     open<L1>();
     press<L1>(&L1::close_button);
   }
   EXPECT_EQ(root.header()->weak, weak);
+  EXPECT_EQ(scope.delta_allocations(), 0);
 }
 
 TEST_F(ListPopupTest, TheFirstReadOfARowLayoutCountsTheRowsTheRefreshMade) {
@@ -303,6 +305,9 @@ TEST_F(ListPopupTest, LayoutConstraintsOfThePopupAreItsRootCells) {
 
 TEST_F(ListPopupTest, TheSecondPickersSizeStaysWritable) {
   L2& p = open<L2>();
+  EXPECT_FALSE(runtime::is_marked_constant(&p.root_item.width.handle_word));
+  EXPECT_FALSE(runtime::is_marked_constant(&p.root_item.height.handle_word));
+  EXPECT_TRUE(runtime::is_marked_constant(&p.root_item.background.handle_word)) << "its other cells are";
   EXPECT_FLOAT_EQ(p.content_width.get(), 280);
   kit::set(p.root_item.width, 400.0f);
   kit::set(p.root_item.height, 500.0f);
@@ -368,6 +373,45 @@ TEST_F(ListPopupTest, ItemQueriesOfThePopup) {
   const ItemAction action{0, {}};
   ops.item_action(h.ref(), 29, &action);
   EXPECT_EQ(id<L1>(), 0u);
+}
+
+TEST_F(ListPopupTest, RowQueriesAnswerTheirTextsAndZerosPastTheirItems) {
+  set_date<L1>({1, 3, 2004});
+  open<L1>();
+  const InstanceHandle name = names<L1>()[1];
+  const InstanceHandle week = weeks<L1>()[0];
+  const InstanceHandle c = cell_handle<L1>(4);  // day 5
+  CountedText t;
+  ASSERT_TRUE(kit::ops_of<L1::NameRow>.item_string_property(name.ref(), 0, 12, &t));
+  EXPECT_EQ(t.view(), GlobalTexts::list_row_text(1, 1));
+  EXPECT_FALSE(kit::ops_of<L1::NameRow>.item_string_property(name.ref(), 0, 3, &t));
+  ASSERT_TRUE(kit::ops_of<L1::WeekRow::Cell>.item_string_property(c.ref(), 2, 12, &t));
+  EXPECT_EQ(t.view(), "5");
+  EXPECT_FALSE(kit::ops_of<L1::WeekRow::Cell>.item_string_property(c.ref(), 0, 12, &t));
+  EXPECT_EQ(kit::ops_of<L1::WeekRow::Cell>.row_index(c.ref()), 4u);
+  const auto zero = [](const ComponentOps& ops, const InstanceHandle& h, u32 item) {
+    ItemRect r{1, 1, 1, 1};
+    ops.item_rect(&r, h.ref(), item);
+    return r.x == 0 && r.y == 0 && r.width == 0 && r.height == 0;
+  };
+  EXPECT_TRUE(zero(kit::ops_of<L1::NameRow>, name, 1));
+  EXPECT_TRUE(zero(kit::ops_of<L1::WeekRow>, week, 1));
+  EXPECT_TRUE(zero(kit::ops_of<L1::WeekRow::Cell>, c, 3));
+  // The cell's rectangles: the cell in its week, the number centred in it.
+  auto& cl = c.as<L1::WeekRow::Cell>();
+  ItemRect r{};
+  kit::ops_of<L1::WeekRow::Cell>.item_rect(&r, c.ref(), 2);
+  EXPECT_FLOAT_EQ(r.x, (cl.cell_width.get() - cl.label.width.get()) * 0.5f);
+  EXPECT_FLOAT_EQ(r.width, cl.label.width.get());
+}
+
+TEST_F(ListPopupTest, ANamesListOfAnotherLengthGivesAsManyNameRows) {
+  const CountedText three[] = {strings::from_slice("x"), strings::from_slice("y"), strings::from_slice("z")};
+  kit::set(globals().global_texts->model(1), VecRowSource<CountedText>::make(std::span<const CountedText>(three)));
+  L1& p = open<L1>();
+  EXPECT_EQ(names<L1>().size(), 3u);
+  EXPECT_EQ(p.day_names_cache.get().size(), 2u + 2 * 3);
+  EXPECT_EQ(names<L1>()[2].as<L1::NameRow>().label.text.get().view(), "z");
 }
 
 // --- Rows' jump reads ----------------------------------------------------------------------------------

@@ -30,6 +30,7 @@
 #pragma once
 
 #include "platform/window/self_handler.h"
+#include "runtime/properties/scoped_read.h"
 #include "ui/components/date_picker_rows.h"
 #include "ui/parts/conditional_trio.h"
 
@@ -180,7 +181,10 @@ struct DatePicker {
   static PopupPosition position(P& rec);
   static void after_show(const InstanceHandle& popup);  // the buttons' steps, the self handler
   static void close_popup(P& rec);
-  static void watch(InstanceHandle) {}  // the self handler's body: nothing of the popup's own
+  // The self handler's body: the popup's date cell read with the watch current (the picker's
+  // scoped read, read_date_cell), so that the watch follows the date the popup was opened on.
+  static void watch(InstanceHandle self);
+  static constexpr auto read_date_cell = &CurrentBindingScope::read_cell_into<&P::initial_date, 0, DateTriple>;
 
   // The shown month as the grid and the title use it (kit::calendar::clamp_month).
   static i32 shown_month_of(P& rec) { return kit::calendar::clamp_month(rec.shown_month.get()); }
@@ -225,20 +229,29 @@ struct DatePicker {
   static CountedText closure_38(InstanceHandle self);                   // accept label
   static f32 closure_39(InstanceHandle self), closure_40(InstanceHandle self);  // accept width, x
 
-  // --- The closures every picker installs (the family's shared ones) ---
-  static i32 bind_04(InstanceHandle self);                    // days_in_month
-  static i32 bind_03(InstanceHandle self);                    // first_weekday
-  static CountedArray<f32> layout_08(InstanceHandle self);    // buttons_cache
-  static LayoutConstraints layout_05(InstanceHandle self);    // buttons_layout_h
-  static LayoutConstraints layout_02(InstanceHandle self);    // buttons_layout_v
-  static CountedText string_10(InstanceHandle self);          // date_text text
-  static void handler_07(InstanceHandle self);                // back
-  static void handler_06(InstanceHandle self);                // forward
-  static void bind_09(InstanceHandle self);                   // close: invokes closed
-  static void accept_01(InstanceHandle self);                 // accept: invokes accepted
-  // The position over the panel: (panel size - own size) x kCentre; a gone panel counts as 0.
-  static f32 pair_bind_01(InstanceHandle self);               // popup_x
-  static f32 pair_bind_02(InstanceHandle self);               // popup_y
+};
+
+// The closures that every picker installs, over the picker's record.
+template <class P>
+struct ListPopupShared {
+  static i32 bind_04(InstanceHandle self);                  // days_in_month
+  static i32 bind_03(InstanceHandle self);                  // first_weekday
+  static CountedArray<f32> layout_08(InstanceHandle self);  // buttons_cache
+  static LayoutConstraints layout_05(InstanceHandle self);  // buttons_layout_h
+  static LayoutConstraints layout_02(InstanceHandle self);  // buttons_layout_v
+  static CountedText string_10(InstanceHandle self);        // date_text text
+  static void handler_07(InstanceHandle self);              // back
+  static void handler_06(InstanceHandle self);              // forward
+  static void bind_09(InstanceHandle self);                 // close: invokes closed
+  static void bind_01(InstanceHandle self);                 // accept: invokes accepted
+};
+
+// The position over the panel, for the pickers of panel one and any picker whose traits give its
+// panel's size: (panel size - own size) x kCentre; a gone panel counts as 0.
+template <class P>
+struct ListPopupPair {
+  static f32 bind_01(InstanceHandle self);  // popup_x
+  static f32 bind_02(InstanceHandle self);  // popup_y
 };
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/layout/scratch.h"
+#include "platform/properties/current_binding.h"
 #include "platform/text/strings.h"
 #include "ui/components/date_picker_rows_impl.h"
 
@@ -81,8 +82,8 @@ void DatePicker<T>::create(const kit::Install& in, P& r) {
   in.handler(r.accepted, &closure_01);
   in.handler(r.closed, &closure_02);
   // The bindings, with the fixed values and the buttons' handlers among them.
-  in.bind(r.days_in_month, &bind_04);
-  in.bind(r.first_weekday, &bind_03);
+  in.bind(r.days_in_month, &ListPopupShared<P>::bind_04);
+  in.bind(r.first_weekday, &ListPopupShared<P>::bind_03);
   in.bind(r.initial_date, &closure_03);
   in.bind(r.layout_cache_v, &closure_04);
   in.bind(r.layout_h, &closure_05);
@@ -97,9 +98,9 @@ void DatePicker<T>::create(const kit::Install& in, P& r) {
   in.bind(r.weeks_layout_h, &closure_14);
   in.bind(r.weeks_layout_v, &closure_15);
   in.bind(r.content_width, &SharedBinding::bind_01<P>);
-  in.bind(r.buttons_cache, &layout_08);
-  in.bind(r.buttons_layout_h, &layout_05);
-  in.bind(r.buttons_layout_v, &layout_02);
+  in.bind(r.buttons_cache, &ListPopupShared<P>::layout_08);
+  in.bind(r.buttons_layout_h, &ListPopupShared<P>::layout_05);
+  in.bind(r.buttons_layout_v, &ListPopupShared<P>::layout_02);
   kit::set(r.root_item.height, kHeight);
   in.bind(r.root_layout_h, &closure_16);
   in.bind(r.root_layout_v, &closure_17);
@@ -109,8 +110,8 @@ void DatePicker<T>::create(const kit::Install& in, P& r) {
   in.bind(r.shown_month, &closure_21);
   in.bind(r.shown_year, &closure_22);
   kit::set(r.root_item.width, kWidth);
-  in.bind(r.popup_x, &pair_bind_01);
-  in.bind(r.popup_y, &pair_bind_02);
+  in.bind(r.popup_x, &ListPopupPair<P>::bind_01);
+  in.bind(r.popup_y, &ListPopupPair<P>::bind_02);
   kit::set(r.effect.blur, 16.0f);
   kit::set(r.effect.radius, 8.0f);
   kit::set(r.effect.color, Color::from_argb(0x55000000));
@@ -129,9 +130,9 @@ void DatePicker<T>::create(const kit::Install& in, P& r) {
   kit::set(r.date_text.font_weight, 300);
   in.bind(r.date_text.height, &closure_28);
   kit::set(r.date_text.text_option_1, 3);
-  in.bind(r.date_text.text, &string_10);
+  in.bind(r.date_text.text, &ListPopupShared<P>::string_10);
   in.bind(r.date_text.width, &SharedBinding::bind_01<P>);
-  in.handler(r.previous_button.activated, &handler_07);
+  in.handler(r.previous_button.activated, &ListPopupShared<P>::handler_07);
   kit::set(r.previous_button.height, kMonthButtonSize);
   kit::set(r.previous_button.text, strings::from_slice(kBackLabel));
   kit::set(r.previous_button.width, kMonthButtonSize);
@@ -144,17 +145,17 @@ void DatePicker<T>::create(const kit::Install& in, P& r) {
   in.bind(r.title.text, &closure_32);
   kit::set(r.title.text_option_2, 1);
   in.bind(r.title.width, &closure_33);
-  in.handler(r.next_button.activated, &handler_06);
+  in.handler(r.next_button.activated, &ListPopupShared<P>::handler_06);
   kit::set(r.next_button.height, kMonthButtonSize);
   kit::set(r.next_button.text, strings::from_slice(kForwardLabel));
   kit::set(r.next_button.width, kMonthButtonSize);
   in.bind(r.next_button.pos_a, &closure_34);
-  in.handler(r.close_button.activated, &bind_09);
+  in.handler(r.close_button.activated, &ListPopupShared<P>::bind_09);
   kit::set(r.close_button.height, kButtonHeight);
   in.bind(r.close_button.text, &closure_35);
   in.bind(r.close_button.width, &closure_36);
   in.bind(r.close_button.pos_a, &closure_37);
-  in.handler(r.accept_button.activated, &accept_01);
+  in.handler(r.accept_button.activated, &ListPopupShared<P>::bind_01);
   kit::set(r.accept_button.height, kButtonHeight);
   kit::set(r.accept_button.flat, true);
   in.bind(r.accept_button.text, &closure_38);
@@ -190,6 +191,13 @@ void DatePicker<T>::after_show(const InstanceHandle& popup) {
 }
 
 template <class T>
+void DatePicker<T>::watch(InstanceHandle self) {
+  P& r = self.as<P>();
+  DateTriple date;
+  read_date_cell(&date, &CurrentBindingScope::kKey, current_binding(), &r.self_ref.self);
+}
+
+template <class T>
 void DatePicker<T>::close_popup(P& rec) {
   kit::close_popup<Owner, T::kIdField>(rec);
 }
@@ -211,22 +219,22 @@ void DatePicker<T>::closure_02(InstanceHandle self) {
   close_popup(self.as<P>());
 }
 
-template <class T>
-void DatePicker<T>::handler_07(InstanceHandle self) {
+template <class P>
+void ListPopupShared<P>::handler_07(InstanceHandle self) {
   P& r = self.as<P>();
   kit::calendar::step_month(r.shown_month, r.shown_year, kit::calendar::kBack);
 }
-template <class T>
-void DatePicker<T>::handler_06(InstanceHandle self) {
+template <class P>
+void ListPopupShared<P>::handler_06(InstanceHandle self) {
   P& r = self.as<P>();
   kit::calendar::step_month(r.shown_month, r.shown_year, kit::calendar::kForward);
 }
-template <class T>
-void DatePicker<T>::bind_09(InstanceHandle self) {
+template <class P>
+void ListPopupShared<P>::bind_09(InstanceHandle self) {
   callbacks::invoke(self.as<P>().closed);
 }
-template <class T>
-void DatePicker<T>::accept_01(InstanceHandle self) {
+template <class P>
+void ListPopupShared<P>::bind_01(InstanceHandle self) {
   P& r = self.as<P>();
   const i32 day = r.selected_day.get();
   const i32 month = r.selected_month.get();
@@ -257,21 +265,21 @@ template <class T>
 i32 DatePicker<T>::closure_22(InstanceHandle self) { return date_picker_detail::date_of<T>(self.as<P>()).third; }
 
 // The year is read before the month.
-template <class T>
-i32 DatePicker<T>::bind_04(InstanceHandle self) {
+template <class P>
+i32 ListPopupShared<P>::bind_04(InstanceHandle self) {
   P& r = self.as<P>();
   const i32 year = r.shown_year.get();
-  return kit::calendar::days_in_month(shown_month_of(r), year);
+  return kit::calendar::days_in_month(P::shown_month_of(r), year);
 }
-template <class T>
-i32 DatePicker<T>::bind_03(InstanceHandle self) {
+template <class P>
+i32 ListPopupShared<P>::bind_03(InstanceHandle self) {
   P& r = self.as<P>();
-  const i32 month = shown_month_of(r);
+  const i32 month = P::shown_month_of(r);
   return kit::calendar::first_weekday(month, r.shown_year.get());
 }
 
-template <class T>
-CountedText DatePicker<T>::string_10(InstanceHandle self) {
+template <class P>
+CountedText ListPopupShared<P>::string_10(InstanceHandle self) {
   P& r = self.as<P>();
   const i32 day = r.selected_day.get();
   const i32 month = r.selected_month.get();
@@ -352,17 +360,17 @@ f32 DatePicker<T>::closure_40(InstanceHandle self) { return kit::cache_at(self.a
 
 // --- Position ------------------------------------------------------------------------------------
 
-template <class T>
-f32 DatePicker<T>::pair_bind_01(InstanceHandle self) {
+template <class P>
+f32 ListPopupPair<P>::bind_01(InstanceHandle self) {
   P& r = self.as<P>();
-  const f64 panel = kit::from_owner<Owner>(r.self_ref, 0.0, [](Owner& o) { return static_cast<f64>(T::owner_width(o)); });
-  return static_cast<f32>((panel - static_cast<f64>(r.root_item.width.get())) * kCentre);
+  const f64 panel = kit::from_owner<typename P::Owner>(r.self_ref, 0.0, [](typename P::Owner& o) { return static_cast<f64>(P::Traits::owner_width(o)); });
+  return static_cast<f32>((panel - static_cast<f64>(r.root_item.width.get())) * P::kCentre);
 }
-template <class T>
-f32 DatePicker<T>::pair_bind_02(InstanceHandle self) {
+template <class P>
+f32 ListPopupPair<P>::bind_02(InstanceHandle self) {
   P& r = self.as<P>();
-  const f64 panel = kit::from_owner<Owner>(r.self_ref, 0.0, [](Owner& o) { return static_cast<f64>(T::owner_height(o)); });
-  return static_cast<f32>((panel - static_cast<f64>(r.root_item.height.get())) * kCentre);
+  const f64 panel = kit::from_owner<typename P::Owner>(r.self_ref, 0.0, [](typename P::Owner& o) { return static_cast<f64>(P::Traits::owner_height(o)); });
+  return static_cast<f32>((panel - static_cast<f64>(r.root_item.height.get())) * P::kCentre);
 }
 
 // --- Layout ----------------------------------------------------------------------------------------
@@ -515,23 +523,23 @@ LayoutConstraints DatePicker<T>::closure_15(InstanceHandle self) {
       [](const LayoutConstraints* items, u64 n) { return layout::box_info_along(items, n, kWeekSpacing, {0, 0}, 0); });
 }
 
-template <class T>
-CountedArray<f32> DatePicker<T>::layout_08(InstanceHandle self) {
+template <class P>
+CountedArray<f32> ListPopupShared<P>::layout_08(InstanceHandle self) {
   P& r = self.as<P>();
   const auto items = date_picker_detail::buttons_along(r);
   const f32 width = kit::width_less_28(r.root_item.width.get());
-  return layout::solve_box(layout::BoxLayoutInput{width, kButtonSpacing, 0, 0, 0, items.data(), items.size()}, nullptr, 0);
+  return layout::solve_box(layout::BoxLayoutInput{width, P::kButtonSpacing, 0, 0, 0, items.data(), items.size()}, nullptr, 0);
 }
-template <class T>
-LayoutConstraints DatePicker<T>::layout_05(InstanceHandle self) {
+template <class P>
+LayoutConstraints ListPopupShared<P>::layout_05(InstanceHandle self) {
   const auto items = date_picker_detail::buttons_along(self.as<P>());
-  return layout::box_info_along(items.data(), items.size(), kButtonSpacing, {0, 0}, 0);
+  return layout::box_info_along(items.data(), items.size(), P::kButtonSpacing, {0, 0}, 0);
 }
-template <class T>
-LayoutConstraints DatePicker<T>::layout_02(InstanceHandle self) {
+template <class P>
+LayoutConstraints ListPopupShared<P>::layout_02(InstanceHandle self) {
   P& r = self.as<P>();
-  const std::array<LayoutConstraints, 2> items{date_picker_detail::fixed_at(r.close_button.layout_v.get(), kButtonHeight),
-                                               date_picker_detail::fixed_at(r.accept_button.layout_v.get(), kButtonHeight)};
+  const std::array<LayoutConstraints, 2> items{date_picker_detail::fixed_at(r.close_button.layout_v.get(), P::kButtonHeight),
+                                               date_picker_detail::fixed_at(r.accept_button.layout_v.get(), P::kButtonHeight)};
   return layout::box_info_across(items.data(), items.size(), {0, 0});
 }
 

@@ -45,11 +45,14 @@ struct ListPopup2Traits : PanelOnePickerTraits {
 };
 
 using ListPopup1 = DatePicker<ListPopup1Traits>;
+// The scoped reads of the two pickers' date cells (their self handlers' reads).
+inline constexpr auto read_cell_07 = ListPopup1::read_date_cell;
 using ListPopup1ItemRow = DatePickerNameRow<ListPopup1Traits>;
 using ListPopup1GroupRow = DatePickerWeekRow<ListPopup1Traits>;
 using ListPopup1GroupItemRow = DatePickerDayCell<ListPopup1Traits>;
 
 using ListPopup2 = DatePicker<ListPopup2Traits>;
+inline constexpr auto read_cell_09 = ListPopup2::read_date_cell;
 using ListPopup2ItemRow = DatePickerNameRow<ListPopup2Traits>;
 using ListPopup2GroupRow = DatePickerWeekRow<ListPopup2Traits>;
 using ListPopup2GroupItemRow = DatePickerDayCell<ListPopup2Traits>;
