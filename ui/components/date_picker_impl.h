@@ -14,18 +14,15 @@ namespace date_picker_detail {
 
 // The part that holds a node of the popup's tree among the buttons' children, with its local
 // index, or none.
-template <class P>
 struct ButtonChild {
   ConditionalTrio* trio;
   u32 local;
 };
-
-template <class P>
-constexpr u32 kTrioChildren = 7;
+inline constexpr u32 kTrioChildren = 7;
 
 // The rows of a repeater (brought up to date by the reader's own copy) as records of one
 // orientation, in the order of the instance list; the list is sized after the refresh.
-template <class Row, class Owner, class Read, class Use>
+template <class Owner, class Read, class Use>
 auto with_rows(Owner& owner, RowRepeater& rows, void (*refresh)(RowRepeater*, void* const*), Read&& read, Use&& use) {
   borrow::check_shared(rows.borrow);
   void* const word = &owner;
@@ -475,7 +472,7 @@ LayoutConstraints name_row(const InstanceHandle& row, u32 orientation) {
 template <class T>
 CountedArray<f32> DatePicker<T>::closure_10(InstanceHandle self) {
   P& r = self.as<P>();
-  return date_picker_detail::with_rows<NameRow>(
+  return date_picker_detail::with_rows(
       r, r.day_names, &refresh_repeater<4>, [](const InstanceHandle& row) { return date_picker_detail::name_row<P>(row, 0); },
       [&r](const LayoutConstraints* items, u64 n) {
         const f32 width = kit::width_less_28(r.root_item.width.get());
@@ -486,21 +483,21 @@ CountedArray<f32> DatePicker<T>::closure_10(InstanceHandle self) {
 template <class T>
 LayoutConstraints DatePicker<T>::closure_11(InstanceHandle self) {
   P& r = self.as<P>();
-  return date_picker_detail::with_rows<NameRow>(
+  return date_picker_detail::with_rows(
       r, r.day_names, &refresh_repeater<5>, [](const InstanceHandle& row) { return date_picker_detail::name_row<P>(row, 0); },
       [](const LayoutConstraints* items, u64 n) { return layout::box_info_along(items, n, 0, {0, 0}, 0); });
 }
 template <class T>
 LayoutConstraints DatePicker<T>::closure_12(InstanceHandle self) {
   P& r = self.as<P>();
-  return date_picker_detail::with_rows<NameRow>(
+  return date_picker_detail::with_rows(
       r, r.day_names, &refresh_repeater<6>, [](const InstanceHandle& row) { return date_picker_detail::name_row<P>(row, 1); },
       [](const LayoutConstraints* items, u64 n) { return layout::box_info_across(items, n, {0, 0}); });
 }
 template <class T>
 CountedArray<f32> DatePicker<T>::closure_13(InstanceHandle self) {
   P& r = self.as<P>();
-  return date_picker_detail::with_rows<WeekRow>(
+  return date_picker_detail::with_rows(
       r, r.weeks, &refresh_repeater<10>, [](const InstanceHandle& row) { return row.as<WeekRow>().layout_v.get(); },
       [&r](const LayoutConstraints* items, u64 n) {
         const f32 height = kit::cache_at(r.layout_cache_v, 9);
@@ -511,14 +508,14 @@ CountedArray<f32> DatePicker<T>::closure_13(InstanceHandle self) {
 template <class T>
 LayoutConstraints DatePicker<T>::closure_14(InstanceHandle self) {
   P& r = self.as<P>();
-  return date_picker_detail::with_rows<WeekRow>(
+  return date_picker_detail::with_rows(
       r, r.weeks, &refresh_repeater<11>, [](const InstanceHandle& row) { return row.as<WeekRow>().layout_h.get(); },
       [](const LayoutConstraints* items, u64 n) { return layout::box_info_across(items, n, {0, 0}); });
 }
 template <class T>
 LayoutConstraints DatePicker<T>::closure_15(InstanceHandle self) {
   P& r = self.as<P>();
-  return date_picker_detail::with_rows<WeekRow>(
+  return date_picker_detail::with_rows(
       r, r.weeks, &refresh_repeater<12>, [](const InstanceHandle& row) { return row.as<WeekRow>().layout_v.get(); },
       [](const LayoutConstraints* items, u64 n) { return layout::box_info_along(items, n, kWeekSpacing, {0, 0}, 0); });
 }
@@ -566,8 +563,8 @@ ConditionalTrio* button_at_root(P& r, u32 item) {
   return nullptr;
 }
 template <class P>
-ButtonChild<P> button_child(P& r, u32 item) {
-  const auto in = [item](u32 first) { return item >= first && item < first + kTrioChildren<P>; };
+ButtonChild button_child(P& r, u32 item) {
+  const auto in = [item](u32 first) { return item >= first && item < first + kTrioChildren; };
   constexpr u32 f0 = tree::part_first_child<&P::previous_button>(), f1 = tree::part_first_child<&P::next_button>(),
                 f2 = tree::part_first_child<&P::close_button>(), f3 = tree::part_first_child<&P::accept_button>();
   if (in(f0)) return {&r.previous_button, kit::part_local_index(item, f0)};
