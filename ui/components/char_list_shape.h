@@ -1,0 +1,85 @@
+// What the two character list popups share: the ten key texts of their number fields, the day
+// and year lists of their selectors, the number fields' key filter, the numbers a chosen row or a
+// typed field stands for, and the commit's test of a typed number.
+//
+//   in.bind(r.cursor2.core.model, &CharListShape::day_rows);       // "1" .. "31", a new list each
+//   in.handler(r.first_number_field.input_line.on_key_pressed, &filter<&R::first_number_text>);
+//   CharListShape::filter_key(r.first_number_text, key);           // kKeyPasses or kKeyConsumed
+//   CharListShape::typed_number(text, 23)                          // {accepted, value}
+//
+// The number fields hold a short count (an hour, a minute): at most kFieldLimit clusters of the
+// digits K0 to K9. The day list's row i reads as i + 1 (one byte for rows 0 to 8, the very key
+// texts K1 to K9, two bytes after), the year list's row i as kYearBase + i, so that a selector's
+// start index and the number the popup keeps agree.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "ui/kit/item_events.h"
+#include "ui/kit/kit.h"
+
+namespace ui::CharListShape {
+
+// --- Constants ---------------------------------------------------------------------------------
+
+// K0 to K9, compared in this order; K1 to K9 are rows 0 to 8 of the day list.
+inline constexpr std::array<std::string_view, 10> kKeyTexts = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+inline constexpr u64 kFieldLimit = 2;  // clusters a number field holds at most
+// The key filter's answers: the key goes on to the field, or it is used up here.
+inline constexpr u32 kKeyPasses = 0, kKeyConsumed = 1;
+// The year list starts at this year; a chosen year keeps its row (year - kYearBase).
+inline constexpr f64 kYearBase = 2020;
+inline constexpr usize kDayRows = 31, kYearRows = 16;
+
+// The rows' texts, built once at compile time: "1" .. "31" and "2020" .. "2035".
+struct RowTexts {
+  std::array<char, 2 * kDayRows + 4 * kYearRows> bytes{};
+  std::array<std::string_view, kDayRows> days{};
+  std::array<std::string_view, kYearRows> years{};
+};
+const RowTexts& row_texts() noexcept;
+
+// --- Lists ---------------------------------------------------------------------------------------
+
+// The selectors' lists: a new model of static texts at every call (each popup its own). They read
+// no cell, so a binding to them is evaluated once.
+RowSourceRc day_rows(InstanceHandle);
+RowSourceRc year_rows(InstanceHandle);
+
+// --- Numbers -------------------------------------------------------------------------------------
+
+// A chosen day row's text as the day it stands for: its number without fraction, saturated; a
+// text that does not parse gives 0.
+i32 chosen_day(const CountedText& text) noexcept;
+// A chosen year row's text as its row: the number less kYearBase, without fraction, saturated; a
+// text that does not parse gives -kYearBase.
+i32 chosen_year_row(const CountedText& text) noexcept;
+
+// A typed number as the commit takes it: accepted when it parses and lies in 0 .. limit (a text
+// that does not parse, a negative number, NaN and a number past the limit are refused: the commit
+// flags the field instead of composing a value the user never typed); the value is the number
+// without its fraction.
+struct TypedNumber {
+  bool accepted;
+  i32 value;
+};
+TypedNumber typed_number(const CountedText& text, f64 limit) noexcept;
+
+// --- The number fields' key filter ------------------------------------------------------------
+
+// Asked before a key reaches the field, over the field's text as the popup keeps it. A key that
+// types nothing, and an editing key (deletion, return, the arrows), pass whatever the field holds,
+// so a full field can still be shortened. A key that would take the field past kFieldLimit
+// clusters is used up: one at or past the limit (a longer text that came in by other roads
+// included), a digit, a letter and a text of several bytes or clusters alike. Below the limit
+// every other key passes.
+u32 filter_key(PropertyCell<CountedText>& field_text, const KeyEvent& key);
+
+// The filter as a handler over one text cell of the popup's record.
+template <auto FieldText>
+u32 filter(InstanceHandle self, const KeyEvent& key) {
+  return filter_key(self.as<tree::MemberClass<FieldText>>().*FieldText, key);
+}
+
+}  // namespace ui::CharListShape
