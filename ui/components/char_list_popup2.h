@@ -148,7 +148,7 @@ struct CharListPopup2 {
   static constexpr f32 kFieldSpacing = 4;               // the fields row
   static constexpr f32 kCellHeight = 30;                // heading, entries, cursors, fields, buttons
   static constexpr f32 kLabelMin = 100;                 // a label is never narrower in the grid
-  static constexpr f32 kSelectorFloor = 100;            // nor is an entry field or a selector
+  static constexpr f32 kSelectorFloor = Embedded04::kMinWidth;  // nor is an entry field or a selector
   static constexpr f32 kFieldMinWidth = 40;             // a number field's smallest width
   static constexpr f32 kFieldMinHeight = 30;
   static constexpr f32 kFieldSecondValue = 100;         // value 2 of the field slots' records
