@@ -1,6 +1,8 @@
 // CharListPopup2's layout and item queries on a shown popup: the column, grid and rows, the
 // items' rectangles (the parts' nodes answered by the parts), roles, action sets and actions,
 // texts, the dynamic nodes, and the colours of the two colour sets.
+#include <algorithm>
+
 #include "tests/popup_handlers/char_list_popup2_fixture.h"
 #include "ui/components/field_clear_icon.h"
 
@@ -80,6 +82,17 @@ TEST_F(CharList2Items, TheNumberFieldsAreCentredInTheirFrames) {
   EXPECT_GE(p().first_number_field.width.get(), CharListPopup2::kFieldMinWidth);
   EXPECT_EQ(rect(68).x, at(p().fields_row_layout, 2));
   EXPECT_EQ(rect(67).height, cell);
+}
+
+// A number field is as wide as it asks to be (the fifth value of its constraints), but never
+// narrower than its content's smallest width (the third value) or the fields' floor.
+TEST_F(CharList2Items, ANumberFieldsWidthIsItsPreferredSizeOverItsLeastSize) {
+  edit(p().first_number_field, "12345678");
+  for (Embedded04* f : {&p().first_number_field, &p().second_number_field}) {
+    const f32 least = std::max(f->row_info_h.get().min, CharListPopup2::kFieldMinWidth);
+    EXPECT_EQ(f->width.get(), std::max(f->horizontal_constraints.get().preferred, least));
+    EXPECT_GE(f->width.get(), f->horizontal_constraints.get().min) << "never below the field's own least width";
+  }
 }
 
 // The heading's range is nodes 6 and 7; node 8 is label1, the grid's first child.
