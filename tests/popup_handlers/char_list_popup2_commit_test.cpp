@@ -176,7 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"past_i32", "9", "99999999999", false, true},
                       RefusedCase{"hour_past_23", "24", "30", true, false},
                       RefusedCase{"minute_past_59", "9", "60", false, true},
-                      RefusedCase{"both", "x", "y", true, true}),
+                      RefusedCase{"both", "x", "y", true, true},
+                      RefusedCase{"long_paste", "12345678901234567890123456789012345678901234567890", "30", true, false},
+                      RefusedCase{"combining_mark", "1\xCC\x81", "30", true, false},
+                      RefusedCase{"emoji", "9", "\xF0\x9F\x98\x80", false, true},
+                      RefusedCase{"invalid_utf8", "\xFF", "30", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AcceptedCase {
@@ -197,6 +201,23 @@ INSTANTIATE_TEST_SUITE_P(CharListPopup2, CharList2Accepted,
                                            AcceptedCase{"fraction", "7.9", "2.5", "T07:02:00Z"},
                                            AcceptedCase{"spaces", " 7", "8 ", "T07:08:00Z"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Texts the application left in Global03 that the fields would not take: the starting text is
+// judged like a typed one.
+TEST_F(CharList2Commit, StartingTextsOutsideWhatTheFieldsTakeAreRefused) {
+  kit::set(g03().cell<Rows::kFirstNumber>(), strings::from_slice("abc"));
+  kit::set(g03().cell<Rows::kSecondNumber>(), strings::from_slice("120"));
+  commit();
+  EXPECT_TRUE(p().first_number_empty.get());
+  EXPECT_TRUE(p().second_number_empty.get());
+  EXPECT_TRUE(Calls::committed.empty());
+  EXPECT_EQ(key(p().second_number_field, "1"), CharListShape::kKeyConsumed) << "already past the limit";
+  kit::set(g03().cell<Rows::kFirstNumber>(), strings::from_slice("07"));
+  kit::set(g03().cell<Rows::kSecondNumber>(), strings::from_slice("45"));
+  commit();
+  ASSERT_EQ(Calls::committed.size(), 1u);
+  EXPECT_EQ(Calls::committed[0][5].substr(10), "T07:45:00Z");
+}
 
 TEST_F(CharList2Commit, ACorrectedSecondClickClearsTheFlagsAndCommits) {
   fill("", "30");
