@@ -219,6 +219,39 @@ TEST_F(CharList2Commit, StartingTextsOutsideWhatTheFieldsTakeAreRefused) {
   EXPECT_EQ(Calls::committed[0][5].substr(10), "T07:45:00Z");
 }
 
+// A day, month or year Global03 starts the form with outside the selectors' lists: the selectors
+// show their nearest row once the window's watches have run, and the commit reports that date.
+struct OutsideCase {
+  const char* name;
+  i32 day, month_row, year_row;
+  std::string_view date;
+};
+class CharList2Outside : public CharList2Commit, public ::testing::WithParamInterface<OutsideCase> {};
+TEST_P(CharList2Outside, TheCommitReportsTheDateTheSelectorsShow) {
+  const OutsideCase& c = GetParam();
+  kit::set(g03().cell<Rows::kThirdPart>(), c.day);
+  kit::set(g03().cell<Rows::kSecondPart>(), c.month_row);
+  kit::set(g03().cell<Rows::kFirstPart>(), c.year_row);
+  edit(p().first_number_field, "9");
+  edit(p().second_number_field, "30");
+  self_handlers::run_pending();
+  const std::string shown_day = text(p().cursor2.core.current_text.get());
+  const std::string shown_year = text(p().cursor4.core.current_text.get());
+  commit();
+  ASSERT_EQ(Calls::committed.size(), 1u);
+  const std::string& composed = Calls::committed[0][5];
+  EXPECT_EQ(composed, std::string(c.date) + "T09:30:00Z");
+  EXPECT_EQ(composed.substr(0, 4), shown_year);
+  EXPECT_EQ(std::stoi(composed.substr(8, 2)), std::stoi(shown_day));
+}
+INSTANTIATE_TEST_SUITE_P(
+    CharListPopup2, CharList2Outside,
+    ::testing::Values(OutsideCase{"initial_day_0", 0, 0, 4, "2024-01-01"},
+                      OutsideCase{"past_the_lists", 40, 20, 40, "2035-12-31"},
+                      OutsideCase{"below_the_lists", -5, -3, -1, "2020-01-01"},
+                      OutsideCase{"inside", 31, 11, 15, "2035-12-31"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CharList2Commit, ACorrectedSecondClickClearsTheFlagsAndCommits) {
   fill("", "30");
   commit();

@@ -1,5 +1,7 @@
 // CharListPopup2's handlers: the choices of the day and year selectors, the edits of the number
 // fields, the commit and the cancel; its constant marking, its post-show step and its closing.
+#include <algorithm>
+
 #include "text_and_globals/composer/text_composer.h"
 #include "ui/components/char_list_popup2_rows.h"
 #include "ui/panels/embedded07/embedded07.h"
@@ -24,6 +26,14 @@ static_assert(tree::local_node<&C::label1>() == 1 + Rows::kLabelOffsets[0] &&
               tree::local_node<&C::number_label>() == 1 + Rows::kLabelOffsets[4] &&
               tree::local_node<&C::separator_label>() == 1 + Rows::kSeparatorOffset);
 
+// The row a selector shows for an index: the index brought inside the selector's rows (its first
+// row below them, its last above), as the selector keeps its own index; 0 without rows.
+i32 shown_row(ModelCursor& cursor, i32 index) {
+  const i32 rows = ModelCursor::row_count(cursor.core);
+  if (rows == 0) return 0;
+  return std::clamp(index, 0, rows - 1);
+}
+
 }  // namespace
 
 // --- Choices and edits -------------------------------------------------------------------------
@@ -47,7 +57,9 @@ void C::on_second_number_edited(InstanceHandle self, const CountedText& text) {
 // text stops the commit. 5, 6. Each number must parse and lie in 0 .. its limit; a refused one
 // sets its field's flag (its frame turns orange) and the commit stops, the popup open: a text of
 // letters or a negative number is not reported as a valid value. 7-9. The composed text from the
-// year (its row + kYearBase), the month's row, the day and the two numbers. 10, 11. The entry
+// year (its row + kYearBase), the month's row, the day and the two numbers; a year, month or day
+// outside its selector's list (a value Global03 started the form with) is taken as the row the
+// selector shows for it, so the text reports the date the form shows. 10, 11. The entry
 // texts: the two entry fields as the user left them, then elements 5, 3 and 4 of the entry row,
 // and row cursor1 of the commit list. 12. Global03's slot 3 with the seven texts (take, call, put
 // back). 13. The popup closes, also with no handler in the slot. A popup that its owner no
@@ -75,9 +87,10 @@ void C::on_commit_clicked(InstanceHandle self) {
   if (!d.accepted || !e.accepted) return;
 
   GlobalContext& g = kit::globals_of(r.self_ref);
-  const i32 a = kit::saturate_i32(static_cast<f64>(r.first_part_value.get()) + CharListShape::kYearBase);
-  const i32 b = r.cursor3.core.current_index.get();
-  const i32 c = r.third_part_value.get();
+  const i32 year_row = shown_row(r.cursor4, r.first_part_value.get());
+  const i32 a = kit::saturate_i32(static_cast<f64>(year_row) + CharListShape::kYearBase);
+  const i32 b = shown_row(r.cursor3, r.cursor3.core.current_index.get());
+  const i32 c = shown_row(r.cursor2, kit::saturate_i32(static_cast<f64>(r.third_part_value.get()) - 1.0)) + 1;
   {
     const CountedText composed = TextComposer::compose_numeric_text(&*g.global03, a, b, c, d.value, e.value);
     const CountedText t0 = Embedded04::text_of(r.first_entry_field).get();
