@@ -64,6 +64,8 @@ u32 filter_key(PropertyCell<CountedText>& field_text, const KeyEvent& key) {
     held = graphemes::count(text);
   }
   if (held >= kFieldLimit) return kKeyConsumed;
+  // One byte adds one cluster at most: only a longer key text is counted.
+  if (typed.size() == 1) return kKeyPasses;
   return held + graphemes::count(typed) > kFieldLimit ? kKeyConsumed : kKeyPasses;
 }
 
