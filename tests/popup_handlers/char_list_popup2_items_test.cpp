@@ -179,6 +179,20 @@ TEST_F(CharList2Items, TheEntryFieldsEvenDynamicNodeIsItsClearButton) {
   EXPECT_EQ(test_support::stop_kind_of([&] { ops().dynamic_span(held.ref(), 18); }), StopKind::with_formatted_message);
 }
 
+// Dynamic index 4 is cursor1's outline, there while the selector has the focus; index 5 cursor2's.
+TEST_F(CharList2Items, ASelectorsOutlineComesAndGoesWithItsFocus) {
+  const auto count = [&](u32 d) {
+    const DynamicSpan s = ops().dynamic_span(held.ref(), d);
+    return s.end - s.start;
+  };
+  EXPECT_EQ(count(4), 0u);
+  kit::set(p().cursor1.core.key_item.has_focus, true);
+  EXPECT_EQ(count(4), 1u);
+  EXPECT_EQ(count(5), 0u) << "the other selectors' outlines stay away";
+  kit::set(p().cursor1.core.key_item.has_focus, false);
+  EXPECT_EQ(count(4), 0u);
+}
+
 TEST_F(CharList2Items, ColoursFollowTheColourSet) {
   set_dark(true);
   EXPECT_EQ(argb(p().panel.background.get()), 0xFF252525u);
