@@ -1,0 +1,128 @@
+// Panel two's date picker (TwinHostA) on a started main window: one opening with every row built
+// (seven names, six weeks, 42 day cells), and one month step with the whole grid read again.
+//
+// Counters of the opening: allocations_per_open (the popup's record, its binding holders and
+// handler blocks, its buttons' conditional parts, its caches and texts, and the 55 rows with
+// theirs), allocations_popup_only (an opening whose rows are never asked for), rows (55).
+// Counters of the step: allocations_per_step (the re-solved caches and the texts of the cells
+// whose day changed; no row is made or dropped), rows_made_per_step (steps after which any row is
+// another instance than before: must be 0).
+#include <benchmark/benchmark.h>
+
+#include "platform/timers/timers.h"
+#include "ui/main_window/root_window.h"
+#include "ui/popup_handlers/twin_host_builders.h"
+
+namespace ui {
+namespace {
+
+using Picker = TwinHostA;
+using Week = Picker::WeekRow;
+using Cell = Week::Cell;
+
+struct Bench {
+  InstanceHandle root;
+
+  Bench() {
+    timers::reset_timer_list();
+    root = std::move(*RootWindow::new_window());
+  }
+  ~Bench() {
+    root.reset();
+    timers::reset_timer_list();
+  }
+  RootWindow& w() { return root.as<RootWindow>(); }
+  WindowInternals* internals() { return w().self_ref.context.window_slot().get()->internals(); }
+  void open() { Embedded10::closure_062(kit::part_handle(root, &w().embedded10)); }
+  InstanceHandle popup() { return internals()->popups.find(w().embedded10.popup_id_p2_81)->component; }
+
+  // The instances of the rows, in walk order (names, then each week and its cells).
+  struct Rows {
+    InstanceHeader* at[64] = {};
+    u64 count = 0;
+    void add(InstanceHeader* h) {
+      if (count < 64) at[count] = h;
+      ++count;
+    }
+    bool operator==(const Rows& o) const {
+      if (count != o.count) return false;
+      for (u64 i = 0; i < count && i < 64; ++i)
+        if (at[i] != o.at[i]) return false;
+      return true;
+    }
+  };
+
+  // Every row built and the grid read, as the window's walk and paint would: the names, the
+  // weeks, each cell's day, text and fill.
+  static Rows read_grid(const InstanceHandle& p) {
+    Picker& r = p.as<Picker>();
+    benchmark::DoNotOptimize(r.day_names_cache.get());
+    benchmark::DoNotOptimize(r.weeks_cache.get());
+    Rows rows;
+    for (u64 i = 0; i < r.day_names.inner.entries.size(); ++i) rows.add(r.day_names.inner.entries[i].instance);
+    for (u64 i = 0; i < r.weeks.inner.entries.size(); ++i) {
+      InstanceHeader* w = r.weeks.inner.entries[i].instance;
+      rows.add(w);
+      Week& week = *static_cast<Week*>(handles::data_of(w));
+      benchmark::DoNotOptimize(week.days_cache.get());
+      for (u64 k = 0; k < week.days.inner.entries.size(); ++k) {
+        InstanceHeader* c = week.days.inner.entries[k].instance;
+        rows.add(c);
+        Cell& cell = *static_cast<Cell*>(handles::data_of(c));
+        benchmark::DoNotOptimize(cell.day.get());
+        benchmark::DoNotOptimize(cell.label.text.get());
+        benchmark::DoNotOptimize(cell.background.background.get());
+      }
+    }
+    return rows;
+  }
+};
+
+void TwinHostOpen(benchmark::State& state) {
+  Bench b;
+  b.open();  // what the main window builds on demand, made once
+  u64 rows = 0;
+  u64 allocations = 0;
+  for (auto _ : state) {
+    const memory::CounterScope counters;
+    b.open();
+    rows = Bench::read_grid(b.popup()).count;
+    allocations += counters.allocations_made();
+  }
+  u64 popup_only = 0;
+  {
+    const memory::CounterScope counters;
+    b.open();
+    popup_only = counters.allocations_made();
+  }
+  state.counters["allocations_per_open"] =
+      static_cast<f64>(allocations) / static_cast<f64>(state.iterations() == 0 ? 1 : state.iterations());
+  state.counters["allocations_popup_only"] = static_cast<f64>(popup_only);
+  state.counters["rows"] = static_cast<f64>(rows);
+}
+BENCHMARK(TwinHostOpen)->Unit(benchmark::kMicrosecond);
+
+void TwinHostMonthStep(benchmark::State& state) {
+  Bench b;
+  b.open();
+  const InstanceHandle p = b.popup();
+  Picker& r = p.as<Picker>();
+  const Bench::Rows rows = Bench::read_grid(p);
+  bool forward = true;
+  u64 made = 0;
+  const memory::CounterScope counters;
+  for (auto _ : state) {
+    ConditionalTrio& button = forward ? r.next_button : r.previous_button;
+    callbacks::invoke(button.press_item.clicked);
+    if (!(Bench::read_grid(p) == rows)) ++made;  // another instance anywhere: a row made
+    forward = !forward;
+  }
+  state.counters["allocations_per_step"] =
+      benchmark::Counter(static_cast<f64>(counters.allocations_made()), benchmark::Counter::kAvgIterations);
+  state.counters["rows_made_per_step"] = benchmark::Counter(static_cast<f64>(made), benchmark::Counter::kAvgIterations);
+  state.counters["rows"] = static_cast<f64>(rows.count);
+}
+BENCHMARK(TwinHostMonthStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ui
