@@ -187,6 +187,39 @@ TYPED_TEST(TwinHostTest, CellColoursPerFlag) {
   EXPECT_EQ(argb_of(empty.background.background.get()), 0x00000000u);
 }
 
+// --- Bad input ---------------------------------------------------------------------------------------
+
+// Dates no calendar has: they show as stored, the grid shows their (clamped) month, no cell is
+// highlighted for a day the month does not have.
+TYPED_TEST(TwinHostTest, ImpossibleDatesShowAsStoredAndHighlightNoCell) {
+  struct Case {
+    DateTriple date;
+    const char* text;
+    i32 first_weekday, days;
+  };
+  const Case cases[] = {{{0, 0, 0}, "00.00.0", 5, 31}, {{31, 2, 2023}, "31.02.2023", 2, 28}};
+  for (const Case& c : cases) {
+    this->set_date(c.date);
+    TypeParam& p = this->open();
+    EXPECT_EQ(p.date_text.text.get().view(), c.text);
+    EXPECT_EQ(p.first_weekday.get(), c.first_weekday) << c.text;
+    EXPECT_EQ(p.days_in_month.get(), c.days) << c.text;
+    for (u32 k = 0; k < 42; ++k) EXPECT_FALSE(this->cell(k).is_selected.get()) << c.text << " cell " << k;
+  }
+}
+
+// The names come from a list the application may change: a list of three gives three rows,
+// laid out as three.
+TYPED_TEST(TwinHostTest, ANamesListOfAnotherLengthGivesThatManyRows) {
+  const CountedText three[] = {strings::from_slice("X"), strings::from_slice("Y"), strings::from_slice("Z")};
+  kit::set(this->globals().global_texts->model(1), VecRowSource<CountedText>::make(std::span<const CountedText>(three)));
+  TypeParam& p = this->open();
+  EXPECT_EQ(p.day_names_cache.get().size(), 2u + 2 * 3);
+  const std::vector<InstanceHandle> names = this->names();
+  ASSERT_EQ(names.size(), 3u);
+  EXPECT_EQ(names[2].template as<typename TypeParam::NameRow>().label.text.get().view(), "Z");
+}
+
 // --- Accepting and dismissing ----------------------------------------------------------------------
 
 TYPED_TEST(TwinHostTest, AcceptStoresOnlyItsOwnDateClosesAndTellsTheApplicationOnce) {
