@@ -52,11 +52,14 @@ struct TwinHostBTraits : PanelTwoPickerTraits {
 };
 
 using TwinHostA = DatePicker<TwinHostATraits>;
+// The scoped reads of the two twins' date cells (their self handlers' reads).
+inline constexpr auto read_cell_10 = TwinHostA::read_date_cell;
 using TwinRowA = DatePickerNameRow<TwinHostATraits>;
 using TwinGroupRowA = DatePickerWeekRow<TwinHostATraits>;
 using TwinSubRowA = DatePickerDayCell<TwinHostATraits>;
 
 using TwinHostB = DatePicker<TwinHostBTraits>;
+inline constexpr auto read_cell_11 = TwinHostB::read_date_cell;
 using TwinRowB = DatePickerNameRow<TwinHostBTraits>;
 using TwinGroupRowB = DatePickerWeekRow<TwinHostBTraits>;
 using TwinSubRowB = DatePickerDayCell<TwinHostBTraits>;
