@@ -220,6 +220,16 @@ TYPED_TEST(TwinHostTest, ANamesListOfAnotherLengthGivesThatManyRows) {
   EXPECT_EQ(names[2].template as<typename TypeParam::NameRow>().label.text.get().view(), "Z");
 }
 
+TYPED_TEST(TwinHostTest, ThePanelsColoursFollowTheScheme) {
+  TypeParam& p = this->open();
+  EXPECT_EQ(argb_of(p.background.background.get()), 0xFFF0ECD9u);
+  EXPECT_EQ(argb_of(p.title.color.get()), 0xFF000000u);
+  this->set_dark(true);
+  EXPECT_EQ(argb_of(p.background.background.get()), 0xFF252525u);
+  EXPECT_EQ(argb_of(p.title.color.get()), 0xFFE8E8E8u);
+  EXPECT_EQ(argb_of(p.heading.color.get()), 0xFF9E9E9Eu);
+}
+
 // --- Accepting and dismissing ----------------------------------------------------------------------
 
 TYPED_TEST(TwinHostTest, AcceptStoresOnlyItsOwnDateClosesAndTellsTheApplicationOnce) {
@@ -289,12 +299,16 @@ TYPED_TEST(TwinHostTest, OpeningAndClosingLeaveTheRootsWeakCountAsItWas) {
   this->open();  // what the main window builds on demand, made once
   this->press(&TypeParam::close_button);
   const u32 weak = this->root.header()->weak;
+  const memory::CounterScope scope;
   for (int i = 0; i < 3; ++i) {
     this->open();
-    this->open();  // the reopening closes the first
+    (void)this->cell(41);  // every row built
+    this->open();          // the reopening closes the first
+    (void)this->cell(41);
     this->press(&TypeParam::accept_button);
   }
   EXPECT_EQ(this->root.header()->weak, weak);
+  EXPECT_EQ(scope.delta_allocations(), 0) << "the popups and their 55 rows went with them";
 }
 
 // --- Dispatch ------------------------------------------------------------------------------------------
