@@ -3,7 +3,6 @@
 // traits' owner type complete.
 #pragma once
 
-#include "platform/layout/scratch.h"
 #include "platform/properties/current_binding.h"
 #include "platform/text/strings.h"
 #include "ui/components/date_picker_rows_impl.h"
@@ -19,32 +18,6 @@ struct ButtonChild {
   u32 local;
 };
 inline constexpr u32 kTrioChildren = 7;
-
-// The rows of a repeater (brought up to date by the reader's own copy) as records of one
-// orientation, in the order of the instance list; the list is sized after the refresh.
-template <class Owner, class Read, class Use>
-auto with_rows(Owner& owner, RowRepeater& rows, void (*refresh)(RowRepeater*, void* const*), Read&& read, Use&& use) {
-  borrow::check_shared(rows.borrow);
-  void* const word = &owner;
-  refresh(&rows, &word);
-  borrow::check_shared(rows.borrow);
-  const u64 n = rows.inner.entries.size();
-  layout::Scratch<LayoutConstraints> records(n);
-  u64 k = 0;
-  for (u64 i = 0; i < n; ++i) {
-    InstanceHandle row;
-    {
-      SharedBorrow shared(rows.borrow);
-      if (i >= rows.inner.entries.size()) break;
-      InstanceHeader* h = rows.inner.entries[i].instance;
-      if (h == nullptr) panic::with_static_message("a row entry without instance");
-      handles::atomic_add(h->strong, 1);
-      row = InstanceHandle::adopt(h);
-    }
-    records[k++] = read(row);
-  }
-  return use(records.data(), k);
-}
 
 // A part's constraints with both extents fixed at `size` and no stretch.
 inline LayoutConstraints fixed_at(LayoutConstraints c, f32 size) {
@@ -472,7 +445,7 @@ LayoutConstraints name_row(const InstanceHandle& row, u32 orientation) {
 template <class T>
 CountedArray<f32> DatePicker<T>::closure_10(InstanceHandle self) {
   P& r = self.as<P>();
-  return date_picker_detail::with_rows(
+  return kit::with_row_records(
       r, r.day_names, &refresh_repeater<4>, [](const InstanceHandle& row) { return date_picker_detail::name_row<P>(row, 0); },
       [&r](const LayoutConstraints* items, u64 n) {
         const f32 width = kit::width_less_28(r.root_item.width.get());
@@ -483,21 +456,21 @@ CountedArray<f32> DatePicker<T>::closure_10(InstanceHandle self) {
 template <class T>
 LayoutConstraints DatePicker<T>::closure_11(InstanceHandle self) {
   P& r = self.as<P>();
-  return date_picker_detail::with_rows(
+  return kit::with_row_records(
       r, r.day_names, &refresh_repeater<5>, [](const InstanceHandle& row) { return date_picker_detail::name_row<P>(row, 0); },
       [](const LayoutConstraints* items, u64 n) { return layout::box_info_along(items, n, 0, {0, 0}, 0); });
 }
 template <class T>
 LayoutConstraints DatePicker<T>::closure_12(InstanceHandle self) {
   P& r = self.as<P>();
-  return date_picker_detail::with_rows(
+  return kit::with_row_records(
       r, r.day_names, &refresh_repeater<6>, [](const InstanceHandle& row) { return date_picker_detail::name_row<P>(row, 1); },
       [](const LayoutConstraints* items, u64 n) { return layout::box_info_across(items, n, {0, 0}); });
 }
 template <class T>
 CountedArray<f32> DatePicker<T>::closure_13(InstanceHandle self) {
   P& r = self.as<P>();
-  return date_picker_detail::with_rows(
+  return kit::with_row_records(
       r, r.weeks, &refresh_repeater<10>, [](const InstanceHandle& row) { return row.as<WeekRow>().layout_v.get(); },
       [&r](const LayoutConstraints* items, u64 n) {
         const f32 height = kit::cache_at(r.layout_cache_v, 9);
@@ -508,14 +481,14 @@ CountedArray<f32> DatePicker<T>::closure_13(InstanceHandle self) {
 template <class T>
 LayoutConstraints DatePicker<T>::closure_14(InstanceHandle self) {
   P& r = self.as<P>();
-  return date_picker_detail::with_rows(
+  return kit::with_row_records(
       r, r.weeks, &refresh_repeater<11>, [](const InstanceHandle& row) { return row.as<WeekRow>().layout_h.get(); },
       [](const LayoutConstraints* items, u64 n) { return layout::box_info_across(items, n, {0, 0}); });
 }
 template <class T>
 LayoutConstraints DatePicker<T>::closure_15(InstanceHandle self) {
   P& r = self.as<P>();
-  return date_picker_detail::with_rows(
+  return kit::with_row_records(
       r, r.weeks, &refresh_repeater<12>, [](const InstanceHandle& row) { return row.as<WeekRow>().layout_v.get(); },
       [](const LayoutConstraints* items, u64 n) { return layout::box_info_along(items, n, kWeekSpacing, {0, 0}, 0); });
 }

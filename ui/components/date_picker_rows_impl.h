@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "platform/layout/scratch.h"
 #include "platform/text/strings.h"
 #include "ui/components/date_picker.h"
+#include "ui/kit/row_records.h"
 
 namespace ui {
 
@@ -163,26 +163,12 @@ u32 DatePickerWeekRow<T>::holding_index(void* popup) {
 template <class T>
 template <u32 Site, class Use>
 auto DatePickerWeekRow<T>::with_cells(R& r, u32 orientation, Use&& use) {
-  borrow::check_shared(r.days.borrow);
-  void* const owner = &r;
-  refresh_repeater<Site>(&r.days, &owner);
-  borrow::check_shared(r.days.borrow);
-  const u64 n = r.days.inner.entries.size();
-  layout::Scratch<LayoutConstraints> records(n);
-  u64 k = 0;
-  for (u64 i = 0; i < n; ++i) {
-    InstanceHandle cell;
-    {
-      SharedBorrow shared(r.days.borrow);
-      if (i >= r.days.inner.entries.size()) break;
-      InstanceHeader* h = r.days.inner.entries[i].instance;
-      if (h == nullptr) panic::with_static_message("a row entry without instance");
-      handles::atomic_add(h->strong, 1);
-      cell = InstanceHandle::adopt(h);
-    }
-    tree::hook_function(Cell::layout_constraints)(&records[k++], cell.ref(), orientation);
-  }
-  return use(records.data(), k);
+  const auto read = [orientation](const InstanceHandle& cell) {
+    LayoutConstraints c{};
+    tree::hook_function(Cell::layout_constraints)(&c, cell.ref(), orientation);
+    return c;
+  };
+  return kit::with_row_records(r, r.days, &refresh_repeater<Site>, read, std::forward<Use>(use));
 }
 
 template <class T>
