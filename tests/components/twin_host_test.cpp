@@ -246,6 +246,8 @@ TYPED_TEST(TwinHostTest, AcceptStoresOnlyItsOwnDateClosesAndTellsTheApplicationO
   EXPECT_EQ(this->id(), 0u);
   EXPECT_EQ(this->window().internals.popups.size(), 0u);
   EXPECT_EQ(g_chosen, 1);
+  EXPECT_EQ(TestFixture::Data::opener_trio(this->panel()).text.get().view(), "15.03.2024")
+      << "the trio that opens the picker shows the date it accepted";
 }
 
 TYPED_TEST(TwinHostTest, TheCloseButtonClosesWithoutStoring) {
