@@ -17,7 +17,11 @@
 //      new handler and stop with panic::with_formatted_message; the field stays empty;
 //   5. otherwise put the taken handler back.
 // While the handler runs its field is empty, so a nested invocation of the same field does
-// nothing. The caller keeps the record that holds the field alive for the call.
+// nothing. The caller keeps the record that holds the field alive for the call; a handler of a
+// component is kept alive besides by the invocation itself, with one more strong count of the
+// handler's component held until the handler is back in its field: a handler may so drop every
+// other count of the record that holds its field (a popup closing itself while the window's
+// count is the only other), and the put-back still lands in a live record, which then goes.
 //
 // One template over the signature serves every `<Type>::set_handler`: a component type declares
 // its fields as CallbackField<Signature> and installs through callbacks::set_handler.
@@ -77,6 +81,11 @@ void apply_into(Fn&& fn, const Tuple& args, void* result, std::index_sequence<I.
   }
 }
 
+// The slot of the invocation about to call a handler, where the handler leaves a strong count
+// of its component for the invocation to release after the put-back; null when none waits.
+// Taking it empties it, so the invocations that the handler makes in turn have their own.
+InstanceHandle* take_keep_slot() noexcept;
+
 template <class R, class... Args>
 struct HandlerOps {
   using Record = HandlerRecord<R(Args...)>;
@@ -84,6 +93,7 @@ struct HandlerOps {
     const Record& h = *static_cast<const Record*>(data);
     InstanceHandle strong = h.self.upgrade();
     if (!strong) return;  // component gone: the caller's empty result stands
+    if (InstanceHandle* keep = take_keep_slot()) *keep = strong.clone();
     apply_into<R>([&](const Args&... a) { return h.closure(std::move(strong), a...); },
                   *static_cast<const std::tuple<Args...>*>(args), result, std::index_sequence_for<Args...>{});
   }

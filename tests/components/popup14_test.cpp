@@ -431,6 +431,38 @@ TEST_F(Popup14Test, ClosingTwiceOrWithThePanelsIdCleared) {
   (void)p;
 }
 
+// The window holds a shown popup only through its record of it: when a handler of the popup
+// closes it, that record's count is the last one but the handler's own, and the invocation still
+// has to put the handler back into its field afterwards. Each way the popup closes itself, with
+// nothing else holding it, must leave the window and the allocations as they were before it opened.
+TEST_F(Popup14Test, ClosingItselfWhileOnlyTheWindowHoldsItLeavesNothingBehind) {
+  struct Case {
+    const char* name;
+    void (*close)(Popup14&);
+  };
+  set_rows({"a", "b"});
+  set_states({1, 0});
+  open();
+  press_button(41);  // what a first opening builds on demand stays
+  for (const Case& c : {
+           Case{"the close key", [](Popup14& p) { callbacks::invoke(p.key_item.key_event, KeyEvent{strings::from_slice("\x1B")}); }},
+           Case{"the confirm key", [](Popup14& p) { callbacks::invoke(p.key_item.key_event, KeyEvent{strings::from_slice("\n")}); }},
+           Case{"a click on cancel", [](Popup14& p) { callbacks::invoke(p.cancel.press_item.clicked); }},
+           Case{"a click on confirm", [](Popup14& p) { callbacks::invoke(p.confirm.press_item.clicked); }},
+           Case{"the cancel button's key", [](Popup14& p) { callbacks::invoke(p.cancel.key_item.key_event, KeyEvent{strings::from_slice(" ")}); }},
+       }) {
+    SCOPED_TRACE(c.name);
+    const memory::CounterScope scope;
+    Popup14& p = open();
+    ASSERT_EQ(popup_handle().header()->strong, 2u) << "the window's count and this test's look";
+    c.close(p);
+    EXPECT_FALSE(is_shown());
+    EXPECT_EQ(panel().popup_id_p2_80, 0u);
+    EXPECT_EQ(window().internals.popups.size(), 0u);
+    EXPECT_EQ(scope.delta_allocations(), 0) << "the popup's allocation and its handlers are freed";
+  }
+}
+
 // --- Models that change ------------------------------------------------------------------------------
 
 TEST_F(Popup14Test, ModelsOfUnequalLengthsAndAShrinkingListStayConsistent) {

@@ -122,6 +122,38 @@ TEST_F(Callbacks, PlainHandlersNeedNoComponent) {
   EXPECT_EQ(g_plain_calls, 3);
 }
 
+// The only count of a component besides its handler's own, as a window holds a popup it shows.
+InstanceHandle g_only_holder;
+void on_clicked_drop_holder(InstanceHandle self) {
+  ++self.as<Widget>().clicks;
+  g_only_holder = {};  // the popup closes itself
+}
+void on_edited_click_self(InstanceHandle self, const CountedText&) {
+  // A nested invocation of another field of the same record, whose handler drops the last other
+  // count, while this handler's own field still waits to have it put back.
+  callbacks::invoke(self.as<Widget>().clicked);
+}
+
+// A handler that drops every other count of the record holding its field: the handler goes back
+// into the live record, and the record, its handlers and its allocation go afterwards.
+TEST_F(Callbacks, AHandlerMayDropTheLastOtherCountOfItsOwnRecord) {
+  for (const bool nested : {false, true}) {
+    SCOPED_TRACE(nested ? "from a nested invocation" : "directly");
+    const memory::CounterScope scope;
+    g_only_holder = make_counted(Widget{}, &kWidgetOps);
+    Widget& other = g_only_holder.as<Widget>();
+    callbacks::set_handler(other.clicked, {&on_clicked_drop_holder, g_only_holder.downgrade()});
+    callbacks::set_handler(other.edited, {&on_edited_click_self, g_only_holder.downgrade()});
+    if (nested) {
+      callbacks::invoke(other.edited, strings::from_slice("x"));
+    } else {
+      callbacks::invoke(other.clicked);
+    }
+    EXPECT_FALSE(g_only_holder);
+    EXPECT_EQ(scope.delta_allocations(), 0) << "the record and its handlers are freed";
+  }
+}
+
 TEST(Misc, SubrecordHandlesAreFreshAndCounted) {
   const u64 live = misc::live_subrecords();
   u64 a = misc::init_subrecord(), b = misc::init_subrecord();
