@@ -77,11 +77,11 @@ void register_bar(const kit::Install& in, Popup14Bar& b, const BarClosures& c) {
   in.bind(b.second_fade.value, c.fade);
   kit::set(b.second_input.enabled, true);
   in.handler(b.second_input.clicked, c.second_clicked);
+  in.animate(b.second_icon_wrap.value, &SharedBinding::const_f32, &SharedBinding::const_record_02);
   kit::set(b.second_icon.image, images::load_embedded(*c.second_image));
   in.animate(b.second_icon.colorize, c.second_paint, &SharedBinding::const_record_02);
   in.bind(b.second_icon.height, c.second_height);
   in.animate(b.second_icon.width, c.second_width, &SharedBinding::const_record_01);
-  in.animate(b.second_icon_wrap.value, &SharedBinding::const_f32, &SharedBinding::const_record_02);
 }
 
 void mark_bar(Popup14Bar& b) {
