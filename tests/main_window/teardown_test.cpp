@@ -78,6 +78,9 @@ PopupId& menu_id(RootWindow& w) {
   return (w.*Section).embedded04.input_line.popup_area.popup_id;
 }
 
+// Panel two's checklist popup, over rows of the application's (defined after the walk below).
+void open_checklist(const InstanceHandle& root);
+
 using R = RootWindow;
 using A = RootSectionA;
 using B = RootSectionB;
@@ -110,6 +113,8 @@ const PopupStep kPopups[] = {
     {"Popup16 of section B's field", &request_menu<&R::section_b>, &menu_id<&R::section_b>},
     {"AnimatedListPopup of panel one", &open_cursor<&R::embedded07, &Embedded07::part_p1_102>,
      &member_id<&R::embedded07, &Embedded07::part_p1_102, &ModelCursor::popup_id>},
+    {"Popup14 of panel two, closed by the window", &open_checklist, &part_id<&R::embedded10, &Embedded10::popup_id_p2_80>},
+    {"Popup14 of panel two, left open", &open_checklist, &part_id<&R::embedded10, &Embedded10::popup_id_p2_80>},
 };
 
 // ---- The rest of the script -------------------------------------------------------------------
@@ -145,6 +150,21 @@ struct Walk {
     return w.items;
   }
 };
+
+// Three rows (the last without a label), the first on; the panel's trio opens the popup, and the
+// popup is walked as the window paints it, which makes its rows and their labels.
+void open_checklist(const InstanceHandle& root) {
+  RootWindow& w = record(root);
+  Global05& g = *GlobalContext::of(w.self_ref.context).global05;
+  const CountedText texts[] = {strings::from_slice("one"), strings::from_slice("two"), strings::from_slice("")};
+  const i32 states[] = {1, 0};
+  kit::set(g.cell<4>(), VecRowSource<CountedText>::make(std::span<const CountedText>(texts)));
+  kit::set(g.cell<10>(), VecRowSource<i32>::make(std::span<const i32>(states)));
+  click<&R::embedded10, &Embedded10::trio_1>(root);
+  const PopupRecord* shown = w.self_ref.context.window_slot().get()->internals()->popups.find(w.embedded10.popup_id_p2_80);
+  ASSERT_NE(shown, nullptr);
+  Walk::run(shown->component);
+}
 
 // A model of `n` table rows of three texts each.
 RowSourceRc table_rows(u64 n) {
