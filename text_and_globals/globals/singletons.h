@@ -153,7 +153,24 @@ struct Global06
                          globals::I, globals::N, globals::I, globals::I, globals::I, globals::T, globals::I,  // 22-28
                          globals::N, globals::I, globals::I>,                                                 // 29-31
           globals::Slots<globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb, globals::Cb,
-                         CallbackField<void(i32)>, globals::Cb, globals::Cb>> {};
+                         CallbackField<void(i32)>, globals::Cb, globals::Cb>> {
+  // The cells panel three's status and settings parts exchange with the application, by name.
+  // Slots 1 to 9 are the application's callbacks 1 to 9 (slot 7 takes the chosen row).
+  auto& first_choice() noexcept { return cell<1>(); }   // bool: the second selector's first entry
+  auto& value_text() noexcept { return cell<7>(); }     // text shown on the status lines
+  auto& option_1() noexcept { return cell<8>(); }       // bool
+  auto& option_2() noexcept { return cell<9>(); }       // bool
+  auto& value_1() noexcept { return cell<10>(); }       // i32, shown on the status lines
+  auto& value_2() noexcept { return cell<11>(); }
+  auto& value_3() noexcept { return cell<12>(); }
+  auto& list_1_index() noexcept { return cell<15>(); }  // i32: the first selector's row
+  auto& list_1() noexcept { return cell<16>(); }        // model: the first selector's rows
+  auto& number_text() noexcept { return cell<17>(); }   // text: a number as text
+  auto& number_1() noexcept { return cell<19>(); }      // i32
+  auto& list_4_index() noexcept { return cell<20>(); }  // i32: the fourth selector's row
+  auto& number_3() noexcept { return cell<21>(); }      // i32
+  auto& number_4() noexcept { return cell<26>(); }      // i32
+};
 
 // Cells 2 and 4 share one closure but hold two separate one-row models.
 struct Global07
