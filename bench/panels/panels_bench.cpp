@@ -7,6 +7,10 @@
 // counts what a sweep allocates (0).
 // BM_WidthChange: panel two's width written, then every layout and geometry cell of the panel
 // read; "evaluations" counts the bindings re-evaluated by one change, against "bound" cells read.
+// BM_StatusToggle<Cell>: a Global09 flag toggled, then the layout of panel three's status part
+// (the information row, the second body, the top box) read; per toggle. Cell 7 creates and drops
+// IfPart39 (its allocations are the instance's record and holders), cell 1 is read by no
+// condition (nothing allocated).
 #include <benchmark/benchmark.h>
 
 #include "platform/timers/timers.h"
@@ -105,6 +109,36 @@ void BM_WidthChange(benchmark::State& state) {
   timers::reset_timer_list();
 }
 BENCHMARK(BM_WidthChange);
+
+template <usize Cell>
+void BM_StatusToggle(benchmark::State& state) {
+  InstanceHandle root = started();
+  if (!root) return state.SkipWithError("RootWindow::new failed");
+  RootWindow& w = root.as<RootWindow>();
+  Embedded12& p = w.embedded16.embedded12;
+  kit::set(p.width, 700.0f);
+  kit::set(p.height, 900.0f);
+  auto& flag = globals_of(p.self_ref).global09->cell<Cell>();
+  auto read_layout = [&] {
+    benchmark::DoNotOptimize(p.section_2_info_row_layout_cache.get());
+    benchmark::DoNotOptimize(p.section_2_body_layout_cache.get());
+    benchmark::DoNotOptimize(p.sections_layout_cache.get());
+  };
+  read_layout();
+  bool on = false;
+  const memory::CounterScope scope;
+  for (auto _ : state) {
+    on = !on;
+    kit::set(flag, on);
+    read_layout();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["allocations/toggle"] = static_cast<double>(scope.allocations_made()) / n;
+  root.reset();
+  timers::reset_timer_list();
+}
+BENCHMARK(BM_StatusToggle<7>)->Iterations(1000);
+BENCHMARK(BM_StatusToggle<1>)->Iterations(1000);
 
 }  // namespace
 }  // namespace ui
