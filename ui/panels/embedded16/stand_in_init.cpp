@@ -1,7 +1,6 @@
 // Stand-ins of panel three's init and of its parts' inits until their registrations land: each
 // sets its self reference, context and indices and initialises the parts it embeds with their
-// indices, so that the root's start-up (four cursors of Embedded12, two cursors and four fields
-// of Embedded13, four fields of Embedded14, the cursor of Embedded15) and walk reach them. No
+// indices, so that the root's start-up (two cursors and four fields of Embedded13, four fields of Embedded14, the cursor of Embedded15) and walk reach them. No
 // condition is bound (all false). The panel's own items answer the queries with nothing (a zero
 // rectangle, role 0, no text, no actions) until the panel's queries land.
 #include "ui/panels/embedded16/embedded16.h"
@@ -25,24 +24,6 @@ void init_own(const InstanceHandle& panel_handle, Embedded16& panel) {
 void Embedded11::init(InstanceHandle part, ContextRef context, u32 tree_index, u32 first_child) {
   kit::init_part<Embedded11>(std::move(part), std::move(context), tree_index, first_child,
                              [](const kit::Install&, Embedded11&) {});
-}
-
-void Embedded12::init(InstanceHandle part, ContextRef context) {
-  kit::init_part<Embedded12>(std::move(part), std::move(context), kTreeIndex, kFirstChild,
-                             [](const kit::Install& in, Embedded12& p) {
-                               using P = Embedded12;
-                               const InstanceHandle self = in.self();
-                               kit::init_embedded<&P::selector_1>(self, p);
-                               kit::init_embedded<&P::selector_2>(self, p);
-                               kit::init_embedded<&P::button_1>(self, p);
-                               kit::init_embedded<&P::button_2>(self, p);
-                               kit::init_embedded<&P::button_3>(self, p);
-                               kit::init_embedded<&P::button_4>(self, p);
-                               kit::init_embedded<&P::button_5>(self, p);
-                               kit::init_embedded<&P::button_6>(self, p);
-                               kit::init_embedded<&P::selector_3>(self, p);
-                               kit::init_embedded<&P::selector_4>(self, p);
-                             });
 }
 
 void Embedded13::init(InstanceHandle part, ContextRef context) {
