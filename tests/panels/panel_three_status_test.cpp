@@ -407,5 +407,96 @@ TEST_F(StatusPart, AnEmptySlotsInstanceQueryLeavesNoStaleReference) {
   EXPECT_FALSE(out.upgrade());
 }
 
+// --- The indicator and the actions' constraints; what a toggle allocates ------------------------------
+
+TEST_F(StatusPart, TheIndicatorIsPinnedTo20AndTakesItsRowEntry) {
+  kit::set(e().width, 600.0f);
+  kit::set(g09().cell<7>(), true);
+  const CountedArray<f32> row = e().section_2_info_row_layout_cache.get();
+  InstanceHandle i = conditional::get_instance(&e().if_part_39_slot, 0);
+  ASSERT_TRUE(i);
+  IfPart39& r = i.as<IfPart39>();
+  EXPECT_TRUE(r.indicator_part.indicator.indeterminate.get()) << "the number blank";
+  EXPECT_EQ(r.indicator_part.value_text.get().size(), 0u);
+  ItemRect rect{};
+  i.operations()->item_rect(&rect, i.ref(), 0);
+  EXPECT_EQ(rect.x, layout::cache_jump(row, 2, 0, kit::kCacheFallback));
+  EXPECT_EQ(rect.x, r.indicator_part.host_offset.get());
+  EXPECT_EQ((std::array{rect.y, rect.width, rect.height}), (std::array{0.0f, 20.0f, 20.0f}));
+  i.operations()->item_rect(&rect, i.ref(), 1);
+  EXPECT_EQ((std::array{rect.x, rect.y, rect.width, rect.height}), (std::array{0.0f, 0.0f, 20.0f, 20.0f}));
+  i.operations()->item_rect(&rect, i.ref(), 3);
+  EXPECT_EQ((std::array{rect.x, rect.y, rect.width, rect.height}), (std::array{0.0f, 0.0f, 0.0f, 0.0f}));
+  for (u32 o : {0u, 1u}) {
+    LayoutConstraints c{};
+    i.operations()->layout_constraints(&c, i.ref(), o);
+    EXPECT_EQ(c.max, 20.0f) << o;
+    EXPECT_EQ(c.min, 20.0f) << o;
+    EXPECT_EQ(c.stretch, 0.0f) << o;
+  }
+  EXPECT_EQ(i.operations()->item_role(i.ref(), 0), 15u);
+  EXPECT_EQ(i.operations()->item_role(i.ref(), 1), 0u);
+}
+
+TEST_F(StatusPart, AnActionsConstraintsArePinnedTo220AlongTheRow) {
+  flags(true, true, false, false);  // IfPart42
+  e().section_2_info_row_layout_cache.get();
+  InstanceHandle a = conditional::get_instance(&e().if_part_42_slot, 0);
+  ASSERT_TRUE(a);
+  IfPart42& r = a.as<IfPart42>();
+  LayoutConstraints h{}, v{};
+  a.operations()->layout_constraints(&h, a.ref(), 0);
+  a.operations()->layout_constraints(&v, a.ref(), 1);
+  const LayoutConstraints trio_h = r.action.layout_h.get();
+  const LayoutConstraints trio_v = r.action.layout_v.get();
+  EXPECT_EQ((std::array{h.max, h.max_percent, h.min, h.min_percent, h.preferred, h.stretch}),
+            (std::array{220.0f, trio_h.max_percent, 220.0f, trio_h.min_percent, trio_h.preferred, 0.0f}));
+  EXPECT_EQ(v.max, trio_v.max);
+  EXPECT_GE(v.min, IfPart42::kMinHeight);
+  EXPECT_EQ(v.stretch, 0.0f);
+  ItemRect rect{};
+  a.operations()->item_rect(&rect, a.ref(), 0);
+  EXPECT_EQ(rect.width, 220.0f);
+  EXPECT_EQ(rect.height, kit::cache_at(e().section_2_body_layout_cache, 1)) << "as high as the row";
+  a.operations()->item_rect(&rect, a.ref(), 8);
+  EXPECT_EQ((std::array{rect.x, rect.y, rect.width, rect.height}), (std::array{0.0f, 0.0f, 0.0f, 0.0f}));
+}
+
+// A flag that no condition reads changes nothing the layout reads: toggling it and reading the
+// layout again allocates nothing. A flag that a condition reads creates and drops its part; once
+// it is back, so are the live allocations, cycle after cycle.
+TEST_F(StatusPart, ATogglesAllocationsAreTheNewPartsAndAnUnreadFlagsAreNone) {
+  kit::set(e().width, 600.0f);
+  kit::set(e().height, 900.0f);
+  auto read_layout = [&] {
+    (void)e().section_2_info_row_layout_cache.get();
+    (void)e().section_2_body_layout_cache.get();
+    (void)e().sections_layout_cache.get();
+  };
+  read_layout();
+  {
+    const memory::CounterScope unread;
+    for (int k = 0; k < 4; ++k) {
+      kit::set(g09().cell<1>(), k % 2 == 0);
+      read_layout();
+    }
+    EXPECT_EQ(unread.allocations_made(), 0u);
+  }
+  // One cycle first: what the first creation builds once (2 allocations here) stays afterwards.
+  kit::set(g09().cell<7>(), true);
+  read_layout();
+  kit::set(g09().cell<7>(), false);
+  read_layout();
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    const memory::CounterScope toggled;
+    kit::set(g09().cell<7>(), true);
+    read_layout();
+    EXPECT_GT(toggled.delta_allocations(), 0) << "IfPart39's record and holders";
+    kit::set(g09().cell<7>(), false);
+    read_layout();
+    EXPECT_EQ(toggled.delta_allocations(), 0) << "dropped with the flag, cycle " << cycle;
+  }
+}
+
 }  // namespace
 }  // namespace ui::panels_test
