@@ -21,11 +21,6 @@ void init_own(const InstanceHandle& panel_handle, Embedded16& panel) {
 
 }  // namespace
 
-void Embedded11::init(InstanceHandle part, ContextRef context, u32 tree_index, u32 first_child) {
-  kit::init_part<Embedded11>(std::move(part), std::move(context), tree_index, first_child,
-                             [](const kit::Install&, Embedded11&) {});
-}
-
 void Embedded13::init(InstanceHandle part, ContextRef context) {
   kit::init_part<Embedded13>(std::move(part), std::move(context), kTreeIndex, kFirstChild,
                              [](const kit::Install& in, Embedded13& p) {
