@@ -1,9 +1,16 @@
-// Embedded13: the content of panel three's second group: two framed groups of three rows, each
-// row a label and a control (two model cursors and four text fields), and two conditional
-// titles (IfPart48, IfPart49). Item 713, its items 714-793.
+// Embedded13: the content of panel three's second group, a settings page: two framed groups of
+// three rows, each row a label and a control (two model cursors and four number fields over
+// Global06), and two conditional titles (IfPart48, IfPart49). Item 713, its items 714-793.
 //
-// The record, in declared (drop) order. The stand-in init sets the self reference, context and
-// indices and initialises the six sub-parts with their indices.
+// The record, in declared (drop) order. Where its pieces live: the init (embedded13_init.cpp:
+// every registration in order and the constant marking), the layout closures
+// (embedded13_layout.cpp), the value closures and the handlers (embedded13_values.cpp), the item
+// queries (embedded13_queries.cpp).
+//
+// Each field shows its own error: input_error is the first field's, entry_2_error to
+// entry_4_error the others'; a field's frame is drawn in the error colour while its flag is set.
+// A text that does not parse, and a number outside the field's range, leave the stored value as
+// it was and set the field's flag; the application is told only of values that were stored.
 #pragma once
 
 #include "ui/kit/kit.h"
@@ -11,6 +18,7 @@
 #include "ui/parts/embedded03.h"
 #include "ui/parts/embedded04.h"
 #include "ui/main_window/stand_in_closures.h"
+#include "ui/panels/embedded16/panel_three_layout.h"
 
 namespace ui {
 
@@ -44,7 +52,8 @@ struct Embedded13 {
   Embedded04 entry_2;      // 760 / 761
   Embedded04 entry_3;      // 772 / 773
   Embedded04 entry_4;      // 784 / 785
-  PropertyCell<bool> input_error;
+  PropertyCell<bool> input_error;    // the first field's error
+  PropertyCell<bool> entry_2_error, entry_3_error, entry_4_error;
   PropertyCell<CountedArray<f32>> group_1_layout_cache;
   PropertyCell<LayoutConstraints> group_1_layout_h;
   PropertyCell<LayoutConstraints> group_1_layout_v;
@@ -97,7 +106,16 @@ struct Embedded13 {
   static constexpr u32 kTreeIndex = 713, kFirstChild = 714;
 
   using P = Embedded13;
-  // The two titles (their types land with the part), then the parts in record order.
+
+  // The refresh copies of the two title slots, one per call site: the walk, the span and the
+  // instance queries, and the group box's cache, along and across bindings. Until the titles'
+  // types land their slots stay empty: the copies of the layout bindings read the condition only.
+  using Title1 = stand_in::TitleNotBuilt;
+  using Title2 = stand_in::TitleNotBuilt;
+  static constexpr auto refresh_if_4 = &Title1::refresh, refresh_if_10 = refresh_if_4, refresh_if_3 = refresh_if_4;
+  static constexpr auto refresh_if_9 = &Title2::refresh, refresh_if_1 = refresh_if_9, refresh_if_6 = refresh_if_9;
+  // Dynamic nodes: 0 and 1 the titles, then the parts' own in record order (2 selector_1, 3-4
+  // entry_1, 5 selector_2, 6-7 entry_2, 8-9 entry_3, 10-11 entry_4).
   using dynamic_nodes = kit::DynamicNodes<
       stand_in::unbuilt_slot<&P::group_1_title_slot>, stand_in::unbuilt_slot<&P::group_2_title_slot>,
       kit::part_range<&P::selector_1>, kit::part_range<&P::entry_1>, kit::part_range<&P::selector_2>,
@@ -138,7 +156,8 @@ struct Embedded13 {
       &P::label_2, &P::entry_1_frame, &P::plain_5, &P::label_3, &P::plain_6, &P::group_2_frame, &P::group_2_clip,
       &P::plain_7, &P::label_4, &P::entry_2_frame, &P::plain_8, &P::label_5, &P::entry_3_frame, &P::plain_9,
       &P::label_6, &P::entry_4_frame, &P::selector_1, &P::entry_1, &P::selector_2, &P::entry_2, &P::entry_3,
-      &P::entry_4, &P::input_error, &P::group_1_layout_cache, &P::group_1_layout_h, &P::group_1_layout_v,
+      &P::entry_4, &P::input_error, &P::entry_2_error, &P::entry_3_error, &P::entry_4_error,
+      &P::group_1_layout_cache, &P::group_1_layout_h, &P::group_1_layout_v,
       &P::group_1_title, &P::group_1_body_layout_cache, &P::group_1_body_layout_h, &P::group_1_body_layout_v,
       &P::row_1_text, &P::row_1_layout_cache, &P::row_1_layout_h, &P::row_1_layout_v, &P::row_2_text,
       &P::row_2_layout_cache, &P::row_2_layout_h, &P::row_2_layout_v, &P::row_3_text, &P::row_3_layout_cache,
@@ -163,8 +182,67 @@ struct Embedded13 {
     kit::instance_of_part(p, local, row, out);
   }
 
-  // Stand-in init: self reference, context and indices, then the six sub-parts' inits.
+  // Self reference and context (the first kept), indices 713 / 714, the two title conditions,
+  // the six part inits, then the registrations in their order and the constant marking.
   static void init(InstanceHandle part, ContextRef context);
+
+  // Item queries with part-local indices (1 to 80; 0 the part's root, placed by the panel).
+  static ItemRect* item_rect(ItemRect* out, Embedded13& p, u32 local);
+  static bool item_string_property(Embedded13& p, u32 local, u32 kind, CountedText* out);
+  static void item_action(Embedded13& p, u32 local, const ItemAction* action);
+
+  // --- Constants of the page ---
+  static constexpr f32 kLabelWidth = 360, kControlWidth = 200, kRowHeight = 30;
+  static constexpr f32 kColumnSpacing = 10, kColumnPaddingStart = 10, kColumnPaddingEnd = 10;
+  static constexpr f32 kSectionPaddingStart = 5, kSectionPaddingEnd = 5;
+  static constexpr layout::BoxPadding kSectionPaddingH{0, 10};
+  static constexpr f32 kBodyPaddingStart = 7, kBodyPaddingEnd = 7;
+  static constexpr f32 kLabelStretch = 0;
+  static constexpr f32 kControlMax = LayoutConstraints::DEFAULT.max;
+  static constexpr f32 kEntryPercentField = 100;
+  static constexpr f32 kEntryMinWidthFloor = 160, kMinHeightFloor = 30;
+  static constexpr f32 kFrameRadius = 8, kClipRadius = 8, kEntryFrameBorder = 1, kEntryFrameRadius = 4;
+  static constexpr i32 kEntryInputType = 2, kLabelSetting = 1;
+  static constexpr f64 kEntry1Limit = 100, kEntryLimit = 10000;  // the fields' upper bounds (lower: 0)
+  static constexpr f64 kTolerance = outlined::kNumberTolerance;
+  // Colours (ARGB words): error, transparent.
+  static constexpr u32 kErrorColor = 0xFFFF5722, kTransparent = 0x00000000;
+
+  // --- Layout closures (embedded13_layout.cpp) ---
+  template <u32 Group> static CountedArray<f32> group_cache(InstanceHandle self);
+  template <u32 Group> static LayoutConstraints group_h(InstanceHandle self);
+  template <u32 Group> static LayoutConstraints group_v(InstanceHandle self);
+  template <u32 Group> static CountedArray<f32> body_cache(InstanceHandle self);
+  template <u32 Group> static LayoutConstraints body_h(InstanceHandle self);
+  template <u32 Group> static LayoutConstraints body_v(InstanceHandle self);
+  template <u32 Row> static CountedArray<f32> row_cache(InstanceHandle self);
+  template <u32 Row> static LayoutConstraints row_h(InstanceHandle self);
+  template <u32 Row> static LayoutConstraints row_v(InstanceHandle self);
+  static CountedArray<f32> panel_cache(InstanceHandle self);
+  static LayoutConstraints panel_h(InstanceHandle self);
+  static LayoutConstraints panel_v(InstanceHandle self);
+  template <u32 Entry> static LayoutConstraints entry_h(InstanceHandle self);
+  template <u32 Entry> static LayoutConstraints entry_v(InstanceHandle self);
+  template <u32 Row> static f32 selector_x(InstanceHandle self);
+
+  // --- Values (embedded13_values.cpp) ---
+  static i32 selector_1_index(InstanceHandle self);
+  static i32 selector_2_index(InstanceHandle self);
+  static RowSourceRc selector_model(InstanceHandle self);
+  static bool entry_1_enabled(InstanceHandle self);
+  static CountedText entry_1_text(InstanceHandle self);
+  static CountedText entry_2_text(InstanceHandle self);
+  static CountedText entry_3_text(InstanceHandle self);
+  static CountedText entry_4_text(InstanceHandle self);
+  template <u32 Entry> static Paint frame_border(InstanceHandle self);
+
+  // --- Handlers ---
+  static void on_selector_1(InstanceHandle self, const CountedText& unused);
+  static void on_selector_2(InstanceHandle self, const CountedText& unused);
+  static void on_entry_1(InstanceHandle self, const CountedText& text);
+  static void on_entry_2(InstanceHandle self, const CountedText& text);
+  static void on_entry_3(InstanceHandle self, const CountedText& text);
+  static void on_entry_4(InstanceHandle self, const CountedText& text);
 };
 
 }  // namespace ui

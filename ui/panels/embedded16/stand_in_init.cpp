@@ -21,20 +21,6 @@ void init_own(const InstanceHandle& panel_handle, Embedded16& panel) {
 
 }  // namespace
 
-void Embedded13::init(InstanceHandle part, ContextRef context) {
-  kit::init_part<Embedded13>(std::move(part), std::move(context), kTreeIndex, kFirstChild,
-                             [](const kit::Install& in, Embedded13& p) {
-                               using P = Embedded13;
-                               const InstanceHandle self = in.self();
-                               kit::init_embedded<&P::selector_1>(self, p);
-                               kit::init_embedded<&P::entry_1>(self, p);
-                               kit::init_embedded<&P::selector_2>(self, p);
-                               kit::init_embedded<&P::entry_2>(self, p);
-                               kit::init_embedded<&P::entry_3>(self, p);
-                               kit::init_embedded<&P::entry_4>(self, p);
-                             });
-}
-
 void Embedded14::init(InstanceHandle part, ContextRef context) {
   kit::init_part<Embedded14>(std::move(part), std::move(context), kTreeIndex, kFirstChild,
                              [](const kit::Install& in, Embedded14& p) {

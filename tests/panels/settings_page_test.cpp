@@ -1,0 +1,393 @@
+// Panel three's settings page (Embedded13), hosted in a fixture component on the fixture globals:
+// what the init leaves, the two cursors and the four number fields over Global06 (accepted,
+// out-of-range and unparsable texts, each field's frame showing its own error, the application
+// told after the state is settled), the layout cells, the item queries and the drop.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/panels/tab_row_host.h"
+#include "tests/support/stops.h"
+#include "ui/panels/embedded16/embedded13.h"
+
+namespace ui::panels_test {
+namespace {
+
+using kit_test::argb_of;
+using P = Embedded13;
+
+// A component whose record holds the page where the panel would: the page initialised with its
+// own fixed indices, its width and height given.
+struct PageHost {
+  EmptyItemRecord root;
+  Embedded13 page;
+  SelfRefBlock self_ref;
+
+  using H = PageHost;
+  using fields = kit::Fields<&H::root, &H::page, &H::self_ref>;
+  static constexpr auto item_tree() { return kit::item<&H::root>(kEmptyItemKind); }
+  PageHost() = default;
+  PageHost(PageHost&&) = default;
+  ~PageHost() { kit::release_fields(*this); }
+  static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef, u32) {
+    *out = kit::kBaseConstraints;
+    return out;
+  }
+  static ItemRect* item_rect(ItemRect* out, InstanceRef, u32) { return tree::rect_zero(out); }
+
+  static InstanceHandle make(const ContextRef& context) {
+    return tree::create_without_parent(PageHost{}, &tree::ops_of<PageHost>, context, [](InstanceHandle& h) {
+      H& r = h.as<H>();
+      Embedded13::init(kit::part_handle(h, &r.page), tree::context_of(r.self_ref));
+      kit::set(r.page.panel_width, 640.0f);
+      kit::set(r.page.panel_height, 480.0f);
+    });
+  }
+};
+
+// What the application's ninth slot saw: the four numbers, the text and the errors when called.
+struct Seen {
+  i32 number_1, number_3, number_4;
+  std::string number_text;
+  bool option_1;
+};
+std::vector<Seen>& seen() {
+  static std::vector<Seen> s;
+  return s;
+}
+Global06* seen_record = nullptr;
+void note_callback_09() {
+  Global06& g = *seen_record;
+  seen().push_back({g.number_1().get(), g.number_3().get(), g.number_4().get(), std::string(g.number_text().get().view()),
+                    g.option_1().get()});
+}
+
+class SettingsPage : public kit_test::KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    seen().clear();
+    host = PageHost::make(context);
+    seen_record = &g06();
+    callbacks::set_plain_handler(g06().callback<9>(), &note_callback_09);
+  }
+  void TearDown() override {
+    host.reset();
+    seen().clear();
+    KitTest::TearDown();
+  }
+  P& page() { return host.as<PageHost>().page; }
+  Global06& g06() { return *GlobalContext::of(context).global06; }
+  GlobalTexts& texts() { return *GlobalContext::of(context).global_texts; }
+  Embedded04& entry(u32 k) {
+    Embedded04* e[] = {&page().entry_1, &page().entry_2, &page().entry_3, &page().entry_4};
+    return *e[k - 1];
+  }
+  Cells4ArraysRecord& frame(u32 k) {
+    Cells4ArraysRecord* f[] = {&page().entry_1_frame, &page().entry_2_frame, &page().entry_3_frame,
+                               &page().entry_4_frame};
+    return *f[k - 1];
+  }
+  // The frames' border colours, one character per field: E the error colour, . transparent.
+  std::string frames() {
+    std::string out;
+    for (u32 k = 1; k <= 4; ++k) {
+      const u32 c = argb_of(frame(k).border_color.get());
+      out += c == P::kErrorColor ? 'E' : c == P::kTransparent ? '.' : '?';
+    }
+    return out;
+  }
+  void accept(u32 k, std::string_view text) { callbacks::invoke(entry(k).input_line.on_accepted, strings::from_slice(text)); }
+
+  InstanceHandle host;
+};
+
+TEST_F(SettingsPage, TheInitLeavesFixedSizesAndNoError) {
+  P& p = page();
+  for (Cells16StringsRecord* l : {&p.label_1, &p.label_2, &p.label_3, &p.label_4, &p.label_5, &p.label_6}) {
+    EXPECT_EQ(l->width.get(), 360.0f);
+    EXPECT_EQ(l->height.get(), 30.0f);
+  }
+  for (ModelCursor* c : {&p.selector_1, &p.selector_2}) {
+    EXPECT_EQ(c->width.get(), 200.0f);
+    EXPECT_EQ(c->height.get(), 30.0f);
+  }
+  for (u32 k = 1; k <= 4; ++k) {
+    EXPECT_EQ(entry(k).width.get(), 200.0f);
+    EXPECT_EQ(entry(k).height.get(), 30.0f);
+    EXPECT_EQ(Embedded04::input_type_of(entry(k)).get(), P::kEntryInputType);
+  }
+  EXPECT_FALSE(p.input_error.get());
+  EXPECT_EQ(frames(), "....");
+  EXPECT_EQ(p.label_1.text.get().view(), texts().text(93).get().view());
+  EXPECT_EQ(p.group_2_title.get().view(), texts().text(242).get().view());
+}
+
+TEST_F(SettingsPage, TheFirstFieldIsEnabledByTheFirstOption) {
+  kit::set(g06().option_1(), false);
+  EXPECT_FALSE(Embedded04::enabled_of(entry(1)).get());
+  kit::set(g06().option_1(), true);
+  EXPECT_TRUE(Embedded04::enabled_of(entry(1)).get());
+  EXPECT_TRUE(Embedded04::enabled_of(entry(2)).get()) << "the other fields keep the part's own";
+}
+
+TEST_F(SettingsPage, FieldsShowTheNumbersOfGlobal06) {
+  kit::set(g06().number_1(), -2147483647 - 1);
+  kit::set(g06().number_3(), 2147483647);
+  kit::set(g06().number_4(), 0);
+  kit::set(g06().number_text(), strings::from_slice("12.5"));
+  EXPECT_EQ(Embedded04::text_of(entry(1)).get().view(), "-2147483648");
+  EXPECT_EQ(Embedded04::text_of(entry(2)).get().view(), "12.5");
+  EXPECT_EQ(Embedded04::text_of(entry(3)).get().view(), "2147483647");
+  EXPECT_EQ(Embedded04::text_of(entry(4)).get().view(), "0");
+}
+
+// One accepted text in one field: what Global06 holds after, which frames show an error, and
+// whether the application was told.
+struct EntryCase {
+  const char* name;
+  u32 field;
+  std::string_view text;
+  i32 stored;         // fields 1, 3, 4: the number after (before: 7)
+  const char* shown;  // field 2: the number text after (before: "7")
+  const char* frames;
+  bool told;
+};
+class SettingsEntry : public SettingsPage, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(SettingsEntry, AcceptsCheckedNumbersAndKeepsTheOldValueOtherwise) {
+  const EntryCase& c = GetParam();
+  kit::set(g06().number_1(), 7);
+  kit::set(g06().number_3(), 7);
+  kit::set(g06().number_4(), 7);
+  kit::set(g06().number_text(), strings::from_slice("7"));
+  accept(c.field, c.text);
+  switch (c.field) {
+    case 1: EXPECT_EQ(g06().number_1().get(), c.stored); break;
+    case 2: EXPECT_EQ(g06().number_text().get().view(), c.shown); break;
+    case 3: EXPECT_EQ(g06().number_3().get(), c.stored); break;
+    default: EXPECT_EQ(g06().number_4().get(), c.stored); break;
+  }
+  EXPECT_EQ(frames(), c.frames);
+  ASSERT_EQ(seen().size(), c.told ? 1u : 0u);
+  if (c.told) {  // the application sees the value already stored
+    const Seen& s = seen()[0];
+    const i32 numbers[] = {s.number_1, 0, s.number_3, s.number_4};
+    if (c.field == 2) {
+      EXPECT_EQ(s.number_text, c.shown);
+    } else {
+      EXPECT_EQ(numbers[c.field - 1], c.stored);
+    }
+  }
+}
+constexpr i32 kMax = 2147483647, kMin = -2147483647 - 1;
+INSTANTIATE_TEST_SUITE_P(
+    Panels, SettingsEntry,
+    ::testing::Values(
+        EntryCase{"first_in_range", 1, "42", 42, "", "....", true},
+        EntryCase{"first_truncates_toward_zero", 1, "2.9", 2, "", "....", true},
+        EntryCase{"first_at_its_limit", 1, "100", 100, "", "....", true},
+        EntryCase{"first_negative_is_an_error", 1, "-1", 7, "", "E...", false},
+        EntryCase{"first_small_negative_is_an_error", 1, "-2.9", 7, "", "E...", false},
+        EntryCase{"first_minus_zero_is_zero", 1, "-0", 0, "", "....", true},
+        EntryCase{"first_past_its_limit", 1, "101", 7, "", "E...", false},
+        EntryCase{"first_past_32_bits", 1, "2147483648", 7, "", "E...", false},
+        EntryCase{"first_spaces_around", 1, " 12", 12, "", "....", true},
+        EntryCase{"first_exponent", 1, "1e1", 10, "", "....", true},
+        EntryCase{"first_exponent_past_limit", 1, "1e3", 7, "", "E...", false},
+        EntryCase{"first_empty", 1, "", 7, "", "E...", false},
+        EntryCase{"first_not_a_number", 1, "abc", 7, "", "E...", false},
+        EntryCase{"first_nan", 1, "nan", 7, "", "E...", false},
+        EntryCase{"first_invalid_utf8", 1, "\xff\xfe", 7, "", "E...", false},
+        EntryCase{"second_keeps_the_text_form", 2, "007", 0, "7", "....", true},
+        EntryCase{"second_fraction", 2, "2.5", 0, "2.5", "....", true},
+        EntryCase{"second_minus_zero", 2, "-0", 0, "0", "....", true},
+        EntryCase{"second_past_its_limit", 2, "1e999", 0, "7", ".E..", false},
+        EntryCase{"second_unparsable", 2, "1,5", 0, "7", ".E..", false},
+        EntryCase{"third_negative_is_fine", 3, "-5", -5, "", "....", true},
+        EntryCase{"third_past_32_bits_saturates", 3, "2147483648", kMax, "", "....", true},
+        EntryCase{"third_infinite_saturates", 3, "1e999", kMax, "", "....", true},
+        EntryCase{"third_negative_infinite_saturates", 3, "-1e999", kMin, "", "....", true},
+        EntryCase{"third_unparsable", 3, "12a", 7, "", "..E.", false},
+        EntryCase{"fourth_exponent", 4, "1e3", 1000, "", "....", true},
+        EntryCase{"fourth_negative", 4, "-3", 7, "", "...E", false},
+        EntryCase{"fourth_unparsable", 4, "", 7, "", "...E", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each frame shows its own field's error: an error in the fourth field colours only the fourth
+// frame, and a valid number in another field leaves it.
+TEST_F(SettingsPage, EachFrameShowsItsOwnFieldsError) {
+  accept(4, "-1");
+  EXPECT_EQ(frames(), "...E");
+  accept(1, "5");
+  EXPECT_EQ(frames(), "...E") << "a valid first field does not clear the fourth";
+  accept(2, "20000");
+  EXPECT_EQ(frames(), ".E.E");
+  accept(4, "3");
+  EXPECT_EQ(frames(), ".E..");
+}
+
+// A text that does not parse keeps the number stored and is reported as an error.
+TEST_F(SettingsPage, AnUnparsableTextKeepsTheNumberAndShowsTheError) {
+  kit::set(g06().number_4(), 55);
+  accept(4, "fifty");
+  EXPECT_EQ(g06().number_4().get(), 55);
+  EXPECT_TRUE(page().entry_4_error.get());
+  EXPECT_TRUE(seen().empty());
+}
+
+// Leaving the first option clears the first field before the application hears of it.
+TEST_F(SettingsPage, TheFirstCursorResetsTheFirstFieldBeforeTheApplicationIsTold) {
+  kit::set(g06().option_1(), true);
+  kit::set(g06().number_1(), 42);
+  accept(1, "-1");
+  ASSERT_TRUE(page().input_error.get());
+  callbacks::invoke(page().selector_1.core.current_changed, strings::from_slice(""));
+  ASSERT_EQ(seen().size(), 1u);  // the index is 0 still: the option stays, nothing is reset
+  EXPECT_TRUE(seen()[0].option_1);
+  EXPECT_EQ(seen()[0].number_1, 42);
+  kit::set(page().selector_1.core.current_index, 1);
+  callbacks::invoke(page().selector_1.core.current_changed, strings::from_slice(""));
+  ASSERT_EQ(seen().size(), 2u);
+  EXPECT_FALSE(seen()[1].option_1);
+  EXPECT_EQ(seen()[1].number_1, 0) << "the application saw the number before its reset";
+  EXPECT_FALSE(page().input_error.get());
+  EXPECT_FALSE(Embedded04::enabled_of(entry(1)).get());
+}
+
+TEST_F(SettingsPage, TheSecondCursorSetsTheSecondOption) {
+  kit::set(page().selector_2.core.current_index, 1);
+  callbacks::invoke(page().selector_2.core.current_changed, strings::from_slice(""));
+  EXPECT_FALSE(g06().option_2().get());
+  kit::set(page().selector_2.core.current_index, 0);
+  callbacks::invoke(page().selector_2.core.current_changed, strings::from_slice(""));
+  EXPECT_TRUE(g06().option_2().get());
+  EXPECT_EQ(seen().size(), 2u);
+}
+
+TEST_F(SettingsPage, TheCursorsFollowTheirOptionsUntilTheyAreMoved) {
+  kit::set(g06().option_1(), false);
+  EXPECT_EQ(page().selector_1.core.current_index.get(), 1);
+  kit::set(g06().option_1(), true);
+  EXPECT_EQ(page().selector_1.core.current_index.get(), 0);
+  kit::set(page().selector_1.core.current_index, 1);  // the cursor's own write
+  kit::set(g06().option_1(), false);
+  kit::set(g06().option_1(), true);
+  EXPECT_EQ(page().selector_1.core.current_index.get(), 1) << "the write replaced the binding";
+}
+
+TEST_F(SettingsPage, TheCursorsModelIsTwoTextsBuiltAnewForEachEvaluation) {
+  const RowSourceRc model = page().selector_2.core.model.get();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model.count_rows(), 2u);
+  kit::set(texts().text(141), strings::from_slice("changed"));
+  const RowSourceRc again = page().selector_2.core.model.get();
+  EXPECT_FALSE(again == model);
+}
+
+// --- Layout -------------------------------------------------------------------------------------
+
+TEST_F(SettingsPage, RowsHaveTheirFixedSizesWhateverTheMeasurementsSay) {
+  P& p = page();
+  kit::set(p.label_1.text, strings::from_slice("a label far wider than three hundred and sixty units would allow"));
+  const LayoutConstraints h = p.row_1_layout_h.get();
+  const CountedArray<f32> row = p.row_1_layout_cache.get();
+  ASSERT_EQ(row.size(), 4u);
+  EXPECT_EQ(row[1], 360.0f);  // the label
+  EXPECT_GE(row[3], 200.0f);  // the control
+  EXPECT_GE(h.min, 360.0f + 200.0f);
+  const CountedArray<f32> body = p.group_1_body_layout_cache.get();
+  ASSERT_EQ(body.size(), 6u);
+  for (u32 k = 0; k < 3; ++k) EXPECT_EQ(body[2 * k + 1], 30.0f) << k;
+  EXPECT_EQ(p.selector_1.x.get(), row[2]);
+  EXPECT_EQ(p.selector_2.x.get(), p.row_3_layout_cache.get()[2]);
+}
+
+TEST_F(SettingsPage, AWidthChangeSolvesTheRowsAgainAndLeavesTheBoxesAbove) {
+  P& p = page();
+  const CountedArray<f32> row = p.row_4_layout_cache.get();
+  const CountedArray<f32> group = p.group_2_layout_cache.get();
+  const CountedArray<f32> panel = p.panel_layout_cache.get();
+  kit::set(p.panel_width, 900.0f);
+  EXPECT_NE(p.row_4_layout_cache.get().data(), row.data());
+  EXPECT_EQ(p.group_2_layout_cache.get().data(), group.data());
+  EXPECT_EQ(p.panel_layout_cache.get().data(), panel.data());
+}
+
+// The second field's constraints: the field's own max and preferred, its min at least 160.
+TEST_F(SettingsPage, AFieldsPlacedConstraintsKeepTheFloor) {
+  const LayoutConstraints c = page().entry_2_layout_h.get();
+  EXPECT_GE(c.min, P::kEntryMinWidthFloor);
+  EXPECT_GE(page().entry_2_layout_v.get().min, P::kMinHeightFloor);
+}
+
+// --- Item queries -------------------------------------------------------------------------------
+
+TEST_F(SettingsPage, Rectangles) {
+  P& p = page();
+  ItemRect r;
+  EXPECT_EQ(*P::item_rect(&r, p, 0), (ItemRect{0, 0, 0, 0}));
+  const CountedArray<f32> row_5 = p.row_5_layout_cache.get();
+  EXPECT_EQ(*P::item_rect(&r, p, 57), (ItemRect{row_5[0], 0, 360, 30}));  // label_5
+  EXPECT_EQ(*P::item_rect(&r, p, 58), (ItemRect{row_5[2], 0, 200, 30}));  // entry_3_frame
+  EXPECT_EQ(*P::item_rect(&r, p, 59), (ItemRect{0, 0, 200, 30}));         // entry_3's root
+  const CountedArray<f32> row_1 = p.row_1_layout_cache.get();
+  EXPECT_EQ(*P::item_rect(&r, p, 10), (ItemRect{row_1[2], 0, 200, 30}));  // selector_1's root
+  const CountedArray<f32> panel = p.panel_layout_cache.get();
+  EXPECT_EQ(*P::item_rect(&r, p, 2), (ItemRect{panel_three::kSectionInsetX, panel[2], 620, panel[3]}));
+  const CountedArray<f32> body = p.group_2_body_layout_cache.get();
+  EXPECT_EQ(*P::item_rect(&r, p, 43), (ItemRect{panel_three::kBodyInsetX, body[2], 640 - 30 - 14, 30}));
+  ItemRect inner;
+  EXPECT_EQ(*P::item_rect(&r, p, 12), *ModelCursor::item_rect(&inner, p.selector_1, 2));
+  EXPECT_EQ(*P::item_rect(&r, p, 61), *Embedded04::item_rect(&inner, p.entry_3, 2));
+  for (u32 local : {3u, 39u, 81u}) EXPECT_EQ(*P::item_rect(&r, p, local), (ItemRect{0, 0, 0, 0})) << local;
+}
+
+TEST_F(SettingsPage, StringProperties) {
+  P& p = page();
+  CountedText out;
+  ASSERT_TRUE(P::item_string_property(p, 45, 12, &out));  // label_4: row 4's text, shared
+  EXPECT_EQ(out.view().data(), texts().text(133).get().view().data());
+  EXPECT_FALSE(P::item_string_property(p, 45, 11, &out));
+  kit::set(g06().number_4(), 31);
+  ASSERT_TRUE(P::item_string_property(p, 71, 12, &out));  // entry_4's root: its text
+  EXPECT_EQ(out.view(), "31");
+  ASSERT_TRUE(P::item_string_property(p, 31, ModelCursor::kEnabledKind, &out));  // selector_2's root
+  EXPECT_EQ(out.view(), "true");
+  out = strings::from_slice("kept");
+  EXPECT_FALSE(P::item_string_property(p, 5, 12, &out));  // a clip
+  EXPECT_FALSE(P::item_string_property(p, 0, 12, &out));
+  EXPECT_EQ(out.view(), "kept");
+}
+
+TEST_F(SettingsPage, ASetValueActionOnAFieldsRootReachesThatField) {
+  ItemAction action{5, strings::from_slice("250")};
+  P::item_action(page(), 59, &action);  // entry_3's root
+  EXPECT_EQ(Embedded04::text_of(page().entry_3).get().view(), "250");
+  EXPECT_NE(Embedded04::text_of(page().entry_2).get().view(), "250");
+  P::item_action(page(), 58, &action);  // its frame: nothing
+  P::item_action(page(), 200, &action);
+}
+
+TEST_F(SettingsPage, TitleNodesHoldNothingUntilTheirTypesLand) {
+  kit_test::RecordingVisitor v;
+  EXPECT_EQ(P::walk_dynamic(page(), 0, 0, v.visitor()), kWalkContinue);
+  EXPECT_TRUE(v.visits.empty());
+  const DynamicSpan s = P::dynamic_span(page(), 1);
+  EXPECT_EQ(s.end - s.start, 0u);
+  EXPECT_TRUE(page().group_1_title_slot.condition.get()) << "the title has text";
+  EXPECT_STOP(StopKind::with_formatted_message, P::dynamic_span(page(), 12));
+}
+
+TEST_F(SettingsPage, APageInitialisedAgainKeepsItsFirstSelfReferenceAndContext) {
+  P& p = page();
+  InstanceHeader* const self = p.self_ref.self.header();
+  GlobalContext* const g = &globals_of(p.self_ref);
+  P::init(kit::part_handle(host, &p), RootWindowGlobals::init_globals(InstanceWeak{}));
+  EXPECT_EQ(p.self_ref.self.header(), self);
+  EXPECT_EQ(&globals_of(p.self_ref), g);
+}
+
+}  // namespace
+}  // namespace ui::panels_test
