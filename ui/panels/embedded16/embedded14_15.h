@@ -113,6 +113,11 @@ struct Embedded14 {
     kit::instance_of_part(p, local, row, out);
   }
 
+  // The section's item operations (embedded14_15_items.cpp), with part-local indices 1 to 52.
+  static ItemRect* item_rect(ItemRect* out, Embedded14& s, u32 local);
+  static bool item_string_property(Embedded14& s, u32 local, u32 kind, CountedText* out);
+  static void item_action(Embedded14& s, u32 local, const ItemAction* action);
+
   // Stand-in init: self reference, context and indices, then the four text fields' inits.
   static void init(InstanceHandle part, ContextRef context);
 };
@@ -173,13 +178,13 @@ struct Embedded15 {
   Embedded15(Embedded15&&) = default;
   ~Embedded15() { reset(); }
   void reset() { kit::release_fields(*this); }
-  static WalkResult walk_dynamic(Embedded15& p, u32 local, u8 order, TreeVisitor v) {
-    return kit::walk_part(p, local, order, v);
-  }
-  static DynamicSpan dynamic_span(Embedded15& p, u32 local) { return kit::span_of_part(p, local); }
-  static void dynamic_instance(Embedded15& p, u32 local, u64 row, InstanceWeak* out) {
-    kit::instance_of_part(p, local, row, out);
-  }
+  // The section's item operations (embedded14_15_items.cpp): its two dynamic nodes by the lowest
+  // bit of the index (odd the cursor's, even its own), and part-local indices 1 to 14.
+  static WalkResult walk_dynamic(Embedded15& s, u32 local, u8 order, TreeVisitor v);
+  static DynamicSpan dynamic_span(Embedded15& s, u32 local);
+  static void dynamic_instance(Embedded15& s, u32 local, u64 row, InstanceWeak* out);
+  static ItemRect* item_rect(ItemRect* out, Embedded15& s, u32 local);
+  static bool item_string_property(Embedded15& s, u32 local, u32 kind, CountedText* out);
 
   // Stand-in init: self reference, context and indices, then the cursor's init.
   static void init(InstanceHandle part, ContextRef context);
