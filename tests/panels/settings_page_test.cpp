@@ -370,14 +370,27 @@ TEST_F(SettingsPage, ASetValueActionOnAFieldsRootReachesThatField) {
   P::item_action(page(), 200, &action);
 }
 
-TEST_F(SettingsPage, TitleNodesHoldNothingUntilTheirTypesLand) {
+TEST_F(SettingsPage, ATitleIsShownWhileItsTextIsNotEmpty) {
+  P& p = page();
+  const DynamicSpan shown = P::dynamic_span(p, 0);
+  EXPECT_EQ(shown.end - shown.start, 1u);
   kit_test::RecordingVisitor v;
-  EXPECT_EQ(P::walk_dynamic(page(), 0, 0, v.visitor()), kWalkContinue);
-  EXPECT_TRUE(v.visits.empty());
-  const DynamicSpan s = P::dynamic_span(page(), 1);
-  EXPECT_EQ(s.end - s.start, 0u);
-  EXPECT_TRUE(page().group_1_title_slot.condition.get()) << "the title has text";
-  EXPECT_STOP(StopKind::with_formatted_message, P::dynamic_span(page(), 12));
+  EXPECT_EQ(P::walk_dynamic(p, 1, 0, v.visitor()), kWalkContinue);
+  EXPECT_EQ(v.visits.size(), 1u);
+  InstanceWeak out;
+  P::dynamic_instance(p, 0, 0, &out);
+  EXPECT_TRUE(out.upgrade());
+  P::dynamic_instance(p, 0, 1, &out);
+  EXPECT_FALSE(out.upgrade()) << "row 1 of a title names nothing";
+  // The group box counts the title while it is shown: its minimum grows by the title and a spacing.
+  const f32 with_title = p.group_1_layout_v.get().min;
+  kit::set(texts().text(237), strings::from_slice(""));
+  const DynamicSpan hidden = P::dynamic_span(p, 0);
+  EXPECT_EQ(hidden.end - hidden.start, 0u);
+  EXPECT_LT(p.group_1_layout_v.get().min, with_title);
+  P::dynamic_instance(p, 0, 0, &out);
+  EXPECT_FALSE(out.upgrade());
+  EXPECT_STOP(StopKind::with_formatted_message, P::dynamic_span(p, 12));
 }
 
 TEST_F(SettingsPage, APageInitialisedAgainKeepsItsFirstSelfReferenceAndContext) {

@@ -66,18 +66,6 @@ void no_refresh(Owner&) {}
 template <auto Slot>
 using unbuilt_slot = tree::ElementNode<Slot, UnbuiltConditional, &no_refresh<tree::MemberClass<Slot>>>;
 
-// The titles of panel three's settings page (Embedded13's IfPart48 and IfPart49) until their type
-// lands: a layout binding's refresh reads the condition (so that the binding follows it) and
-// creates nothing, so the group box counts no title; the slot never holds an instance, so its
-// layout_constraints is never asked.
-struct TitleNotBuilt {
-  static void refresh(ConditionalSlot* slot, void*) { (void)PropertyCell<bool>::get_bool(&slot->condition); }
-  static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef, u32) {
-    *out = LayoutConstraints::DEFAULT;
-    return out;
-  }
-};
-
 // The animation parameters of the last page's box fill: linear (selector 0), its own timing.
 struct SharedBinding {
   static constexpr AnimationHead kParams{300, 0, {0, 0}};

@@ -15,6 +15,7 @@
 
 #include "ui/kit/kit.h"
 #include "ui/components/model_cursor.h"
+#include "ui/components/section_title.h"
 #include "ui/parts/embedded03.h"
 #include "ui/parts/embedded04.h"
 #include "ui/main_window/stand_in_closures.h"
@@ -108,16 +109,20 @@ struct Embedded13 {
   using P = Embedded13;
 
   // The refresh copies of the two title slots, one per call site: the walk, the span and the
-  // instance queries, and the group box's cache, along and across bindings. Until the titles'
-  // types land their slots stay empty: the copies of the layout bindings read the condition only.
-  using Title1 = stand_in::TitleNotBuilt;
-  using Title2 = stand_in::TitleNotBuilt;
-  static constexpr auto refresh_if_4 = &Title1::refresh, refresh_if_10 = refresh_if_4, refresh_if_3 = refresh_if_4;
-  static constexpr auto refresh_if_9 = &Title2::refresh, refresh_if_1 = refresh_if_9, refresh_if_6 = refresh_if_9;
+  // instance queries, and the group box's cache, along and across bindings.
+  using Site48 = conditional::Site<Embedded13, IfPart48>;
+  using Site49 = conditional::Site<Embedded13, IfPart49>;
+  static constexpr auto refresh_if_8 = &Site48::refresh, refresh_if_7 = refresh_if_8, refresh_if_2 = refresh_if_8,
+                        refresh_if_4 = refresh_if_8, refresh_if_10 = refresh_if_8, refresh_if_3 = refresh_if_8;
+  static constexpr auto refresh_if_5 = &Site49::refresh, refresh_if_11 = refresh_if_5, refresh_if_12 = refresh_if_5,
+                        refresh_if_9 = refresh_if_5, refresh_if_1 = refresh_if_5, refresh_if_6 = refresh_if_5;
+  using Title1 = IfPart48;
+  using Title2 = IfPart49;
   // Dynamic nodes: 0 and 1 the titles, then the parts' own in record order (2 selector_1, 3-4
   // entry_1, 5 selector_2, 6-7 entry_2, 8-9 entry_3, 10-11 entry_4).
   using dynamic_nodes = kit::DynamicNodes<
-      stand_in::unbuilt_slot<&P::group_1_title_slot>, stand_in::unbuilt_slot<&P::group_2_title_slot>,
+      kit::slot<&P::group_1_title_slot, IfPart48, refresh_if_8, refresh_if_7, refresh_if_2>,
+      kit::slot<&P::group_2_title_slot, IfPart49, refresh_if_5, refresh_if_11, refresh_if_12>,
       kit::part_range<&P::selector_1>, kit::part_range<&P::entry_1>, kit::part_range<&P::selector_2>,
       kit::part_range<&P::entry_2>, kit::part_range<&P::entry_3>, kit::part_range<&P::entry_4>>;
 
@@ -244,5 +249,30 @@ struct Embedded13 {
   static void on_entry_3(InstanceHandle self, const CountedText& text);
   static void on_entry_4(InstanceHandle self, const CountedText& text);
 };
+
+// The two group titles' sites: each group's box cache, its title text, its slot.
+template <>
+struct SectionTitleSite<IfPart48Tag> {
+  using Owner = Embedded13;
+  static constexpr auto width = &Embedded13::panel_width;
+  static constexpr auto cache = &Embedded13::group_1_layout_cache;
+  static constexpr auto label = &Embedded13::group_1_title;
+  static constexpr auto slot = &Embedded13::group_1_title_slot;
+  static constexpr u32 link = 2;
+  static constexpr usize text = 237;
+  static constexpr tree::FixedText type_name{"IfPart48"};
+};
+template <>
+struct SectionTitleSite<IfPart49Tag> {
+  using Owner = Embedded13;
+  static constexpr auto width = &Embedded13::panel_width;
+  static constexpr auto cache = &Embedded13::group_2_layout_cache;
+  static constexpr auto label = &Embedded13::group_2_title;
+  static constexpr auto slot = &Embedded13::group_2_title_slot;
+  static constexpr u32 link = 38;
+  static constexpr usize text = 242;
+  static constexpr tree::FixedText type_name{"IfPart49"};
+};
+static_assert(title_link_matches_tree<IfPart48Tag>() && title_link_matches_tree<IfPart49Tag>());
 
 }  // namespace ui
