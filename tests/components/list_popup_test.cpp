@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 
 #include "platform/models/vec_row_source.h"
 
@@ -289,6 +290,35 @@ TEST_F(ListPopupTest, TheFirstReadOfARowLayoutCountsTheRowsTheRefreshMade) {
   for (u64 i = 0; i < w.size(); ++i) {
     EXPECT_EQ(w[i].as<L1::WeekRow>().row_data.get(), static_cast<i32>(i));
     EXPECT_EQ(w[i].as<L1::WeekRow>().days_cache.get().size(), 2u + 2 * 7) << "week " << i;
+  }
+}
+
+// A repeater whose list starts at another model row still gives every entry to the row layouts:
+// the records are taken from the instance list, not looked up by row number.
+TEST_F(ListPopupTest, RowLayoutsTakeEveryEntryWhateverRowTheListStartsAt) {
+  L1& p = open<L1>();
+  const InstanceHandle h = handle<L1>();
+  const std::vector<InstanceHandle> w = weeks<L1>();
+  ASSERT_EQ(w.size(), 6u);
+  L1::WeekRow& week = w[0].as<L1::WeekRow>();
+  ASSERT_EQ(names<L1>().size(), 7u);
+  ASSERT_EQ(instances<L1::WeekRow>(w[0], 0).size(), 7u);
+  struct Case {
+    const char* what;
+    RowRepeater& rows;
+    std::function<CountedArray<f32>()> solve;
+  };
+  const Case cases[] = {
+      {"names", p.day_names, [&] { return L1::closure_10(h); }},
+      {"weeks", p.weeks, [&] { return L1::closure_13(h); }},
+      {"days of week 0", week.days, [&] { return L1::WeekRow::closure_02(w[0]); }},
+  };
+  for (const Case& c : cases) {
+    const u64 entries = c.rows.inner.entries.size();
+    c.rows.inner.first_row = 2;
+    const u64 solved = c.solve().size();
+    c.rows.inner.first_row = 0;
+    EXPECT_EQ(solved, 2 + 2 * entries) << c.what;
   }
 }
 

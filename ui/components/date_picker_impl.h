@@ -234,7 +234,7 @@ i32 DatePicker<T>::closure_21(InstanceHandle self) { return date_picker_detail::
 template <class T>
 i32 DatePicker<T>::closure_22(InstanceHandle self) { return date_picker_detail::date_of<T>(self.as<P>()).third; }
 
-// The year is read before the month.
+// Both read the year before the month.
 template <class P>
 i32 ListPopupShared<P>::bind_04(InstanceHandle self) {
   P& r = self.as<P>();
@@ -244,8 +244,8 @@ i32 ListPopupShared<P>::bind_04(InstanceHandle self) {
 template <class P>
 i32 ListPopupShared<P>::bind_03(InstanceHandle self) {
   P& r = self.as<P>();
-  const i32 month = P::shown_month_of(r);
-  return kit::calendar::first_weekday(month, r.shown_year.get());
+  const i32 year = r.shown_year.get();
+  return kit::calendar::first_weekday(P::shown_month_of(r), year);
 }
 
 template <class P>
