@@ -78,6 +78,15 @@ PopupId& menu_id(RootWindow& w) {
   return (w.*Section).embedded04.input_line.popup_area.popup_id;
 }
 
+// The popup of the id the owner keeps, walked as the window paints it so that its rows and their
+// labels exist (defined after the walk below).
+void walk_shown(const InstanceHandle& root, PopupId id);
+// A panel's trio activated as the window does, then the popup it showed walked.
+template <auto Panel, auto Trio, auto Id>
+void click_and_walk(const InstanceHandle& root) {
+  click<Panel, Trio>(root);
+  walk_shown(root, (record(root).*Panel).*Id);
+}
 // Panel two's checklist popup, over rows of the application's (defined after the walk below).
 void open_checklist(const InstanceHandle& root);
 
@@ -85,6 +94,8 @@ using R = RootWindow;
 using A = RootSectionA;
 using B = RootSectionB;
 using C = RootSectionC;
+using E07 = Embedded07;
+using E10 = Embedded10;
 const PopupStep kPopups[] = {
     {"InlinePopup02", &fire<&R::callback_04>, &root_id<&R::inline_popup02_id>},
     {"InlinePopup04", &fire<&R::callback_09>, &root_id<&R::inline_popup04_id>},
@@ -115,6 +126,26 @@ const PopupStep kPopups[] = {
      &member_id<&R::embedded07, &Embedded07::part_p1_102, &ModelCursor::popup_id>},
     {"Popup14 of panel two, closed by the window", &open_checklist, &part_id<&R::embedded10, &Embedded10::popup_id_p2_80>},
     {"Popup14 of panel two, left open", &open_checklist, &part_id<&R::embedded10, &Embedded10::popup_id_p2_80>},
+    {"CharListPopup2 of panel one, closed by the window",
+     &click_and_walk<&R::embedded07, &E07::part_p1_96, &E07::popup_id_p1_2>, &part_id<&R::embedded07, &E07::popup_id_p1_2>},
+    {"CharListPopup2 of panel one, left open", &click_and_walk<&R::embedded07, &E07::part_p1_96, &E07::popup_id_p1_2>,
+     &part_id<&R::embedded07, &E07::popup_id_p1_2>},
+    {"ListPopup1 of panel one, closed by the window",
+     &click_and_walk<&R::embedded07, &E07::part_p1_97, &E07::popup_id_p1_3>, &part_id<&R::embedded07, &E07::popup_id_p1_3>},
+    {"ListPopup1 of panel one, left open", &click_and_walk<&R::embedded07, &E07::part_p1_97, &E07::popup_id_p1_3>,
+     &part_id<&R::embedded07, &E07::popup_id_p1_3>},
+    {"ListPopup2 of panel one, closed by the window",
+     &click_and_walk<&R::embedded07, &E07::part_p1_98, &E07::popup_id_p1_4>, &part_id<&R::embedded07, &E07::popup_id_p1_4>},
+    {"ListPopup2 of panel one, left open", &click_and_walk<&R::embedded07, &E07::part_p1_98, &E07::popup_id_p1_4>,
+     &part_id<&R::embedded07, &E07::popup_id_p1_4>},
+    {"TwinHostA of panel two, closed by the window",
+     &click_and_walk<&R::embedded10, &E10::trio_2, &E10::popup_id_p2_81>, &part_id<&R::embedded10, &E10::popup_id_p2_81>},
+    {"TwinHostA of panel two, left open", &click_and_walk<&R::embedded10, &E10::trio_2, &E10::popup_id_p2_81>,
+     &part_id<&R::embedded10, &E10::popup_id_p2_81>},
+    {"TwinHostB of panel two, closed by the window",
+     &click_and_walk<&R::embedded10, &E10::trio_3, &E10::popup_id_p2_82>, &part_id<&R::embedded10, &E10::popup_id_p2_82>},
+    {"TwinHostB of panel two, left open", &click_and_walk<&R::embedded10, &E10::trio_3, &E10::popup_id_p2_82>,
+     &part_id<&R::embedded10, &E10::popup_id_p2_82>},
 };
 
 // ---- The rest of the script -------------------------------------------------------------------
@@ -151,8 +182,13 @@ struct Walk {
   }
 };
 
-// Three rows (the last without a label), the first on; the panel's trio opens the popup, and the
-// popup is walked as the window paints it, which makes its rows and their labels.
+void walk_shown(const InstanceHandle& root, PopupId id) {
+  const PopupRecord* shown = record(root).self_ref.context.window_slot().get()->internals()->popups.find(id);
+  ASSERT_NE(shown, nullptr) << "the opener showed its popup";
+  EXPECT_GT(Walk::run(shown->component), 0u);
+}
+
+// Three rows (the last without a label), the first on; the panel's trio opens the popup.
 void open_checklist(const InstanceHandle& root) {
   RootWindow& w = record(root);
   Global05& g = *GlobalContext::of(w.self_ref.context).global05;
@@ -160,10 +196,7 @@ void open_checklist(const InstanceHandle& root) {
   const i32 states[] = {1, 0};
   kit::set(g.cell<4>(), VecRowSource<CountedText>::make(std::span<const CountedText>(texts)));
   kit::set(g.cell<10>(), VecRowSource<i32>::make(std::span<const i32>(states)));
-  click<&R::embedded10, &Embedded10::trio_1>(root);
-  const PopupRecord* shown = w.self_ref.context.window_slot().get()->internals()->popups.find(w.embedded10.popup_id_p2_80);
-  ASSERT_NE(shown, nullptr);
-  Walk::run(shown->component);
+  click_and_walk<&R::embedded10, &E10::trio_1, &E10::popup_id_p2_80>(root);
 }
 
 // A model of `n` table rows of three texts each.
