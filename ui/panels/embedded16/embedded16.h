@@ -519,14 +519,13 @@ struct Embedded16 {
 
   // The panel's default record (its five runtime handles in declaration order).
   static Embedded16 construct_record() { return Embedded16{}; }
-  // The panel's item queries, with its local indices (1 to 431); stand-ins until the panel's own
-  // land: every rectangle zero, no role, string, action or action set.
+  // The panel's item queries, with its local indices (1 to 431; 0 and past 431: nothing).
   static ItemRect* item_rect(ItemRect* out, Embedded16& p, u32 local);
   static u32 item_role(u32 local);
   static bool item_string_property(Embedded16& p, u32 local, u32 kind, CountedText* out);
   static void item_action(Embedded16& p, u32 local, const ItemAction* action);
   static u32 item_actions(u32 local);
-  // The panel's init (a stand-in until the panel's registrations land).
+  // The panel's init: its parts, links, bindings, handlers and constants.
   static void init(InstanceHandle panel, ContextRef context);
   static WalkResult walk_dynamic(Embedded16& p, u32 local, u8 order, TreeVisitor v) {
     return kit::walk_part(p, local, order, v);
