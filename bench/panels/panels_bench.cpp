@@ -3,6 +3,7 @@
 // BM_PanelInit<N>: the panel's init run again on the started window's record (it keeps the first
 // self reference and context and installs every binding and handler again), per init; counters
 // give its allocations, which are its binding holders, handlers and the part inits' own.
+// BM_TabSwitch: panel three's shown group changed and its four clip flags read, per switch.
 // BM_PanelQueries<N>: every item query of every local index of the panel, per sweep; "allocations"
 // counts what a sweep allocates (0).
 // BM_WidthChange: panel two's width written, then every layout and geometry cell of the panel
@@ -29,8 +30,10 @@ template <class Panel>
 Panel& panel_of(RootWindow& w) {
   if constexpr (std::is_same_v<Panel, Embedded07>) {
     return w.embedded07;
-  } else {
+  } else if constexpr (std::is_same_v<Panel, Embedded10>) {
     return w.embedded10;
+  } else {
+    return w.embedded16;
   }
 }
 
@@ -50,6 +53,7 @@ void BM_PanelInit(benchmark::State& state) {
 }
 BENCHMARK(BM_PanelInit<Embedded07>)->Iterations(200);
 BENCHMARK(BM_PanelInit<Embedded10>)->Iterations(200);
+BENCHMARK(BM_PanelInit<Embedded16>)->Iterations(50);
 
 template <class Panel, u32 Last>
 void BM_PanelQueries(benchmark::State& state) {
@@ -77,6 +81,34 @@ void BM_PanelQueries(benchmark::State& state) {
 }
 BENCHMARK(BM_PanelQueries<Embedded07, 147>);
 BENCHMARK(BM_PanelQueries<Embedded10, 129>);
+BENCHMARK(BM_PanelQueries<Embedded16, 431>);
+
+// Panel three's tab switched through the four groups, and the four clip flags and the shown
+// group's content size read after each switch: nothing is allocated (the counter stays 0).
+void BM_TabSwitch(benchmark::State& state) {
+  InstanceHandle root = started();
+  if (!root) return state.SkipWithError("RootWindow::new failed");
+  Embedded16& p = root.as<RootWindow>().embedded16;
+  auto read = [&] {
+    benchmark::DoNotOptimize(p.group_1_title_item_1.flag.get());
+    benchmark::DoNotOptimize(p.group_2_title_item_1.flag.get());
+    benchmark::DoNotOptimize(p.group_3_title_item_1.flag.get());
+    benchmark::DoNotOptimize(p.group_4_title_item_1.flag.get());
+    benchmark::DoNotOptimize(p.group_2_title_item_2.viewport_height.get());
+  };
+  read();
+  i32 index = 0;
+  const memory::CounterScope scope;
+  for (auto _ : state) {
+    index = (index + 1) % 4;
+    kit::set(p.embedded11_1.current_index, index);
+    read();
+  }
+  state.counters["allocations"] = static_cast<double>(scope.allocations_made());
+  root.reset();
+  timers::reset_timer_list();
+}
+BENCHMARK(BM_TabSwitch);
 
 // Panel two's width written, then every cache of the panel and the geometry cells read: only the
 // width's readers are evaluated again. A cache solved again is one new array, so the allocations
