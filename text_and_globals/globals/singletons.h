@@ -119,8 +119,10 @@ struct Global03
                          globals::T, globals::I, globals::T, globals::D, globals::I, globals::T, globals::M,  // 15-21
                          globals::I, globals::I, globals::M, globals::I, globals::T, globals::T, globals::I,  // 22-28
                          globals::I, globals::I, globals::I, globals::T, globals::T, globals::D, globals::M>, // 29-35
-          globals::Slots<globals::Cb, globals::Text4, globals::Text7, globals::Cb, globals::Cb, globals::Cb, globals::Cb,
-                         globals::Cb, globals::Cb, globals::IntBool, globals::Cb, globals::Text1>> {
+          // Slot 1 takes the first character list popup's commit (four texts), slot 4 its first
+          // selector's pick (one text).
+          globals::Slots<globals::Text4, globals::Text4, globals::Text7, globals::Text1, globals::Cb, globals::Cb,
+                         globals::Cb, globals::Cb, globals::Cb, globals::IntBool, globals::Cb, globals::Text1>> {
   // The slot-12 counterpart of Global02::invoke_callback_05, with a text only.
   static void invoke_callback_12(const GlobalRef<Global03>* self, CountedText text);
 };

@@ -1,13 +1,14 @@
 // The handlers of panel one that open popups, each in the activated field of its trio.
 #include "ui/panels/embedded07/embedded07.h"
 #include "ui/components/char_list_popup2_rows.h"
+#include "ui/popup_handlers/char_list_popup1_builder.h"
 #include "ui/popup_handlers/char_list_popup2_builder.h"
 #include "ui/popup_handlers/list_popup_builders.h"
 
 namespace ui {
 
-// Opens CharListPopup1 once that popup lands.
-void Embedded07::closure_044(InstanceHandle) {}
+// Opens CharListPopup1 (its builder tells the application first, through Global03's slot 5).
+void Embedded07::closure_044(InstanceHandle self) { CharListPopup1::build_and_show(std::move(self)); }
 // Opens CharListPopup2: the application is told first (Global03's slot 6, taken out, called and
 // put back; no context: a stop), then the popup is built and shown.
 void Embedded07::closure_054(InstanceHandle self) {
