@@ -292,6 +292,46 @@ TEST_F(CharListPopup1Test, AnEmptySelectorsForwardKeyReportsNothing) {
   EXPECT_TRUE(Calls::log().empty());
 }
 
+TEST_F(CharListPopup1Test, TheDaySelectorsRowsReadAsTheirDays) {
+  P& p = open();
+  const RowSourceRc days = p.cursor5.core.model.get();
+  ASSERT_EQ(days.count_rows(), 31u);
+  for (u64 i = 0; i < 31; ++i) {
+    CountedText t;
+    ASSERT_TRUE(days.read_row(i, &t));
+    EXPECT_EQ(t.size(), i < 9 ? 1u : 2u) << i;
+    EXPECT_EQ(S::chosen_day(t), static_cast<i32>(i + 1));
+  }
+  EXPECT_TRUE(p.cursor5.core.model.get() == days) << "read twice, the same list";
+}
+
+// With the panel gone (the window dropped while the test still holds the popup), the position
+// counts the panel's extent as 0, and neither closing nor committing has anything to act on.
+TEST_F(CharListPopup1Test, WithThePanelGoneThePopupKeepsToItself) {
+  open();
+  const InstanceHandle held = popup();
+  root.reset();
+  EXPECT_EQ(P::bind_popup_x(held), -210.0f);
+  EXPECT_EQ(P::bind_popup_y(held), -235.0f);
+  P::close_popup(held.as<P>());
+  P::on_commit_clicked(held);
+  EXPECT_TRUE(Calls::log().empty());
+}
+
+// The runtime's scoped reads of the popup's cells: each read becomes a dependency of the binding
+// it is given.
+TEST_F(CharListPopup1Test, TheScopedReadsReadTheFieldTextAndTheDay) {
+  open();
+  struct {
+    InstanceWeak component;
+  } captured{popup().downgrade()};
+  BindingBox watch{};
+  EXPECT_EQ(str(P::read_cell_04(&CurrentBindingScope::kKey, &watch, &captured)), "00");
+  EXPECT_EQ(P::read_cell_08(&CurrentBindingScope::kKey, &watch, &captured), 1);
+  EXPECT_EQ(runtime::dependency_count(&watch), 2u);
+  DependencyLink::release_list(&watch.dependencies);
+}
+
 // --- Number fields -----------------------------------------------------------------------------------
 
 TEST_F(CharListPopup1Test, EachKeyFilterReadsItsOwnField) {
