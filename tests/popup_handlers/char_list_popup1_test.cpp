@@ -390,6 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CharListPopup1Test, AGoodCommitReportsOnceAndCloses) {
   P& p = open();
+  const InstanceHandle held = popup();  // read after the window has let go of it
   pick(p.cursor7, "2024");
   pick(p.cursor5, "9");
   pick(p.cursor2, "two");
@@ -408,6 +409,7 @@ TEST_F(CharListPopup1Test, AGoodCommitReportsOnceAndCloses) {
 
 TEST_F(CharListPopup1Test, ACorrectedSecondCommitClearsTheFlagsAndCommits) {
   P& p = open();
+  const InstanceHandle held = popup();  // read after the window has let go of it
   type_into(p.first_number_field, "");
   press(p.commit_button);
   EXPECT_TRUE(p.first_number_empty.get());
