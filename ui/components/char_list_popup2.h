@@ -38,7 +38,7 @@ namespace ui {
 
 struct Embedded07;
 
-struct CharListPopup2 {
+struct CharListPopup2 : kit::OwnDynamicNodes<CharListPopup2> {
   Cells15ImageRecord root_item;          // item 0: width and height 420, writable
   Cells5Record shade;                    // item 1
   Cells4ArraysRecord panel;              // item 2: its fill follows the colour set
@@ -189,15 +189,6 @@ struct CharListPopup2 {
 
   // --- Item operations -----------------------------------------------------------------------
   static u32 holding_index(void*) noexcept { return 0; }  // the owner item: the main window's 0
-  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index) {
-    return tree::walk_nodes<dynamic_nodes>(record, dynamic_index, order, visitor);
-  }
-  static DynamicSpan dynamic_span(InstanceRef self, u32 dynamic_index) {
-    return tree::span_of_nodes<dynamic_nodes>(self.data, dynamic_index);
-  }
-  static void dynamic_instance(InstanceRef self, u32 dynamic_index, u64 row, InstanceWeak* out) {
-    tree::instance_of_nodes<dynamic_nodes>(self.data, dynamic_index, row, out);
-  }
   static constexpr auto layout_constraints = &SharedLayout::cells<&C::root_constraints_h, &C::root_constraints_v>;
   static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);
   static u32 item_role(InstanceRef self, u32 item);

@@ -41,7 +41,7 @@ struct BoxLayoutCells {
   void reset() { kit::release_fields(*this); }
 };
 
-struct ComponentType10 {
+struct ComponentType10 : kit::OwnDynamicNodes<ComponentType10> {
   Cells15ImageRecord root_item;      // 460 x 560, both writable
   Cells5Record shade;                // item 1
   Cells4ArraysRecord box_1;          // item 2: the panel
@@ -193,13 +193,6 @@ struct ComponentType10 {
   static void close_popup(T& r);
 
   // --- Item operations ---
-  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 d) {
-    return tree::walk_nodes<dynamic_nodes>(record, d, order, visitor);
-  }
-  static DynamicSpan dynamic_span(InstanceRef self, u32 d) { return tree::span_of_nodes<dynamic_nodes>(self.data, d); }
-  static void dynamic_instance(InstanceRef self, u32 d, u64 row, InstanceWeak* out) {
-    tree::instance_of_nodes<dynamic_nodes>(self.data, d, row, out);
-  }
   static u32 holding_index(void*) noexcept { return 0; }  // a popup: item 0 of its parent
   static constexpr auto layout_constraints = &SharedLayout::cells<&T::root_horizontal, &T::root_vertical>;
   static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);

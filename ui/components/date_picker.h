@@ -37,7 +37,7 @@
 namespace ui {
 
 template <class TraitsT>
-struct DatePicker {
+struct DatePicker : kit::OwnDynamicNodes<DatePicker<TraitsT>> {
   using Traits = TraitsT;
   using Owner = typename Traits::Owner;
   using NameRow = DatePickerNameRow<Traits>;
@@ -157,15 +157,6 @@ struct DatePicker {
   }
 
   // --- ComponentOps members ---
-  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index) {
-    return tree::walk_nodes<dynamic_nodes>(record, dynamic_index, order, visitor);
-  }
-  static DynamicSpan dynamic_span(InstanceRef self, u32 dynamic_index) {
-    return tree::span_of_nodes<dynamic_nodes>(self.data, dynamic_index);
-  }
-  static void dynamic_instance(InstanceRef self, u32 dynamic_index, u64 row, InstanceWeak* out) {
-    tree::instance_of_nodes<dynamic_nodes>(self.data, dynamic_index, row, out);
-  }
   static u32 holding_index(void* owner);  // the panel's own item
   // The popup's own constraints: its two root cells.
   static constexpr auto layout_constraints = SharedLayout::cells<&P::root_layout_h, &P::root_layout_v>;

@@ -28,7 +28,7 @@
 
 namespace ui {
 
-struct InlinePopup07 {
+struct InlinePopup07 : kit::OwnDynamicNodes<InlinePopup07> {
   Cells15ImageRecord root_item;       // item 0: 400 x 280, writable
   Cells5Record item1_fields;          // item 1, the shadow
   Cells4ArraysRecord item2_fields;    // item 2, the panel
@@ -110,13 +110,6 @@ struct InlinePopup07 {
 
   // --- Item operations -------------------------------------------------------------------------
   static u32 holding_index(void*) noexcept { return 0; }
-  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 d) {
-    return tree::walk_nodes<dynamic_nodes>(record, d, order, visitor);
-  }
-  static DynamicSpan dynamic_span(InstanceRef self, u32 d) { return tree::span_of_nodes<dynamic_nodes>(self.data, d); }
-  static void dynamic_instance(InstanceRef self, u32 d, u64 row, InstanceWeak* out) {
-    tree::instance_of_nodes<dynamic_nodes>(self.data, d, row, out);
-  }
   static constexpr auto layout_constraints = &SharedLayout::cells<&T::root_horizontal_layout, &T::root_vertical_layout>;
   static constexpr auto item_role = &SharedItemRole::mapped<"items 4, 5, 6, 10: 12; item 14: 1">;
   static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);

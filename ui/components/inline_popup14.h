@@ -17,7 +17,7 @@
 
 namespace ui {
 
-struct InlinePopup14 {
+struct InlinePopup14 : kit::OwnDynamicNodes<InlinePopup14> {
   Cells15ImageRecord root_item;     // item 0: 420 x 420, writable
   Cells5Record item1_fields;        // item 1, the shadow
   Cells4ArraysRecord item2_fields;  // item 2, the panel
@@ -66,13 +66,6 @@ struct InlinePopup14 {
 
   // --- Item operations -------------------------------------------------------------------------
   static u32 holding_index(void*) noexcept { return 0; }
-  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 d) {
-    return tree::walk_nodes<dynamic_nodes>(record, d, order, visitor);
-  }
-  static DynamicSpan dynamic_span(InstanceRef self, u32 d) { return tree::span_of_nodes<dynamic_nodes>(self.data, d); }
-  static void dynamic_instance(InstanceRef self, u32 d, u64 row, InstanceWeak* out) {
-    tree::instance_of_nodes<dynamic_nodes>(self.data, d, row, out);
-  }
   static constexpr auto layout_constraints = &SharedLayout::cells<&T::layout_h, &T::layout_v>;
   // Roles: the label and the header's text 12, the entries' roots 1, the rows' other items 0.
   static constexpr auto item_role = &SharedItemRole::mapped<"items 4, 8: 12; items 5, 6, 7: 1">;

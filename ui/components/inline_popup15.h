@@ -23,7 +23,7 @@
 
 namespace ui {
 
-struct InlinePopup15 {
+struct InlinePopup15 : kit::OwnDynamicNodes<InlinePopup15> {
   Cells15ImageRecord root_item;      // item 0: 340 x 240, writable
   Cells5Record item1_fields;         // item 1, the shadow
   Cells4ArraysRecord item2_fields;   // item 2, the panel
@@ -101,13 +101,6 @@ struct InlinePopup15 {
 
   // --- Item operations -------------------------------------------------------------------------
   static u32 holding_index(void*) noexcept { return 0; }
-  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 d) {
-    return tree::walk_nodes<dynamic_nodes>(record, d, order, visitor);
-  }
-  static DynamicSpan dynamic_span(InstanceRef self, u32 d) { return tree::span_of_nodes<dynamic_nodes>(self.data, d); }
-  static void dynamic_instance(InstanceRef self, u32 d, u64 row, InstanceWeak* out) {
-    tree::instance_of_nodes<dynamic_nodes>(self.data, d, row, out);
-  }
   static constexpr auto layout_constraints = &SharedLayout::cells<&T::layout_h, &T::layout_v>;
   // Item 7 (the header's text) answers 12 once, with the texts; the selector 3, the entries 1.
   static constexpr auto item_role = &SharedItemRole::mapped<"items 7, 9, 10, 11: 12; item 12: 3; items 20, 21: 1">;

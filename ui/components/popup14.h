@@ -72,7 +72,7 @@ struct Popup14Bar {
   }
 };
 
-struct Popup14 {
+struct Popup14 : kit::OwnDynamicNodes<Popup14> {
   // --- Items, in declared order ---
   Cells15ImageRecord root_item;       // width 360
   Cells5Record frame;                 // the shadow: 8, 0, 4, 0x55000000, 16
@@ -235,15 +235,6 @@ struct Popup14 {
     return tree::part_root<Bar>();
   }
 
-  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index) {
-    return tree::walk_nodes<dynamic_nodes>(record, dynamic_index, order, visitor);
-  }
-  static DynamicSpan dynamic_span(InstanceRef self, u32 dynamic_index) {
-    return tree::span_of_nodes<dynamic_nodes>(self.data, dynamic_index);
-  }
-  static void dynamic_instance(InstanceRef self, u32 dynamic_index, u64 row, InstanceWeak* out) {
-    tree::instance_of_nodes<dynamic_nodes>(self.data, dynamic_index, row, out);
-  }
   static u32 holding_index(void* panel);  // the panel's own item
   static constexpr auto layout_constraints = SharedLayout::cells<&P::root_constraints_h, &P::root_constraints_v>;
   static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);

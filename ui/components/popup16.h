@@ -33,7 +33,7 @@ namespace ui {
 struct RepeatedRow19;
 struct RepeatedRow20;
 
-struct Popup16 {
+struct Popup16 : kit::OwnDynamicNodes<Popup16> {
   Cells15ImageRecord root;          // item 0: width (1), height (2), root_paint (6), root_text (7)
   CellsVecRecord key_item;          // item 1: focus flags 1, 3, 4; key_event = key_pressed
   Cells5Record layer_a;             // shadow: radius 7, offset_y 8, blur 16, colour bound
@@ -159,15 +159,6 @@ struct Popup16 {
   static Paint bind_layer_b_paint_4(InstanceHandle self);
 
   // --- ComponentOps members ---
-  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index) {
-    return tree::walk_nodes<dynamic_nodes>(record, dynamic_index, order, visitor);
-  }
-  static DynamicSpan dynamic_span(InstanceRef self, u32 dynamic_index) {
-    return tree::span_of_nodes<dynamic_nodes>(self.data, dynamic_index);
-  }
-  static void dynamic_instance(InstanceRef self, u32 dynamic_index, u64 row, InstanceWeak* out) {
-    tree::instance_of_nodes<dynamic_nodes>(self.data, dynamic_index, row, out);
-  }
   static void parent_link(InstanceRef, ItemWeak*) {}  // a popup has no parent item
   static constexpr auto layout_constraints =
       &SharedLayout::cells<&Popup16::layout_info_horizontal, &Popup16::layout_info_vertical>;

@@ -299,18 +299,6 @@ void EntryPopup<Kind>::confirm(InstanceHandle self) {
 
 // --- Item operations ------------------------------------------------------------------------------
 
-template <class Kind>
-WalkResult EntryPopup<Kind>::walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index) {
-  return tree::walk_nodes<dynamic_nodes>(record, dynamic_index, order, visitor);
-}
-template <class Kind>
-DynamicSpan EntryPopup<Kind>::dynamic_span(InstanceRef self, u32 dynamic_index) {
-  return tree::span_of_nodes<dynamic_nodes>(self.data, dynamic_index);
-}
-template <class Kind>
-void EntryPopup<Kind>::dynamic_instance(InstanceRef self, u32 dynamic_index, u64 row, InstanceWeak* out) {
-  tree::instance_of_nodes<dynamic_nodes>(self.data, dynamic_index, row, out);
-}
 
 namespace {
 // The first item of each input's range (its root) and of each button's children.

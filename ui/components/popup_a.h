@@ -46,7 +46,7 @@ using PopupA1 = EntryPopup<NewEntry>;
 using PopupA2 = EntryPopup<ChangedEntry>;
 
 template <class Kind>
-struct EntryPopup {
+struct EntryPopup : kit::OwnDynamicNodes<EntryPopup<Kind>> {
   using CacheCell = PropertyCell<CountedArray<f32>>;
   using LayoutCell = PropertyCell<LayoutConstraints>;
 
@@ -162,9 +162,6 @@ struct EntryPopup {
   // --- Item operations ----------------------------------------------------------------------------
   // The item that holds a form: the section's own item, where the show placed it.
   static u32 holding_index(void* section) noexcept { return static_cast<RootSectionA*>(section)->self_ref.own_index; }
-  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index);
-  static DynamicSpan dynamic_span(InstanceRef self, u32 dynamic_index);
-  static void dynamic_instance(InstanceRef self, u32 dynamic_index, u64 row, InstanceWeak* out);
   static constexpr auto layout_constraints = &SharedLayout::cells<&T::root_layout_h, &T::root_layout_v>;
   static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);
   static u32 item_role(InstanceRef self, u32 item);

@@ -33,7 +33,7 @@ namespace ui {
 enum class EntryTwin : u8 { b1, b2 };
 
 template <class Self, EntryTwin Twin>
-struct EntryDialog {
+struct EntryDialog : kit::OwnDynamicNodes<EntryDialog<Self, Twin>> {
   static constexpr bool kCode = Twin == EntryTwin::b1;  // PopupB1: a code and a choice
   static constexpr f32 kHeight = 260;
 
@@ -100,15 +100,6 @@ struct EntryDialog {
 
   // --- Item operations -------------------------------------------------------------------------
   static u32 holding_index(void*) noexcept { return 0; }  // the owner item: the main window's 0
-  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index) {
-    return tree::walk_nodes<dynamic_nodes>(record, dynamic_index, order, visitor);
-  }
-  static DynamicSpan dynamic_span(InstanceRef self, u32 dynamic_index) {
-    return tree::span_of_nodes<dynamic_nodes>(self.data, dynamic_index);
-  }
-  static void dynamic_instance(InstanceRef self, u32 dynamic_index, u64 row, InstanceWeak* out) {
-    tree::instance_of_nodes<dynamic_nodes>(self.data, dynamic_index, row, out);
-  }
   static constexpr auto layout_constraints = &SharedLayout::cells<&D::root_layout_h, &D::root_layout_v>;
   static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);
   static u32 item_role(InstanceRef self, u32 item);

@@ -15,7 +15,7 @@
 
 namespace ui {
 
-struct PopupC1 {
+struct PopupC1 : kit::OwnDynamicNodes<PopupC1> {
   Cells15ImageRecord root_item;         // the window item: 340 x 210, both writable
   Cells5Record item_a;                  // the shade
   Cells4ArraysRecord item_b;            // the panel
@@ -98,13 +98,6 @@ struct PopupC1 {
   static void close_popup(P& r);
 
   // --- Item operations (parent_link, strings and actions shared with TwinPopupA) ---
-  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 d) {
-    return tree::walk_nodes<dynamic_nodes>(record, d, order, visitor);
-  }
-  static DynamicSpan dynamic_span(InstanceRef self, u32 d) { return tree::span_of_nodes<dynamic_nodes>(self.data, d); }
-  static void dynamic_instance(InstanceRef self, u32 d, u64 row, InstanceWeak* out) {
-    tree::instance_of_nodes<dynamic_nodes>(self.data, d, row, out);
-  }
   static u32 holding_index(void* page) noexcept { return Form::holding_index(page); }
   static constexpr auto layout_constraints = &SharedLayout::cells<&P::layout_h, &P::layout_v>;
   static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item) { return Form::item_rect(out, self, item); }

@@ -72,9 +72,7 @@ struct RepeatedRow12 {
   static f32 image_height_of(ImageSize natural) noexcept;
 
   // --- ComponentOps members ---
-  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index) {
-    return tree::walk_nodes<dynamic_nodes>(record, dynamic_index, order, visitor);
-  }
+  static constexpr auto walk_dynamic_node = &kit::OwnDynamicNodes<RepeatedRow12>::walk_dynamic_node;
   static constexpr auto row_index_op = &SharedRowIndex::cell<&R::row_index>;
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef self, u32 orientation);
   static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);

@@ -152,7 +152,7 @@ struct RepeatedRow19Frame {
   void reset() { kit::release_fields(*this); }
 };
 
-struct RepeatedRow19 {
+struct RepeatedRow19 : kit::OwnDynamicNodes<RepeatedRow19> {
   using RowValue = StringImageRecord;
 
   RepeatedRow19Frame frame;
@@ -204,15 +204,6 @@ struct RepeatedRow19 {
   static void make_owner_current(InstanceHandle self);
 
   // --- ComponentOps members ---
-  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index) {
-    return tree::walk_nodes<dynamic_nodes>(record, dynamic_index, order, visitor);
-  }
-  static DynamicSpan dynamic_span(InstanceRef self, u32 dynamic_index) {
-    return tree::span_of_nodes<dynamic_nodes>(self.data, dynamic_index);
-  }
-  static void dynamic_instance(InstanceRef self, u32 dynamic_index, u64 row, InstanceWeak* out) {
-    tree::instance_of_nodes<dynamic_nodes>(self.data, dynamic_index, row, out);
-  }
   static constexpr auto row_index_op = &SharedRowIndex::cell<&RepeatedRow19::row_index>;
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef self, u32 orientation);
   static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);

@@ -57,16 +57,6 @@ Result<InstanceHandle> B::create(InstanceWeak parent) {
   });
 }
 
-// --- Dynamic nodes -----------------------------------------------------------------------------
-
-WalkResult B::walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 d) {
-  return tree::walk_nodes<dynamic_nodes>(record, d, order, visitor);
-}
-DynamicSpan B::dynamic_span(InstanceRef self, u32 d) { return tree::span_of_nodes<dynamic_nodes>(self.data, d); }
-void B::dynamic_instance(InstanceRef self, u32 d, u64 row, InstanceWeak* out) {
-  tree::instance_of_nodes<dynamic_nodes>(self.data, d, row, out);
-}
-
 // --- Item queries ------------------------------------------------------------------------------
 
 // Item 0, the block: {kBlockX, row entry 2, the row width, row entry 3}; item 1, the label:

@@ -35,7 +35,7 @@ CountedText label_and_value(const B& block) {
   return strings::concat(std::move(caption), shown.view());
 }
 
-struct IfPart18 {
+struct IfPart18 : kit::OwnDynamicNodes<IfPart18> {
   EmptyItemRecord root_item_block;
   Cells10StringRecord label;
   PropertyCell<CountedArray<f32>> layout_cache;
@@ -78,10 +78,6 @@ struct IfPart18 {
   ~IfPart18() { kit::release_fields(*this); }
 
   static Result<InstanceHandle> create(InstanceWeak parent);
-
-  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 d);
-  static DynamicSpan dynamic_span(InstanceRef self, u32 d);
-  static void dynamic_instance(InstanceRef self, u32 d, u64 row, InstanceWeak* out);
 
   static constexpr auto layout_constraints = SharedLayout::cells<&B::layout_horizontal, &B::layout_vertical>;
   static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);

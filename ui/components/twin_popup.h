@@ -19,7 +19,7 @@
 
 namespace ui {
 
-struct TwinPopupA {
+struct TwinPopupA : kit::OwnDynamicNodes<TwinPopupA> {
   Cells15ImageRecord root_item;
   Cells5Record shade_item;
   Cells4ArraysRecord box_1;
@@ -86,13 +86,6 @@ struct TwinPopupA {
 
   // --- Item operations: the shape's, one body with PopupC1's ---
   using Form = SmallPopupShape<R>;
-  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 d) {
-    return tree::walk_nodes<dynamic_nodes>(record, d, order, visitor);
-  }
-  static DynamicSpan dynamic_span(InstanceRef self, u32 d) { return tree::span_of_nodes<dynamic_nodes>(self.data, d); }
-  static void dynamic_instance(InstanceRef self, u32 d, u64 row, InstanceWeak* out) {
-    tree::instance_of_nodes<dynamic_nodes>(self.data, d, row, out);
-  }
   static u32 holding_index(void* page) noexcept { return Form::holding_index(page); }
   static constexpr auto layout_constraints = &SharedLayout::cells<&R::layout_info_h, &R::layout_info_v>;
   static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item) { return Form::item_rect(out, self, item); }
@@ -109,7 +102,7 @@ struct TwinPopupA {
   ~TwinPopupA() { kit::release_fields(*this); }
 };
 
-struct TwinPopupB {
+struct TwinPopupB : kit::OwnDynamicNodes<TwinPopupB> {
   Cells15ImageRecord root_item;
   Cells5Record shade_item;
   Cells4ArraysRecord box_1;
@@ -179,13 +172,6 @@ struct TwinPopupB {
 
   // --- Item operations: the shape's, one body with PopupC1's ---
   using Form = SmallPopupShape<R>;
-  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 d) {
-    return tree::walk_nodes<dynamic_nodes>(record, d, order, visitor);
-  }
-  static DynamicSpan dynamic_span(InstanceRef self, u32 d) { return tree::span_of_nodes<dynamic_nodes>(self.data, d); }
-  static void dynamic_instance(InstanceRef self, u32 d, u64 row, InstanceWeak* out) {
-    tree::instance_of_nodes<dynamic_nodes>(self.data, d, row, out);
-  }
   static u32 holding_index(void* page) noexcept { return Form::holding_index(page); }
   static constexpr auto layout_constraints = &SharedLayout::cells<&R::layout_info_h, &R::layout_info_v>;
   static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item) { return Form::item_rect(out, self, item); }

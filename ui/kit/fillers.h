@@ -75,6 +75,27 @@ void instance_of_part(Part& part, u32 local, u64 row, InstanceWeak* out) {
   tree::instance_of_nodes<typename Part::dynamic_nodes>(&part, local, row, out);
 }
 
+// A type whose row says it walks its dynamic nodes itself, with its own span and instance members:
+// the three members over its own list, taken by deriving from this (the ops table and the row
+// check find them by name through the base):
+//   struct Popup : kit::OwnDynamicNodes<Popup> { ...; using dynamic_nodes = kit::DynamicNodes<...>; };
+// A type that walks its nodes itself but maps span and instance takes the walk alone:
+//   static constexpr auto walk_dynamic_node = &kit::OwnDynamicNodes<Row>::walk_dynamic_node;
+// The bodies read T::dynamic_nodes where they are used, so T is complete by then. The base is
+// empty and adds nothing to the record's size.
+template <class T>
+struct OwnDynamicNodes {
+  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index) {
+    return tree::walk_nodes<typename T::dynamic_nodes>(record, dynamic_index, order, visitor);
+  }
+  static DynamicSpan dynamic_span(InstanceRef self, u32 dynamic_index) {
+    return tree::span_of_nodes<typename T::dynamic_nodes>(self.data, dynamic_index);
+  }
+  static void dynamic_instance(InstanceRef self, u32 dynamic_index, u64 row, InstanceWeak* out) {
+    tree::instance_of_nodes<typename T::dynamic_nodes>(self.data, dynamic_index, row, out);
+  }
+};
+
 // Whether a type or part has dynamic nodes of its own list, and how many.
 template <class C>
 inline constexpr u32 dynamic_count = [] {

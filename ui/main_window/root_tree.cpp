@@ -22,16 +22,4 @@ static_assert(link_matches_tree<IfText1Tag>() && link_matches_tree<IfText2Tag>()
 static_assert(tree::matches_row<IfText1>("IfText1") && tree::matches_row<IfText4>("IfText4") &&
               tree::matches_row<IfText7>("IfText7"));
 
-WalkResult RootWindow::walk_dynamic(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index) {
-  return tree::walk_nodes<dynamic_nodes>(record, dynamic_index, order, visitor);
-}
-
-DynamicSpan RootWindow::dynamic_span(InstanceRef self, u32 dynamic_index) {
-  return tree::span_of_nodes<dynamic_nodes>(self.data, dynamic_index);
-}
-
-void RootWindow::dynamic_instance(InstanceRef self, u32 dynamic_index, u64 row, InstanceWeak* out) {
-  tree::instance_of_nodes<dynamic_nodes>(self.data, dynamic_index, row, out);
-}
-
 }  // namespace ui

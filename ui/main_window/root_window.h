@@ -33,7 +33,7 @@
 
 namespace ui {
 
-struct RootWindow : RootWindowGlobals, RootWindowClosures {
+struct RootWindow : RootWindowGlobals, RootWindowClosures, kit::OwnDynamicNodes<RootWindow> {
   Cells15ImageRecord cells15_image_1;  // the window's item; its image cell is the window's image
   Cells6Record cells6_1;
   Cells10StringRecord cells10_string_1;  // items 6-11: the six title texts
@@ -491,10 +491,9 @@ struct RootWindow : RootWindowGlobals, RootWindowClosures {
   // ---- Item tree (root_tree.cpp) ----
   // The window's own minimum and preferred size, per orientation.
   static constexpr f32 kMinWidth = 640, kMinHeight = 480, kPreferredWidth = 1280, kPreferredHeight = 800;
-  static WalkResult walk_dynamic(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index);
-  static constexpr auto walk_dynamic_node = &walk_dynamic;  // the form the generic walk calls
-  static DynamicSpan dynamic_span(InstanceRef self, u32 dynamic_index);
-  static void dynamic_instance(InstanceRef self, u32 dynamic_index, u64 row, InstanceWeak* out);
+  // The walk, span and instance of the dynamic nodes come from the base over dynamic_nodes; the
+  // walk also under its own name.
+  static constexpr auto walk_dynamic = &kit::OwnDynamicNodes<RootWindow>::walk_dynamic_node;
   // The window's constraints: orientation bit 0 set reads constraints_010, clear constraints_009,
   // the minimum and the preferred size replaced by the window's constants of that orientation.
   static constexpr auto layout_constraints =
