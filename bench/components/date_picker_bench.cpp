@@ -1,5 +1,6 @@
-// Panel two's date picker (TwinHostA) on a started main window: one opening with every row built
-// (seven names, six weeks, 42 day cells), and one month step with the whole grid read again.
+// The date pickers on a started main window, panel one's first (ListPopup1) and panel two's first
+// (TwinHostA), one body over two traits: one opening with every row built (seven names, six
+// weeks, 42 day cells), and one month step with the whole grid read again.
 //
 // Counters of the opening: allocations_per_open (the popup's record, its binding holders and
 // handler blocks, its buttons' conditional parts, its caches and texts, and the 55 rows with
@@ -11,16 +12,31 @@
 
 #include "platform/timers/timers.h"
 #include "ui/main_window/root_window.h"
+#include "ui/popup_handlers/list_popup_builders.h"
 #include "ui/popup_handlers/twin_host_builders.h"
 
 namespace ui {
 namespace {
 
-using Picker = TwinHostA;
-using Week = Picker::WeekRow;
-using Cell = Week::Cell;
+// Where each picker lives: its panel, the panel's handler that opens it, its id field.
+struct PanelOnePicker {
+  using Picker = ListPopup1;
+  static Embedded07& panel(RootWindow& w) { return w.embedded07; }
+  static void open(InstanceHandle panel) { Embedded07::closure_065(std::move(panel)); }
+  static constexpr PopupId Embedded07::*kId = &Embedded07::popup_id_p1_3;
+};
+struct PanelTwoPicker {
+  using Picker = TwinHostA;
+  static Embedded10& panel(RootWindow& w) { return w.embedded10; }
+  static void open(InstanceHandle panel) { Embedded10::closure_062(std::move(panel)); }
+  static constexpr PopupId Embedded10::*kId = &Embedded10::popup_id_p2_81;
+};
 
+template <class Where>
 struct Bench {
+  using Picker = typename Where::Picker;
+  using Week = typename Picker::WeekRow;
+  using Cell = typename Week::Cell;
   InstanceHandle root;
 
   Bench() {
@@ -33,8 +49,8 @@ struct Bench {
   }
   RootWindow& w() { return root.as<RootWindow>(); }
   WindowInternals* internals() { return w().self_ref.context.window_slot().get()->internals(); }
-  void open() { Embedded10::closure_062(kit::part_handle(root, &w().embedded10)); }
-  InstanceHandle popup() { return internals()->popups.find(w().embedded10.popup_id_p2_81)->component; }
+  void open() { Where::open(kit::part_handle(root, &Where::panel(w()))); }
+  InstanceHandle popup() { return internals()->popups.find(Where::panel(w()).*Where::kId)->component; }
 
   // The instances of the rows, in walk order (names, then each week and its cells).
   struct Rows {
@@ -78,15 +94,16 @@ struct Bench {
   }
 };
 
-void TwinHostOpen(benchmark::State& state) {
-  Bench b;
+template <class Where>
+void open_bench(benchmark::State& state) {
+  Bench<Where> b;
   b.open();  // what the main window builds on demand, made once
   u64 rows = 0;
   u64 allocations = 0;
   for (auto _ : state) {
     const memory::CounterScope counters;
     b.open();
-    rows = Bench::read_grid(b.popup()).count;
+    rows = Bench<Where>::read_grid(b.popup()).count;
     allocations += counters.allocations_made();
   }
   u64 popup_only = 0;
@@ -100,21 +117,22 @@ void TwinHostOpen(benchmark::State& state) {
   state.counters["allocations_popup_only"] = static_cast<f64>(popup_only);
   state.counters["rows"] = static_cast<f64>(rows);
 }
-BENCHMARK(TwinHostOpen)->Unit(benchmark::kMicrosecond);
 
-void TwinHostMonthStep(benchmark::State& state) {
-  Bench b;
+template <class Where>
+void month_step_bench(benchmark::State& state) {
+  using B = Bench<Where>;
+  B b;
   b.open();
   const InstanceHandle p = b.popup();
-  Picker& r = p.as<Picker>();
-  const Bench::Rows rows = Bench::read_grid(p);
+  typename B::Picker& r = p.as<typename B::Picker>();
+  const typename B::Rows rows = B::read_grid(p);
   bool forward = true;
   u64 made = 0;
   const memory::CounterScope counters;
   for (auto _ : state) {
     ConditionalTrio& button = forward ? r.next_button : r.previous_button;
     callbacks::invoke(button.press_item.clicked);
-    if (!(Bench::read_grid(p) == rows)) ++made;  // another instance anywhere: a row made
+    if (!(B::read_grid(p) == rows)) ++made;  // another instance anywhere: a row made
     forward = !forward;
   }
   state.counters["allocations_per_step"] =
@@ -122,6 +140,14 @@ void TwinHostMonthStep(benchmark::State& state) {
   state.counters["rows_made_per_step"] = benchmark::Counter(static_cast<f64>(made), benchmark::Counter::kAvgIterations);
   state.counters["rows"] = static_cast<f64>(rows.count);
 }
+
+void ListPopupOpen(benchmark::State& state) { open_bench<PanelOnePicker>(state); }
+void ListPopupMonthStep(benchmark::State& state) { month_step_bench<PanelOnePicker>(state); }
+void TwinHostOpen(benchmark::State& state) { open_bench<PanelTwoPicker>(state); }
+void TwinHostMonthStep(benchmark::State& state) { month_step_bench<PanelTwoPicker>(state); }
+BENCHMARK(ListPopupOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ListPopupMonthStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TwinHostOpen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TwinHostMonthStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
