@@ -5,7 +5,7 @@
 //             column cache through the block (entry 3).               (ui/components/row_coloured_text.h)
 //   IfPart21  deep orange (0xFFFF5722), in a list row (its fourth slot): Global04 cell 4; x 12,
 //             width the row's width less 24, y and height the row's column entries 12 and 13.
-//                                                                     (ui/components/if_part21.h)
+//                                                                     (ui/components/row_note.h)
 //
 //   InstanceHandle t = unwrap(IfPart21::create(row_content.self_ref.self));
 //   t.as<IfPart21>().label.width.get();   // row width - 12 - 12 (double), -24 with the row gone

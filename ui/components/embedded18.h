@@ -19,7 +19,7 @@ namespace ui {
 
 struct IfPart25;
 template <class Member>
-struct FocusFrame;  // ui/components/if_part26.h
+struct FocusFrame;  // ui/components/focus_frame.h
 struct IfPart26Member;
 using IfPart26 = FocusFrame<IfPart26Member>;
 struct RepeatedRow12;

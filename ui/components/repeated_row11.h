@@ -415,5 +415,5 @@ using RepeatedRow11 = RepeatedRow11Of<SectionCRows>;
 // The row's blocks complete its dynamic nodes: whoever walks or measures a row needs their types.
 #include "ui/components/if_block.h"
 #include "ui/components/row_block.h"
-#include "ui/components/if_part19_20.h"
-#include "ui/components/if_part21.h"
+#include "ui/components/row_level_blocks.h"
+#include "ui/components/row_note.h"

@@ -111,5 +111,5 @@ static_assert(offsetof(RepeatedRow12, root) == 0, "the element begins the row: i
 
 }  // namespace ui
 
-#include "ui/components/if_part25.h"
-#include "ui/components/if_part26.h"
+#include "ui/components/check_row_label.h"
+#include "ui/components/focus_frame.h"

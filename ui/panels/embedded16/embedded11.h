@@ -13,7 +13,7 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/text_items.h"
 #include "text_and_globals/outlined/outlined_binding.h"
-#include "ui/components/if_part26.h"
+#include "ui/components/focus_frame.h"
 #include "ui/components/tab_marks.h"
 
 namespace ui {

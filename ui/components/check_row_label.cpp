@@ -1,4 +1,4 @@
-#include "ui/components/if_part25.h"
+#include "ui/components/check_row_label.h"
 
 #include "platform/window/metrics.h"
 

@@ -1,4 +1,4 @@
-#include "ui/components/if_part26.h"
+#include "ui/components/focus_frame.h"
 
 #include "ui/panels/embedded16/embedded11.h"
 

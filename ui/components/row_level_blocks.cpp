@@ -1,4 +1,4 @@
-#include "ui/components/if_part19_20.h"
+#include "ui/components/row_level_blocks.h"
 
 namespace ui {
 
