@@ -2,9 +2,9 @@
 // row update and its item operations, with the popup alive and gone.
 #include "platform/images/placeholder_images.h"
 #include "tests/components/menu_fixture.h"
-#include "ui/components/if_part52.h"
-#include "ui/components/if_part53.h"
-#include "ui/components/if_part54.h"
+#include "ui/components/menu_row_check_mark.h"
+#include "ui/components/menu_row_submenu_arrow.h"
+#include "ui/components/menu_row_separator.h"
 
 namespace ui::kit_test {
 namespace {

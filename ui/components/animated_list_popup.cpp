@@ -20,7 +20,7 @@ namespace ui {
 using Popup = AnimatedListPopup;
 using Row = AnimatedListPopupRow;
 
-static_assert(tree::matches_row<AnimatedListPopup, "AnimatedListPopup">());
+static_assert(tree::matches_row<AnimatedListPopup>("AnimatedListPopup"));
 static_assert(tree::local_node<&Popup::key_item>() == 1 && tree::local_node<&Popup::viewport>() == 9 &&
               tree::local_node<&Popup::vbar_flag_item>() == 6, "the nodes the rows, the opener and the inner values name");
 

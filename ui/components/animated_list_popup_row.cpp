@@ -59,7 +59,7 @@ void with_cursor(Row& r, F&& f) {
 
 }  // namespace
 
-static_assert(tree::matches_row<AnimatedListPopupRow, "AnimatedListPopupRow">());
+static_assert(tree::matches_row<AnimatedListPopupRow>("AnimatedListPopupRow"));
 
 // --- Creation and rows -----------------------------------------------------------------------
 

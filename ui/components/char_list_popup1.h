@@ -370,6 +370,6 @@ struct CharListPopup1 {
   static void watch_first_focus(InstanceHandle self);
   static void watch_refusals(InstanceHandle self);
 };
-static_assert(tree::matches_row<CharListPopup1, "CharListPopup1">());
+static_assert(tree::matches_row<CharListPopup1>("CharListPopup1"));
 
 }  // namespace ui

@@ -312,6 +312,6 @@ struct CharListPopup2 : kit::OwnDynamicNodes<CharListPopup2> {
   // Whether the owner still shows this very popup under the id it keeps for the type.
   static bool is_shown(C& r);
 };
-static_assert(tree::matches_row<CharListPopup2, "CharListPopup2">());
+static_assert(tree::matches_row<CharListPopup2>("CharListPopup2"));
 
 }  // namespace ui

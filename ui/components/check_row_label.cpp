@@ -4,7 +4,7 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<IfPart25, "IfPart25">());
+static_assert(tree::matches_row<IfPart25>("IfPart25"));
 
 namespace {
 using E = Embedded18;

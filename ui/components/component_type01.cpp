@@ -2,7 +2,7 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<ComponentType01, "ComponentType01">());
+static_assert(tree::matches_row<ComponentType01>("ComponentType01"));
 
 InstanceHandle ComponentType01::make_counted(ComponentType01&& built) {
   return ui::make_counted(std::move(built), &kit::ops_of<ComponentType01>);

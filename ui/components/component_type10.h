@@ -327,7 +327,7 @@ struct ComponentType10 : kit::OwnDynamicNodes<ComponentType10> {
   static constexpr auto closure_121 = &element<&T::layout_j, 2>;
 };
 
-static_assert(tree::matches_row<ComponentType10, "ComponentType10">());
+static_assert(tree::matches_row<ComponentType10>("ComponentType10"));
 
 // The cells of Global02 the form reads and writes, by their place in the record.
 struct FormGlobals {

@@ -4,8 +4,8 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<IfPart26, "IfPart26">());
-static_assert(tree::matches_row<IfPart36, "IfPart36">());
+static_assert(tree::matches_row<IfPart26>("IfPart26"));
+static_assert(tree::matches_row<IfPart36>("IfPart36"));
 
 PropertyCell<f32>& IfPart36Member::width(Embedded11& e) noexcept { return e.width; }
 PropertyCell<f32>& IfPart36Member::height(Embedded11& e) noexcept { return e.height; }

@@ -135,8 +135,8 @@ struct IfBlock3Member {
   static void click(const ParentedSelfRefBlock& b);
 };
 
-static_assert(tree::matches_row<IfBlock1, "IfBlock1">());
-static_assert(tree::matches_row<IfBlock2, "IfBlock2">());
-static_assert(tree::matches_row<IfBlock3, "IfBlock3">());
+static_assert(tree::matches_row<IfBlock1>("IfBlock1"));
+static_assert(tree::matches_row<IfBlock2>("IfBlock2"));
+static_assert(tree::matches_row<IfBlock3>("IfBlock3"));
 
 }  // namespace ui

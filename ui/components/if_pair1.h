@@ -30,6 +30,6 @@ struct IfPair1 {
   static f32 closure_ring_width(InstanceHandle self);
 };
 
-static_assert(tree::matches_row<IfPair1, "IfPair1">());
+static_assert(tree::matches_row<IfPair1>("IfPair1"));
 
 }  // namespace ui

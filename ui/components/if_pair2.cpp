@@ -22,7 +22,7 @@ f32 row_height(IfPair2& r) {
 
 }  // namespace
 
-static_assert(tree::matches_row<IfPair2, "IfPair2">());
+static_assert(tree::matches_row<IfPair2>("IfPair2"));
 
 Result<InstanceHandle> IfPair2::create(InstanceWeak parent) {
   return kit::create<IfPair2, Row>(std::move(parent), [](const kit::Install& in, IfPair2& r) {

@@ -2,7 +2,7 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<IfPair3, "IfPair3">());
+static_assert(tree::matches_row<IfPair3>("IfPair3"));
 
 Result<InstanceHandle> IfPair3::create(InstanceWeak parent) {
   return kit::create<IfPair3, ModelCursor>(std::move(parent), [](const kit::Install& in, IfPair3& r) {

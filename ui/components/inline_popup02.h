@@ -42,6 +42,6 @@ struct InlinePopup02Data {
 };
 
 using InlinePopup02 = InlineMessagePopup<InlinePopup02Data>;
-static_assert(tree::matches_row<InlinePopup02, "InlinePopup02">());
+static_assert(tree::matches_row<InlinePopup02>("InlinePopup02"));
 
 }  // namespace ui

@@ -21,6 +21,6 @@ struct InlinePopup04Data : GlobalTextMessage<127> {
 };
 
 using InlinePopup04 = InlineMessagePopup<InlinePopup04Data>;
-static_assert(tree::matches_row<InlinePopup04, "InlinePopup04">());
+static_assert(tree::matches_row<InlinePopup04>("InlinePopup04"));
 
 }  // namespace ui

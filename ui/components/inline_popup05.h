@@ -18,7 +18,7 @@
 
 #include "runtime/conditional/conditional_slot.h"
 #include "ui/components/entry_popup_shape.h"
-#include "ui/components/if_part56_58.h"
+#include "ui/components/popup_action_parts.h"
 #include "ui/components/inline_shape.h"
 #include "ui/components/twin_if_part.h"
 #include "ui/popup_handlers/inline_popup_owner.h"
@@ -150,6 +150,6 @@ struct InlinePopup05 : kit::OwnDynamicNodes<InlinePopup05> {
   static void build_and_show(InstanceHandle owner);
 };
 
-static_assert(tree::matches_row<InlinePopup05, "InlinePopup05">());
+static_assert(tree::matches_row<InlinePopup05>("InlinePopup05"));
 
 }  // namespace ui

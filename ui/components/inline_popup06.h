@@ -21,6 +21,6 @@ struct InlinePopup06Data : GlobalTextMessage<128> {
 };
 
 using InlinePopup06 = InlineMessagePopup<InlinePopup06Data>;
-static_assert(tree::matches_row<InlinePopup06, "InlinePopup06">());
+static_assert(tree::matches_row<InlinePopup06>("InlinePopup06"));
 
 }  // namespace ui

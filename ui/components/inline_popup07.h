@@ -20,8 +20,8 @@
 
 #include "runtime/conditional/conditional_slot.h"
 #include "ui/components/entry_popup_shape.h"
-#include "ui/components/if_part55.h"
-#include "ui/components/if_part56_58.h"
+#include "ui/components/popup_green_note.h"
+#include "ui/components/popup_action_parts.h"
 #include "ui/components/inline_shape.h"
 #include "ui/components/twin_if_part.h"
 #include "ui/popup_handlers/inline_popup_owner.h"
@@ -164,6 +164,6 @@ struct InlinePopup07 : kit::OwnDynamicNodes<InlinePopup07> {
   static void build_and_show(InstanceHandle owner);
 };
 
-static_assert(tree::matches_row<InlinePopup07, "InlinePopup07">());
+static_assert(tree::matches_row<InlinePopup07>("InlinePopup07"));
 
 }  // namespace ui

@@ -21,6 +21,6 @@ struct InlinePopup09Data : GlobalTextMessage<120> {
 };
 
 using InlinePopup09 = InlineMessagePopup<InlinePopup09Data>;
-static_assert(tree::matches_row<InlinePopup09, "InlinePopup09">());
+static_assert(tree::matches_row<InlinePopup09>("InlinePopup09"));
 
 }  // namespace ui

@@ -213,6 +213,6 @@ struct InlinePopup11 {
   template <class Owner>
   static void build_and_show(InstanceHandle owner);
 };
-static_assert(tree::matches_row<InlinePopup11, "InlinePopup11">());
+static_assert(tree::matches_row<InlinePopup11>("InlinePopup11"));
 
 }  // namespace ui

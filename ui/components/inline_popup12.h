@@ -17,7 +17,7 @@
 #pragma once
 
 #include "runtime/conditional/conditional_slot.h"
-#include "ui/components/if_part59.h"
+#include "ui/components/popup_notice.h"
 #include "ui/components/inline_shape.h"
 #include "ui/popup_handlers/inline_popup_owner.h"
 
@@ -185,6 +185,6 @@ struct InlinePopup12 {
   static void build_and_show(InstanceHandle owner);
 };
 
-static_assert(tree::matches_row<InlinePopup12, "InlinePopup12">());
+static_assert(tree::matches_row<InlinePopup12>("InlinePopup12"));
 
 }  // namespace ui

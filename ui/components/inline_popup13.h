@@ -158,6 +158,6 @@ struct InlinePopup13 {
     kit::close_popup<Owner, InlinePopupOwner<Owner>::inline_popup13_id>(self.as<T>());
   }
 };
-static_assert(tree::matches_row<InlinePopup13, "InlinePopup13">());
+static_assert(tree::matches_row<InlinePopup13>("InlinePopup13"));
 
 }  // namespace ui

@@ -120,7 +120,7 @@ struct InlinePopup14 : kit::OwnDynamicNodes<InlinePopup14> {
   static void tell_global10(T& r, u32 callback);
 };
 
-static_assert(tree::matches_row<InlinePopup14, "InlinePopup14">());
+static_assert(tree::matches_row<InlinePopup14>("InlinePopup14"));
 
 template <class Owner>
 void InlinePopup14::callback_01(InstanceHandle self) {

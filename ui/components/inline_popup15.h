@@ -187,7 +187,7 @@ struct InlinePopup15 : kit::OwnDynamicNodes<InlinePopup15> {
   }
 };
 
-static_assert(tree::matches_row<InlinePopup15, "InlinePopup15">());
+static_assert(tree::matches_row<InlinePopup15>("InlinePopup15"));
 
 template <class Owner>
 void InlinePopup15::handler_02(InstanceHandle self) {

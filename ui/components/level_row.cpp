@@ -4,7 +4,7 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<IfPart43, "IfPart43">());
+static_assert(tree::matches_row<IfPart43>("IfPart43"));
 
 namespace {
 using E = Embedded12;

@@ -15,14 +15,14 @@ template struct DatePickerNameRow<ListPopup2Traits>;
 template struct DatePickerWeekRow<ListPopup2Traits>;
 template struct DatePickerDayCell<ListPopup2Traits>;
 
-static_assert(tree::matches_row<ListPopup1, "ListPopup1">());
-static_assert(tree::matches_row<ListPopup1ItemRow, "ListPopup1ItemRow">());
-static_assert(tree::matches_row<ListPopup1GroupRow, "ListPopup1GroupRow">());
-static_assert(tree::matches_row<ListPopup1GroupItemRow, "ListPopup1GroupItemRow">());
-static_assert(tree::matches_row<ListPopup2, "ListPopup2">());
-static_assert(tree::matches_row<ListPopup2ItemRow, "ListPopup2ItemRow">());
-static_assert(tree::matches_row<ListPopup2GroupRow, "ListPopup2GroupRow">());
-static_assert(tree::matches_row<ListPopup2GroupItemRow, "ListPopup2GroupItemRow">());
+static_assert(tree::matches_row<ListPopup1>("ListPopup1"));
+static_assert(tree::matches_row<ListPopup1ItemRow>("ListPopup1ItemRow"));
+static_assert(tree::matches_row<ListPopup1GroupRow>("ListPopup1GroupRow"));
+static_assert(tree::matches_row<ListPopup1GroupItemRow>("ListPopup1GroupItemRow"));
+static_assert(tree::matches_row<ListPopup2>("ListPopup2"));
+static_assert(tree::matches_row<ListPopup2ItemRow>("ListPopup2ItemRow"));
+static_assert(tree::matches_row<ListPopup2GroupRow>("ListPopup2GroupRow"));
+static_assert(tree::matches_row<ListPopup2GroupItemRow>("ListPopup2GroupItemRow"));
 
 // The nodes the description fixes: the buttons' roots and first children, the two repeaters.
 static_assert(tree::part_root<&ListPopup1::previous_button>() == 9 &&

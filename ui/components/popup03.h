@@ -168,6 +168,6 @@ struct Popup03 {
   static void cancel(InstanceHandle self) { close_popup(self.as<T>()); }
 };
 
-static_assert(tree::matches_row<Popup03, "Popup03">());
+static_assert(tree::matches_row<Popup03>("Popup03"));
 
 }  // namespace ui

@@ -105,6 +105,6 @@ struct Popup08 {
   static constexpr auto bind_03 = &S::cache_element<&T::buttons_cache, 3>;
   static constexpr auto bind_09 = &S::cache_element<&T::buttons_cache, 2>;
 };
-static_assert(tree::matches_row<Popup08, "Popup08">());
+static_assert(tree::matches_row<Popup08>("Popup08"));
 
 }  // namespace ui

@@ -116,5 +116,6 @@ struct Popup10 {
   static f32 closure_21(InstanceHandle self);
   static f32 closure_22(InstanceHandle self);
 };
+static_assert(tree::matches_row<Popup10>("Popup10"));
 
 }  // namespace ui

@@ -10,7 +10,7 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<Popup14, "Popup14">());
+static_assert(tree::matches_row<Popup14>("Popup14"));
 
 namespace {
 using P = Popup14;

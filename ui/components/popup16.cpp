@@ -13,7 +13,7 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<Popup16, "Popup16">());
+static_assert(tree::matches_row<Popup16>("Popup16"));
 
 namespace {
 

@@ -134,7 +134,7 @@ struct Popup17 {
   static void build_and_show_2(InstanceHandle owner);
 };
 
-static_assert(tree::matches_row<Popup17, "Popup17">());
+static_assert(tree::matches_row<Popup17>("Popup17"));
 
 template <class Owner>
 CountedText Popup17::string_02(InstanceHandle self) {

@@ -227,7 +227,7 @@ struct EntryPopup : kit::OwnDynamicNodes<EntryPopup<Kind>> {
   static void cancel(InstanceHandle self) { close_popup(self.as<T>()); }
 };
 
-static_assert(tree::matches_row<PopupA1, "PopupA1">());
-static_assert(tree::matches_row<PopupA2, "PopupA2">());
+static_assert(tree::matches_row<PopupA1>("PopupA1"));
+static_assert(tree::matches_row<PopupA2>("PopupA2"));
 
 }  // namespace ui

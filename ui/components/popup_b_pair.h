@@ -283,7 +283,7 @@ struct PopupB1 : EntryDialog<PopupB1, EntryTwin::b1> {
   // (backspace, delete, tab, return, escape) or one of the window's function-key characters.
   static bool is_editing_key(std::string_view text) noexcept;
 };
-static_assert(tree::matches_row<PopupB1, "PopupB1">());
+static_assert(tree::matches_row<PopupB1>("PopupB1"));
 
 // --- PopupB2 -----------------------------------------------------------------------------------
 struct PopupB2 : EntryDialog<PopupB2, EntryTwin::b2> {
@@ -335,6 +335,6 @@ struct PopupB2 : EntryDialog<PopupB2, EntryTwin::b2> {
   static constexpr auto bind_48 = &S::cache_element<&B::buttons_cache, 3>;
   static constexpr auto bind_49 = &S::cache_element<&B::buttons_cache, 2>;
 };
-static_assert(tree::matches_row<PopupB2, "PopupB2">());
+static_assert(tree::matches_row<PopupB2>("PopupB2"));
 
 }  // namespace ui

@@ -152,6 +152,6 @@ struct PopupC1 : kit::OwnDynamicNodes<PopupC1> {
   static constexpr auto closure_36 = &Form::template element<&P::buttons_cache, 2>;
 };
 
-static_assert(tree::matches_row<PopupC1, "PopupC1">());
+static_assert(tree::matches_row<PopupC1>("PopupC1"));
 
 }  // namespace ui

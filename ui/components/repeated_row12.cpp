@@ -10,7 +10,7 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<RepeatedRow12, "RepeatedRow12">());
+static_assert(tree::matches_row<RepeatedRow12>("RepeatedRow12"));
 
 namespace {
 using R = RepeatedRow12;

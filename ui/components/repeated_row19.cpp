@@ -5,14 +5,14 @@
 #include "platform/images/placeholder_images.h"
 #include "platform/window/focus.h"
 #include "text_and_globals/outlined/outlined_binding.h"
-#include "ui/components/if_part52.h"
-#include "ui/components/if_part53.h"
-#include "ui/components/if_part54.h"
+#include "ui/components/menu_row_check_mark.h"
+#include "ui/components/menu_row_submenu_arrow.h"
+#include "ui/components/menu_row_separator.h"
 #include "ui/components/repeated_row19_bindings.h"
 
 namespace ui {
 
-static_assert(tree::matches_row<RepeatedRow19, "RepeatedRow19">());
+static_assert(tree::matches_row<RepeatedRow19>("RepeatedRow19"));
 
 namespace {
 using Row = RepeatedRow19;

@@ -214,6 +214,6 @@ struct RepeatedRow19 : kit::OwnDynamicNodes<RepeatedRow19> {
 }  // namespace ui
 
 // The conditional types the content layer's nodes hold (their tables are instantiated with them).
-#include "ui/components/if_part52.h"
-#include "ui/components/if_part53.h"
-#include "ui/components/if_part54.h"
+#include "ui/components/menu_row_check_mark.h"
+#include "ui/components/menu_row_submenu_arrow.h"
+#include "ui/components/menu_row_separator.h"

@@ -4,7 +4,7 @@
 
 #include "platform/window/metrics.h"
 #include "text_and_globals/composer/flagged_text.h"
-#include "ui/components/if_part53.h"
+#include "ui/components/menu_row_submenu_arrow.h"
 
 namespace ui {
 namespace {

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<RepeatedRow20, "RepeatedRow20">());
+static_assert(tree::matches_row<RepeatedRow20>("RepeatedRow20"));
 
 namespace {
 using Row = RepeatedRow20;

@@ -48,6 +48,6 @@ struct IfPart16 {
 };
 static_assert(tree::offset_of<&IfPart16::indicator_part>() == 0, "the cells members read the part at the record's start");
 
-static_assert(tree::matches_row<IfPart16, "IfPart16">());
+static_assert(tree::matches_row<IfPart16>("IfPart16"));
 
 }  // namespace ui

@@ -93,7 +93,7 @@ struct IfPart18 : kit::OwnDynamicNodes<IfPart18> {
   static f32 closure_07(InstanceHandle self);                // label.width
 };
 
-static_assert(tree::matches_row<IfPart18, "IfPart18">());
+static_assert(tree::matches_row<IfPart18>("IfPart18"));
 
 }  // namespace ui
 

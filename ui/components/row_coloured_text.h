@@ -37,7 +37,7 @@ struct IfPart17Member {
   }
 };
 
-static_assert(tree::matches_row<IfPart17, "IfPart17">());
+static_assert(tree::matches_row<IfPart17>("IfPart17"));
 
 // IfPart17 itself is named with its host (row_block.h).
 

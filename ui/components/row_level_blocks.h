@@ -230,7 +230,7 @@ struct IfPart20 {
   static f32 closure_13(InstanceHandle self) { return Body::own(self.as<P>(), 5); }       // trailing_text.width
 };
 
-static_assert(tree::matches_row<IfPart19, "IfPart19">());
-static_assert(tree::matches_row<IfPart20, "IfPart20">());
+static_assert(tree::matches_row<IfPart19>("IfPart19"));
+static_assert(tree::matches_row<IfPart20>("IfPart20"));
 
 }  // namespace ui

@@ -32,7 +32,7 @@ struct IfPart21Member {
   }
 };
 
-static_assert(tree::matches_row<IfPart21, "IfPart21">());
+static_assert(tree::matches_row<IfPart21>("IfPart21"));
 
 // IfPart21 itself is named with the row (repeated_row11.h).
 

@@ -2,8 +2,8 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<IfPart40, "IfPart40">());
-static_assert(tree::matches_row<IfPart44, "IfPart44">());
+static_assert(tree::matches_row<IfPart40>("IfPart40"));
+static_assert(tree::matches_row<IfPart44>("IfPart44"));
 
 namespace {
 using E = Embedded12;

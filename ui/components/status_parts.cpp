@@ -2,7 +2,7 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<IfPart39, "IfPart39">());
+static_assert(tree::matches_row<IfPart39>("IfPart39"));
 
 namespace {
 // The row's entry that element 2 of its cache names (the x of its second child); the literal read

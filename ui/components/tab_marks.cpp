@@ -4,8 +4,8 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<IfPart34, "IfPart34">());
-static_assert(tree::matches_row<IfPart35, "IfPart35">());
+static_assert(tree::matches_row<IfPart34>("IfPart34"));
+static_assert(tree::matches_row<IfPart35>("IfPart35"));
 // The tab's nodes that hold them: its first child plus 3 and plus 4.
 static_assert(tree::local_node<&Embedded11::separator_slot>() == 4 &&
               tree::local_node<&Embedded11::bottom_line_slot>() == 5);

@@ -28,6 +28,6 @@ struct IfPart02 {
   static f32 closure_height(InstanceHandle self);
 };
 
-static_assert(tree::matches_row<IfPart02, "IfPart02">());
+static_assert(tree::matches_row<IfPart02>("IfPart02"));
 
 }  // namespace ui

@@ -31,6 +31,6 @@ struct IfPart03 {
   static f32 closure_width(InstanceHandle self);
 };
 
-static_assert(tree::matches_row<IfPart03, "IfPart03">());
+static_assert(tree::matches_row<IfPart03>("IfPart03"));
 
 }  // namespace ui

@@ -15,13 +15,13 @@ template struct DatePickerNameRow<TwinHostBTraits>;
 template struct DatePickerWeekRow<TwinHostBTraits>;
 template struct DatePickerDayCell<TwinHostBTraits>;
 
-static_assert(tree::matches_row<TwinHostA, "TwinHostA">());
-static_assert(tree::matches_row<TwinRowA, "TwinRowA">());
-static_assert(tree::matches_row<TwinGroupRowA, "TwinGroupRowA">());
-static_assert(tree::matches_row<TwinSubRowA, "TwinSubRowA">());
-static_assert(tree::matches_row<TwinHostB, "TwinHostB">());
-static_assert(tree::matches_row<TwinRowB, "TwinRowB">());
-static_assert(tree::matches_row<TwinGroupRowB, "TwinGroupRowB">());
-static_assert(tree::matches_row<TwinSubRowB, "TwinSubRowB">());
+static_assert(tree::matches_row<TwinHostA>("TwinHostA"));
+static_assert(tree::matches_row<TwinRowA>("TwinRowA"));
+static_assert(tree::matches_row<TwinGroupRowA>("TwinGroupRowA"));
+static_assert(tree::matches_row<TwinSubRowA>("TwinSubRowA"));
+static_assert(tree::matches_row<TwinHostB>("TwinHostB"));
+static_assert(tree::matches_row<TwinRowB>("TwinRowB"));
+static_assert(tree::matches_row<TwinGroupRowB>("TwinGroupRowB"));
+static_assert(tree::matches_row<TwinSubRowB>("TwinSubRowB"));
 
 }  // namespace ui

@@ -180,7 +180,7 @@ bool TwinIfPart<M>::item_string_property(InstanceRef self, u32 item, u32 kind, C
 template struct TwinIfPart<TwinAMember>;
 template struct TwinIfPart<TwinBMember>;
 
-static_assert(tree::matches_row<TwinIfPartA, "TwinIfPartA">());
-static_assert(tree::matches_row<TwinIfPartB, "TwinIfPartB">());
+static_assert(tree::matches_row<TwinIfPartA>("TwinIfPartA"));
+static_assert(tree::matches_row<TwinIfPartB>("TwinIfPartB"));
 
 }  // namespace ui

@@ -231,7 +231,7 @@ struct TwinPopup : SmallPopupConstants {
 extern template struct TwinPopup<TwinPopupA>;
 extern template struct TwinPopup<TwinPopupB>;
 
-static_assert(tree::matches_row<TwinPopupA, "TwinPopupA">());
-static_assert(tree::matches_row<TwinPopupB, "TwinPopupB">());
+static_assert(tree::matches_row<TwinPopupA>("TwinPopupA"));
+static_assert(tree::matches_row<TwinPopupB>("TwinPopupB"));
 
 }  // namespace ui

@@ -48,7 +48,7 @@
 //   6. The closures: each reads its own cells, its owner through kit::from_owner (with the
 //      owner-gone value) and the globals through kit::scheme_brushes / kit::globals_of.
 //   7. A type of the type table checks itself against its row, column by column:
-//        static_assert(tree::matches_row<IfPart02, "IfPart02">());
+//        static_assert(tree::matches_row<IfPart02>("IfPart02"));
 //      shared members (SharedLayout::cells<...>, SharedItemRole::mapped<"item 0: 12">, ...) carry
 //      their table entry, so a wrong member, a missing one or a hook spelt wrong does not build.
 //

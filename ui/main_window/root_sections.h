@@ -342,7 +342,7 @@ struct SectionCRows {
   static PropertyCell<CountedArray<f32>>& row_layout_cache(Owner& s) { return s.layout_cache_001; }
   static u32 holding_index(void* s) { return kit::holding_index<&RootSectionC::repeater_1>(s); }
 };
-static_assert(tree::matches_row<RepeatedRow11, "RepeatedRow11">());
+static_assert(tree::matches_row<RepeatedRow11>("RepeatedRow11"));
 
 struct RootSectionD {
   Cells6ImageRecord cells6_image_1;

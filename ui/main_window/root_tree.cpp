@@ -6,7 +6,7 @@
 
 namespace ui {
 
-static_assert(tree::matches_row<RootWindow, "RootWindow">());
+static_assert(tree::matches_row<RootWindow>("RootWindow"));
 static_assert(RootWindow::dynamic_nodes::count == 166);
 // The pages lie where the root's numbering puts them (their own index, their first child).
 static_assert(tree::part_root<&RootWindow::section_a>() == 58 && tree::part_first_child<&RootWindow::section_a>() == 59);

@@ -17,7 +17,7 @@
 // 11 the count of trio 1's caption; slots 1, 7, 8, 9, 11 take nothing, slot 10 (i32, bool).
 #pragma once
 
-#include "ui/components/if_part27.h"
+#include "ui/components/panel_two_text_lines.h"
 #include "ui/components/trio_part.h"
 #include "ui/kit/kit.h"
 #include "ui/components/model_cursor.h"

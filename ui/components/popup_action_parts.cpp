@@ -1,4 +1,4 @@
-#include "ui/components/if_part56_58.h"
+#include "ui/components/popup_action_parts.h"
 
 #include "ui/components/inline_popup05.h"
 #include "ui/components/inline_popup07.h"
@@ -79,8 +79,8 @@ template struct IfPart56_58<IfPart56Member>;
 template struct IfPart56_58<IfPart57Member>;
 template struct IfPart56_58<IfPart58Member>;
 
-static_assert(tree::matches_row<IfPart56, "IfPart56">());
-static_assert(tree::matches_row<IfPart57, "IfPart57">());
-static_assert(tree::matches_row<IfPart58, "IfPart58">());
+static_assert(tree::matches_row<IfPart56>("IfPart56"));
+static_assert(tree::matches_row<IfPart57>("IfPart57"));
+static_assert(tree::matches_row<IfPart58>("IfPart58"));
 
 }  // namespace ui

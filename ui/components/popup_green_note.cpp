@@ -1,4 +1,4 @@
-#include "ui/components/if_part55.h"
+#include "ui/components/popup_green_note.h"
 
 #include "ui/components/inline_popup07.h"
 
@@ -53,6 +53,6 @@ CountedText IfPart55::closure_text(InstanceHandle self) {
 }
 f32 IfPart55::closure_width(InstanceHandle self) { return SharedBinding::twin_width<IfPart55>(std::move(self)); }
 
-static_assert(tree::matches_row<IfPart55, "IfPart55">());
+static_assert(tree::matches_row<IfPart55>("IfPart55"));
 
 }  // namespace ui

@@ -1,10 +1,10 @@
-#include "ui/components/if_part52.h"
+#include "ui/components/menu_row_check_mark.h"
 
 #include <cmath>
 
 namespace ui {
 
-static_assert(tree::matches_row<IfPart52, "IfPart52">());
+static_assert(tree::matches_row<IfPart52>("IfPart52"));
 
 namespace {
 LayoutConstraints measure(IfPart52& r, u32 orientation) {

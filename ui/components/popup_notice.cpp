@@ -1,4 +1,4 @@
-#include "ui/components/if_part59.h"
+#include "ui/components/popup_notice.h"
 
 #include "ui/components/inline_popup12.h"
 

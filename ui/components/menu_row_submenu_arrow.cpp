@@ -1,8 +1,8 @@
-#include "ui/components/if_part53.h"
+#include "ui/components/menu_row_submenu_arrow.h"
 
 namespace ui {
 
-static_assert(tree::matches_row<IfPart53, "IfPart53">());
+static_assert(tree::matches_row<IfPart53>("IfPart53"));
 
 namespace {
 f32 owner_icon_width(IfPart53& r) {

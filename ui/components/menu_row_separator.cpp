@@ -1,8 +1,8 @@
-#include "ui/components/if_part54.h"
+#include "ui/components/menu_row_separator.h"
 
 namespace ui {
 
-static_assert(tree::matches_row<IfPart54, "IfPart54">());
+static_assert(tree::matches_row<IfPart54>("IfPart54"));
 
 Result<InstanceHandle> IfPart54::create(InstanceWeak parent) {
   return kit::create<IfPart54, Embedded19>(std::move(parent),

@@ -43,6 +43,6 @@ struct IfPart59 {
   static CountedText closure_text(InstanceHandle self);
 };
 
-static_assert(tree::matches_row<IfPart59, "IfPart59">());
+static_assert(tree::matches_row<IfPart59>("IfPart59"));
 
 }  // namespace ui
