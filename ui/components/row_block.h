@@ -15,7 +15,10 @@
 
 namespace ui {
 
-struct IfPart16;
+template <class Tag>
+struct SpinningIndicator;
+struct IfPart16Tag;
+using IfPart16 = SpinningIndicator<IfPart16Tag>;  // ui/components/row_activity_indicator.h
 template <class Member>
 struct ColouredText;
 struct IfPart17Member;

@@ -3,7 +3,8 @@
 //
 //  - IfPart39, while Global09 cell 7 holds: an Embedded08 indicator of 20 x 20 whose number is
 //    blank (the indicator runs indeterminate); its x is the row's entry that element 2 of the
-//    row's cache names; it gives the row constraints pinned to 20 with no stretch.
+//    row's cache names; it gives the row constraints pinned to 20 with no stretch. The body is
+//    the spinning indicator part's (ui/components/spinning_indicator_part.h).
 //  - IfPart41 and IfPart42 (twins, one body): a ConditionalTrio 220 wide, captioned with a
 //    GlobalTexts text, as high as the row (element 1 of the body's cache), its x the row's entry
 //    its slot names; activating it calls a Global09 slot.
@@ -16,45 +17,20 @@
 #pragma once
 
 #include "runtime/tree/cell_members.h"
-#include "ui/components/embedded08.h"
+#include "ui/components/spinning_indicator_part.h"
 #include "ui/parts/conditional_trio.h"
 #include "ui/panels/embedded16/embedded12.h"
 
 namespace ui {
 
-struct IfPart39 {
-  Embedded08 indicator_part;      // items 0-2: the part's root, the indicator's root, its path
-  ParentedSelfRefBlock self_ref;  // parent: Embedded12
-
-  static constexpr f32 kSide = 20;       // width, height and the pinned constraints
-  static constexpr f32 kRootY = 0;       // y of item 0
-  static constexpr f32 kRootWidth = 20;  // width of item 0 along the row
-  static constexpr f64 kLimitNumber = 1;  // the number of string kind 16
-
-  using I = IfPart39;
-  using fields = kit::Fields<&I::indicator_part, &I::self_ref>;
-  static constexpr auto item_tree() { return kit::part<&I::indicator_part>(); }
-  static u32 holding_index(void* owner) { return kit::holding_index<&Embedded12::if_part_39_slot>(owner); }
-
-  IfPart39() = default;
-  IfPart39(IfPart39&&) = default;
-  ~IfPart39() { kit::release_fields(*this); }
-
-  static Result<InstanceHandle> create(InstanceWeak parent);
-  static void init_instance(void* record) { kit::init_instance<I>(record); }
-
-  static constexpr auto layout_constraints =
-      SharedLayout::cells_20<&Embedded08::layout_horizontal, &Embedded08::layout_vertical, kSide>;
-  static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);
-  static constexpr auto item_role = SharedItemRole::root_15;
-  static constexpr auto item_string_property =
-      &SharedItemText::member<tree::TextSource<0, 15, &tree::text_of_cell<&Embedded08::value_text>>,
-                              tree::TextSource<0, 16, &tree::number_text<kLimitNumber>>,
-                              tree::TextSource<0, 17, &tree::number_text<0.0>>>;
-
-  static f32 closure_01(InstanceHandle self);  // indicator_part.host_offset: the row's entry
+template <>
+struct SpinningIndicatorSite<IfPart39Tag> {
+  static constexpr auto slot = &Embedded12::if_part_39_slot;
+  static constexpr auto cache = &Embedded12::section_2_info_row_layout_cache;
+  static constexpr f32 side = 20;
 };
 static_assert(tree::offset_of<&IfPart39::indicator_part>() == 0, "the cells members read the part at the record's start");
+static_assert(tree::matches_row<IfPart39>("IfPart39"));
 
 // The site of one twin, specialised below: its slot, its caption, the element of the row's cache
 // that names its x, the Global09 slot it calls, the type's name.

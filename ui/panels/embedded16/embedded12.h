@@ -19,7 +19,10 @@
 
 namespace ui {
 
-struct IfPart39;
+template <class Tag>
+struct SpinningIndicator;
+struct IfPart39Tag;
+using IfPart39 = SpinningIndicator<IfPart39Tag>;
 struct IfPart40;
 struct IfPart43;
 struct IfPart44;
