@@ -8,8 +8,9 @@
 //   block.label.text.get();           // caption, decimal number, "%"
 //   block.layout_cache.get();         // [label x, width, bar x, width(, trailing x, width)]
 //
-// The two share their constants, their cells' layout and their closures (BarRow below); each
-// lists its own record, registrations and item table.
+// The two share their constants, their cells' layout, their closures and the label's and the
+// bar's registrations (BarRow below); each lists its own record, item table and, in IfPart20, the
+// trailing text's registrations.
 #pragma once
 
 #include "ui/components/embedded17.h"
@@ -63,6 +64,30 @@ struct BarRow : BarRowShape {
   // The Global04 number the block shows, over kProgressScale.
   static f64 progress(T& r) {
     return static_cast<f64>(globals_of(r.self_ref).global04->template cell<T::kValueCell>().get()) / kProgressScale;
+  }
+
+  // --- Registrations both share ---
+  // The bar part's init, then closures 1 to 10 and the label's and the bar's constants, in the
+  // order both blocks list them (H(k) the block's kHostHeight: 5 in IfPart19, 7 in IfPart20).
+  static void install_label_and_bar(const kit::Install& in, T& r) {
+    kit::init_embedded<&T::bar>(in.self(), r);
+    in.bind(r.layout_cache, &closure_layout_cache);            // closure_01
+    in.bind(r.layout_horizontal, &closure_layout_horizontal);  // closure_02
+    in.bind(r.layout_vertical, &closure_layout_vertical);      // closure_03
+    in.bind(r.label.color, &closure_label_color);              // closure_04
+    in.bind(r.label.height, &closure_height);                  // closure_05: H(k)
+    in.bind(r.label.text, &closure_label_text);                // closure_06
+    kit::set(r.label.text_option_2, 1);
+    in.bind(r.label.width, &closure_label_width);              // closure_07: C(1)
+    in.bind(r.bar.height, &closure_height);                    // closure_08: H(k)
+    in.bind(r.bar.progress, &closure_bar_progress);            // closure_09
+    kit::set(r.bar.width, kBarWidth);
+    in.bind(r.bar.position_1, &closure_bar_position);          // closure_10: C(2)
+  }
+  // The label's and the bar's end-of-registration marks.
+  static void mark_label_and_bar(T& r) {
+    kit::mark_constant(r.label.font_size, r.label.font_weight, r.label.text_option_1, r.label.text_option_2,
+                       r.bar.width, r.bar.position_2);
   }
 
   // --- Closures both share ---
