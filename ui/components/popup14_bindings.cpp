@@ -3,10 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/layout/scratch.h"
-#include "runtime/repeater/borrow.h"
 #include "ui/components/popup14.h"
 #include "ui/components/repeated_row12.h"
+#include "ui/kit/row_records.h"
 #include "ui/panels/embedded10/embedded10.h"
 
 namespace ui {
@@ -20,31 +19,19 @@ bool flag(P& r) { return kit::scheme_flag(r.self_ref).flag.get(); }
 
 // --- The rows ---------------------------------------------------------------------------------
 
-// The rows' records for one orientation, one per row instance in row order, after the repeater
-// was brought up to date by the binding's own refresh copy; then `use(records, n)`. The list is
-// sized by the instances there after the refresh.
+// The rows' records for one orientation (each row's own layout_constraints), one per row
+// instance in row order, after the repeater was brought up to date by the binding's own refresh
+// copy; then `use(records, n)` (kit::with_row_records: the list is sized after the refresh).
 template <class Use>
 auto with_rows(P& r, void (*refresh)(RowRepeater*, void* const*), u32 orientation, Use&& use) {
-  borrow::check_shared(r.rows.borrow);
-  void* const owner = &r;
-  refresh(&r.rows, &owner);
-  borrow::check_shared(r.rows.borrow);
-  const u64 n = r.rows.inner.entries.size();
-  layout::Scratch<LayoutConstraints> records(n);
-  u64 k = 0;
-  for (u64 i = 0; i < n; ++i) {
-    InstanceHandle row;
-    {
-      SharedBorrow shared(r.rows.borrow);
-      if (i >= r.rows.inner.entries.size()) break;
-      InstanceHeader* h = r.rows.inner.entries[i].instance;
-      if (h == nullptr) panic::with_static_message("a row entry without instance");
-      handles::atomic_add(h->strong, 1);
-      row = InstanceHandle::adopt(h);
-    }
-    Row::layout_constraints(&records[k++], row.ref(), orientation);
-  }
-  return use(records.data(), k);
+  return kit::with_row_records(
+      r, r.rows, refresh,
+      [orientation](const InstanceHandle& row) {
+        LayoutConstraints c;
+        Row::layout_constraints(&c, row.ref(), orientation);
+        return c;
+      },
+      std::forward<Use>(use));
 }
 
 // --- The column -------------------------------------------------------------------------------
