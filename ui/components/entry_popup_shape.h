@@ -6,6 +6,7 @@
 //   EntryShape::text(r.action_1, item, kind, out);                     // its root: kinds by the part
 #pragma once
 
+#include "ui/components/inline_shape.h"
 #include "ui/kit/kit.h"
 #include "ui/parts/conditional_trio.h"
 
@@ -48,6 +49,34 @@ struct EntryShape {
     return {v.max, v.max_percent, tree::larger_or_constant(row.min, ConditionalTrio::kMinExtent), v.min_percent,
             v.preferred, 0};
   }
+  // Where the items of a popup with live parts lie (InlinePopup05 and 07), its button the part
+  // `button`: items 0 to 2 fill the popup; items 3 to `last_text` are the column's rows 0 on (the
+  // header part's root, then the texts); `row` is the button row (column row `row` - 3); the
+  // header part's own two items are `header` and the one after; the button's root sits in the
+  // button row at the row cache's pair `button_pair` (x read, then width), as high as the button
+  // row (the column cache, read last); the button's own items are the part's; any other item
+  // (the slots' nodes among them) zeros.
+  struct LiveItems {
+    u32 last_text, row, header, button;
+    u64 button_pair;
+  };
+  template <class R>
+  static ItemRect* live_rect(ItemRect* out, R& r, u32 item, const LiveItems& at) {
+    using S = InlineShape;
+    if (item <= 2) return S::full(out, r.root_item);
+    if (item >= 3 && item <= at.last_text) return S::column_row(out, r, item - 3);
+    if (item == at.row) return S::column_row(out, r, at.row - 3);
+    if (item == at.header || item == at.header + 1) return S::header_item(out, r, item);
+    if (item == at.button) {
+      const f32 x = kit::cache_at(r.row_cache, 2 * at.button_pair);
+      const f32 width = kit::cache_at(r.row_cache, 2 * at.button_pair + 1);
+      *out = {x, 0, width, kit::cache_at(r.layout_cache, 2 * u64{at.row - 3} + 1)};
+      return out;
+    }
+    if (item >= r.button.self_ref.first_child && holds(r.button, item)) return rect(out, r.button, item);
+    return tree::rect_zero(out);
+  }
+
   // A row of constraints fixed to `length` with the given stretch.
   static constexpr LayoutConstraints fixed(LayoutConstraints c, f32 max, f32 min, f32 stretch) noexcept {
     c.max = max;

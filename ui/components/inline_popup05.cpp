@@ -9,8 +9,6 @@ using E = EntryShape;
 using Twin = conditional::Site<T, TwinIfPartB>;
 using Action = conditional::Site<T, IfPart58>;
 
-constexpr layout::BoxPadding kColumnPadding{S::kColumnPaddingStart, S::kColumnPaddingEnd};
-
 // The column's children in `orientation`: the header (fixed to 30 along the column), the message
 // and the detail measured, the progress part after its slot's refresh (only while it holds an
 // instance), the row's constraints.
@@ -68,60 +66,32 @@ CountedText InlinePopup05::string_01(InstanceHandle self) {
 }
 
 LayoutConstraints InlinePopup05::layout_02(InstanceHandle self) {
-  const auto c = row_children(self.as<T>(), 0, &refresh_if_7);
-  return layout::box_info_along(c.data(), c.size(), S::kColumnSpacing, {0, 0}, 0);
+  return S::row_along(row_children(self.as<T>(), 0, &refresh_if_7));
 }
 LayoutConstraints InlinePopup05::layout_03(InstanceHandle self) {
-  const auto c = row_children(self.as<T>(), 1, &refresh_if_8);
-  return layout::box_info_across(c.data(), c.size(), {0, 0});
+  return S::row_across(row_children(self.as<T>(), 1, &refresh_if_8));
 }
 CountedArray<f32> InlinePopup05::layout_05(InstanceHandle self) {
   T& r = self.as<T>();
   const auto c = row_children(r, 0, &refresh_if_9);
-  const f32 width = kit::width_less_28(r.root_item.width.get());
-  return layout::solve_box(layout::BoxLayoutInput{width, S::kColumnSpacing, 0, 0, 0, c.data(), c.size()}, c.ranges());
+  return S::row_solve(c, kit::width_less_28(r.root_item.width.get()));
 }
 LayoutConstraints InlinePopup05::layout_06(InstanceHandle self) {
-  const auto c = column_children(self.as<T>(), 0, &refresh_if_1);
-  return layout::box_info_across(c.data(), c.size(), kColumnPadding);
+  return S::column_across(column_children(self.as<T>(), 0, &refresh_if_1));
 }
 LayoutConstraints InlinePopup05::layout_07(InstanceHandle self) {
-  const auto c = column_children(self.as<T>(), 1, &refresh_if_2);
-  return layout::box_info_along(c.data(), c.size(), S::kColumnSpacing, kColumnPadding, 0);
+  return S::column_along(column_children(self.as<T>(), 1, &refresh_if_2));
 }
 CountedArray<f32> InlinePopup05::layout_08(InstanceHandle self) {
   T& r = self.as<T>();
   const auto c = column_children(r, 1, &refresh_if_3);
-  const f32 height = r.root_item.height.get();
-  return layout::solve_box(
-      layout::BoxLayoutInput{height, S::kColumnSpacing, S::kColumnPaddingStart, S::kColumnPaddingEnd, 0, c.data(), c.size()},
-      c.ranges());
+  return S::column_solve(c, r.root_item.height.get());
 }
 
 // Rows of the column at 14, as wide as the popup less 28: the header 30 high, the message, the
 // detail and the row as the column cache says; the button where the row cache puts it.
 ItemRect* InlinePopup05::item_rect(ItemRect* out, InstanceRef self, u32 item) {
-  T& r = self.as<T>();
-  switch (item) {
-    case 0:
-    case 1:
-    case 2: return S::full(out, r.root_item);
-    case 3:
-    case 4:
-    case 5: return S::column_row(out, r, item - 3);
-    case 7: return S::column_row(out, r, 4);
-    case 8:
-    case 9: return S::header_item(out, r, item);
-    case 11: {
-      const f32 x = kit::cache_at(r.row_cache, 2);
-      const f32 width = kit::cache_at(r.row_cache, 3);
-      *out = {x, 0, width, kit::cache_at(r.layout_cache, 9)};
-      return out;
-    }
-    default:
-      if (item >= r.button.self_ref.first_child && E::holds(r.button, item)) return E::rect(out, r.button, item);
-      return tree::rect_zero(out);
-  }
+  return E::live_rect(out, self.as<T>(), item, {.last_text = 5, .row = 7, .header = 8, .button = 11, .button_pair = 1});
 }
 
 bool InlinePopup05::item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out) {

@@ -14,8 +14,6 @@ using First = conditional::Site<T, IfPart56>;
 using Second = conditional::Site<T, IfPart57>;
 using Refresh = void (*)(ConditionalSlot*, void*);
 
-constexpr layout::BoxPadding kColumnPadding{S::kColumnPaddingStart, S::kColumnPaddingEnd};
-
 Global09& global09(T& r) { return *kit::globals_of(r.self_ref).global09; }
 
 // The column's children in `orientation`: the header (fixed to 30 along the column), the three
@@ -82,34 +80,26 @@ void T::refresh_if_23(ConditionalSlot* s, void* p) { Second::refresh(s, p); }
 void T::refresh_if_24(ConditionalSlot* s, void* p) { Second::refresh(s, p); }
 
 LayoutConstraints InlinePopup07::layout_01(InstanceHandle self) {
-  const auto c = column_children(self.as<T>(), 0, &refresh_if_1, &refresh_if_9);
-  return layout::box_info_across(c.data(), c.size(), kColumnPadding);
+  return S::column_across(column_children(self.as<T>(), 0, &refresh_if_1, &refresh_if_9));
 }
 CountedArray<f32> InlinePopup07::layout_03(InstanceHandle self) {
   T& r = self.as<T>();
   const auto c = column_children(r, 1, &refresh_if_12, &refresh_if_10);
-  const f32 height = r.root_item.height.get();
-  return layout::solve_box(
-      layout::BoxLayoutInput{height, S::kColumnSpacing, S::kColumnPaddingStart, S::kColumnPaddingEnd, 0, c.data(), c.size()},
-      c.ranges());
+  return S::column_solve(c, r.root_item.height.get());
 }
 LayoutConstraints InlinePopup07::layout_06(InstanceHandle self) {
-  const auto c = column_children(self.as<T>(), 1, &refresh_if_18, &refresh_if_14);
-  return layout::box_info_along(c.data(), c.size(), S::kColumnSpacing, kColumnPadding, 0);
+  return S::column_along(column_children(self.as<T>(), 1, &refresh_if_18, &refresh_if_14));
 }
 LayoutConstraints InlinePopup07::layout_05(InstanceHandle self) {
-  const auto c = row_children(self.as<T>(), 0, &refresh_if_3, &refresh_if_7);
-  return layout::box_info_along(c.data(), c.size(), S::kColumnSpacing, {0, 0}, 0);
+  return S::row_along(row_children(self.as<T>(), 0, &refresh_if_3, &refresh_if_7));
 }
 CountedArray<f32> InlinePopup07::layout_07(InstanceHandle self) {
   T& r = self.as<T>();
   const auto c = row_children(r, 0, &refresh_if_20, &refresh_if_11);
-  const f32 width = kit::width_less_28(r.root_item.width.get());
-  return layout::solve_box(layout::BoxLayoutInput{width, S::kColumnSpacing, 0, 0, 0, c.data(), c.size()}, c.ranges());
+  return S::row_solve(c, kit::width_less_28(r.root_item.width.get()));
 }
 LayoutConstraints InlinePopup07::layout_08(InstanceHandle self) {
-  const auto c = row_children(self.as<T>(), 1, &refresh_if_21, &refresh_if_19);
-  return layout::box_info_across(c.data(), c.size(), {0, 0});
+  return S::row_across(row_children(self.as<T>(), 1, &refresh_if_21, &refresh_if_19));
 }
 
 CountedText InlinePopup07::bind_12(InstanceHandle self) {
@@ -142,29 +132,10 @@ void InlinePopup07::tell_while_flagged(T& r) {
   if (g.cell<8>().get()) callbacks::invoke(g.callback<2>());
 }
 
+// Rows of the column at 14, as wide as the popup less 28: the header 30 high, the three texts and
+// the button row as the column cache says; the button where the row cache puts it.
 ItemRect* InlinePopup07::item_rect(ItemRect* out, InstanceRef self, u32 item) {
-  T& r = self.as<T>();
-  switch (item) {
-    case 0:
-    case 1:
-    case 2: return S::full(out, r.root_item);
-    case 3:
-    case 4:
-    case 5:
-    case 6: return S::column_row(out, r, item - 3);
-    case 9: return S::column_row(out, r, 6);
-    case 10:
-    case 11: return S::header_item(out, r, item);
-    case 14: {
-      const f32 x = kit::cache_at(r.row_cache, 4);
-      const f32 width = kit::cache_at(r.row_cache, 5);
-      *out = {x, 0, width, kit::cache_at(r.layout_cache, 13)};
-      return out;
-    }
-    default:
-      if (item >= r.button.self_ref.first_child && E::holds(r.button, item)) return E::rect(out, r.button, item);
-      return tree::rect_zero(out);
-  }
+  return E::live_rect(out, self.as<T>(), item, {.last_text = 6, .row = 9, .header = 10, .button = 14, .button_pair = 2});
 }
 
 bool InlinePopup07::item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out) {

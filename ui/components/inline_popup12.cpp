@@ -83,20 +83,13 @@ void InlinePopup12::refresh_if_6(ConditionalSlot* s, void* p) { Notice::refresh(
 CountedArray<f32> InlinePopup12::layout_13(InstanceHandle self) {
   T& p = self.as<T>();
   const kit::BoxItems<6, 1> rows = column_rows(p, 1, &refresh_if_4);
-  const f32 height = p.root_item.height.get();
-  return layout::solve_box(
-      layout::BoxLayoutInput{height, S::kColumnSpacing, S::kColumnPaddingStart, S::kColumnPaddingEnd, 0, rows.data(),
-                             rows.size()},
-      rows.ranges());
+  return S::column_solve(rows, p.root_item.height.get());
 }
 LayoutConstraints InlinePopup12::layout_04(InstanceHandle self) {
-  const kit::BoxItems<6, 1> rows = column_rows(self.as<T>(), 1, &refresh_if_2);
-  return layout::box_info_along(rows.data(), rows.size(), S::kColumnSpacing,
-                                {S::kColumnPaddingStart, S::kColumnPaddingEnd}, 0);
+  return S::column_along(column_rows(self.as<T>(), 1, &refresh_if_2));
 }
 LayoutConstraints InlinePopup12::layout_08(InstanceHandle self) {
-  const kit::BoxItems<6, 1> rows = column_rows(self.as<T>(), 0, &refresh_if_1);
-  return layout::box_info_across(rows.data(), rows.size(), {S::kColumnPaddingStart, S::kColumnPaddingEnd});
+  return S::column_across(column_rows(self.as<T>(), 0, &refresh_if_1));
 }
 
 CountedArray<f32> InlinePopup12::layout_14(InstanceHandle self) {

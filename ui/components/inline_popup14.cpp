@@ -9,8 +9,6 @@ using T = InlinePopup14;
 using S = InlineShape;
 using E = EntryShape;
 
-constexpr layout::BoxPadding kColumnPadding{S::kColumnPaddingStart, S::kColumnPaddingEnd};
-
 // The column's five rows in `orientation`: the header fixed to 30 along the column, the label
 // measured (window and locator first), the entries as their part's constraints give them.
 std::array<LayoutConstraints, 5> column_rows(T& r, u32 orientation) {
@@ -47,10 +45,7 @@ CountedText InlinePopup14::string_02(InstanceHandle self) {
   return strings::concat(std::move(head), text.view());
 }
 
-LayoutConstraints InlinePopup14::layout_02(InstanceHandle self) {
-  const auto rows = column_rows(self.as<T>(), 1);
-  return layout::box_info_along(rows.data(), rows.size(), S::kColumnSpacing, kColumnPadding, 0);
-}
+LayoutConstraints InlinePopup14::layout_02(InstanceHandle self) { return S::column_along(column_rows(self.as<T>(), 1)); }
 CountedArray<f32> InlinePopup14::layout_03(InstanceHandle self) {
   T& r = self.as<T>();
   const auto rows = column_rows(r, 1);
@@ -59,10 +54,7 @@ CountedArray<f32> InlinePopup14::layout_03(InstanceHandle self) {
       layout::BoxLayoutInput{height, S::kColumnSpacing, S::kColumnPaddingStart, kEndPadding, 0, rows.data(), rows.size()},
       nullptr, 0);
 }
-LayoutConstraints InlinePopup14::layout_04(InstanceHandle self) {
-  const auto rows = column_rows(self.as<T>(), 0);
-  return layout::box_info_across(rows.data(), rows.size(), kColumnPadding);
-}
+LayoutConstraints InlinePopup14::layout_04(InstanceHandle self) { return S::column_across(column_rows(self.as<T>(), 0)); }
 
 void InlinePopup14::tell_global07(T& r) {
   const CountedText text = kit::globals_of(r.self_ref).global10->cell<2>().get();

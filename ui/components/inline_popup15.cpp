@@ -9,9 +9,7 @@ using T = InlinePopup15;
 using S = InlineShape;
 using E = EntryShape;
 
-constexpr layout::BoxPadding kColumnPadding{S::kColumnPaddingStart, S::kColumnPaddingEnd};
 constexpr layout::BoxPadding kRowPadding{T::kRowInset, T::kRowInset};
-constexpr layout::BoxPadding kNoPadding{0, 0};
 
 // A text item measured in `orientation` (window and locator first; each missing: a stop).
 LayoutConstraints measured(T& r, Cells10StringRecord& text, u32 offset, u32 orientation) {
@@ -91,19 +89,10 @@ f32 with_text_inset(T& r, u64 k) {
 CountedArray<f32> InlinePopup15::layout_01(InstanceHandle self) {
   T& r = self.as<T>();
   const auto c = column_children(r, 1);
-  const f32 height = r.root_item.height.get();
-  return layout::solve_box(
-      layout::BoxLayoutInput{height, S::kColumnSpacing, S::kColumnPaddingStart, S::kColumnPaddingEnd, 0, c.data(), c.size()},
-      nullptr, 0);
+  return S::column_solve(c, r.root_item.height.get());
 }
-LayoutConstraints InlinePopup15::layout_02(InstanceHandle self) {
-  const auto c = column_children(self.as<T>(), 0);
-  return layout::box_info_across(c.data(), c.size(), kColumnPadding);
-}
-LayoutConstraints InlinePopup15::layout_03(InstanceHandle self) {
-  const auto c = column_children(self.as<T>(), 1);
-  return layout::box_info_along(c.data(), c.size(), S::kColumnSpacing, kColumnPadding, 0);
-}
+LayoutConstraints InlinePopup15::layout_02(InstanceHandle self) { return S::column_across(column_children(self.as<T>(), 0)); }
+LayoutConstraints InlinePopup15::layout_03(InstanceHandle self) { return S::column_along(column_children(self.as<T>(), 1)); }
 
 CountedArray<f32> InlinePopup15::layout_04(InstanceHandle self) {
   T& r = self.as<T>();
@@ -137,16 +126,10 @@ LayoutConstraints InlinePopup15::layout_09(InstanceHandle self) {
 CountedArray<f32> InlinePopup15::layout_10(InstanceHandle self) {
   T& r = self.as<T>();
   const auto c = row3_children(r, 0);
-  return solve_row(c, kit::width_less_28(r.root_item.width.get()), 0, 0);
+  return S::row_solve(c, kit::width_less_28(r.root_item.width.get()));
 }
-LayoutConstraints InlinePopup15::layout_11(InstanceHandle self) {
-  const auto c = row3_children(self.as<T>(), 0);
-  return layout::box_info_along(c.data(), c.size(), S::kColumnSpacing, kNoPadding, 0);
-}
-LayoutConstraints InlinePopup15::layout_12(InstanceHandle self) {
-  const auto c = row3_children(self.as<T>(), 1);
-  return layout::box_info_across(c.data(), c.size(), kNoPadding);
-}
+LayoutConstraints InlinePopup15::layout_11(InstanceHandle self) { return S::row_along(row3_children(self.as<T>(), 0)); }
+LayoutConstraints InlinePopup15::layout_12(InstanceHandle self) { return S::row_across(row3_children(self.as<T>(), 1)); }
 
 f32 InlinePopup15::bind_06(InstanceHandle self) { return with_text_inset(self.as<T>(), 3); }
 f32 InlinePopup15::bind_13(InstanceHandle self) { return with_text_inset(self.as<T>(), 5); }

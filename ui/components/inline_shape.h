@@ -188,19 +188,10 @@ struct InlineShape {
     static CountedArray<f32> solve(InstanceHandle self) {
       R& r = self.as<R>();
       const auto c = rows(r, 1);
-      const f32 height = r.root_item.height.get();
-      return layout::solve_box(
-          layout::BoxLayoutInput{height, kColumnSpacing, kColumnPaddingStart, kColumnPaddingEnd, 0, c.data(), c.size()},
-          nullptr, 0);
+      return column_solve(c, r.root_item.height.get());
     }
-    static LayoutConstraints along(InstanceHandle self) {
-      const auto c = rows(self.as<R>(), 1);
-      return layout::box_info_along(c.data(), c.size(), kColumnSpacing, {kColumnPaddingStart, kColumnPaddingEnd}, 0);
-    }
-    static LayoutConstraints across(InstanceHandle self) {
-      const auto c = rows(self.as<R>(), 0);
-      return layout::box_info_across(c.data(), c.size(), {kColumnPaddingStart, kColumnPaddingEnd});
-    }
+    static LayoutConstraints along(InstanceHandle self) { return column_along(rows(self.as<R>(), 1)); }
+    static LayoutConstraints across(InstanceHandle self) { return column_across(rows(self.as<R>(), 0)); }
   };
 
   // The button row over the inner width (the popup's width less 28), one button per label
@@ -229,6 +220,42 @@ struct InlineShape {
     const std::array<LayoutConstraints, 1 + sizeof...(MoreV)> c{fixed((r.*FirstV).get(), kButtonHeight),
                                                                fixed((r.*MoreV).get(), kButtonHeight)...};
     return layout::box_info_across(c.data(), c.size(), {0, 0});
+  }
+
+  // --- Boxes over a member's own list of children -------------------------------------------
+  // The column (kColumnSpacing apart, kColumnPaddingStart and kColumnPaddingEnd at both ends) and
+  // a row inside it (kColumnSpacing apart, no padding), over children a member gathers itself: a
+  // kit::BoxItems (whose conditional children's ranges go into the solve) or a std::array. The
+  // size a solve takes is read by the caller after the children, in that order.
+  template <class Items>
+  static LayoutConstraints column_across(const Items& c) {
+    return layout::box_info_across(c.data(), c.size(), {kColumnPaddingStart, kColumnPaddingEnd});
+  }
+  template <class Items>
+  static LayoutConstraints column_along(const Items& c) {
+    return layout::box_info_along(c.data(), c.size(), kColumnSpacing, {kColumnPaddingStart, kColumnPaddingEnd}, 0);
+  }
+  template <class Items>
+  static CountedArray<f32> column_solve(const Items& c, f32 height) {
+    return solve(c, layout::BoxLayoutInput{height, kColumnSpacing, kColumnPaddingStart, kColumnPaddingEnd, 0, c.data(),
+                                           c.size()});
+  }
+  template <class Items>
+  static LayoutConstraints row_across(const Items& c) {
+    return layout::box_info_across(c.data(), c.size(), {0, 0});
+  }
+  template <class Items>
+  static LayoutConstraints row_along(const Items& c) {
+    return layout::box_info_along(c.data(), c.size(), kColumnSpacing, {0, 0}, 0);
+  }
+  template <class Items>
+  static CountedArray<f32> row_solve(const Items& c, f32 width) {
+    return solve(c, layout::BoxLayoutInput{width, kColumnSpacing, 0, 0, 0, c.data(), c.size()});
+  }
+  template <class Items>
+  static CountedArray<f32> solve(const Items& c, const layout::BoxLayoutInput& input) {
+    if constexpr (requires { c.ranges(); }) return layout::solve_box(input, c.ranges());
+    else return layout::solve_box(input, nullptr, 0);
   }
 
   // --- Constants and their marking, shared by every member ------------------------------------
