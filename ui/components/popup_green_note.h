@@ -4,16 +4,19 @@
 // 11 hold the index of the slot's pair). With the popup gone: width -28, y and height 0.
 //
 //   Result<InstanceHandle> n = IfPart55::create(popup.self_ref.self);   // by text_slot's refresh
+//
+// Its geometry, measurement and closures are the popup column note's (popup_column_note.h).
 #pragma once
 
 #include "runtime/tree/cell_members.h"
+#include "ui/components/popup_column_note.h"
 #include "ui/kit/kit.h"
 
 namespace ui {
 
 struct InlinePopup07;
 
-struct IfPart55 {
+struct IfPart55 : PopupColumnNote<IfPart55, InlinePopup07> {
   Cells10StringRecord item;  // item 0, the only one
   ParentedSelfRefBlock self_ref;
 
@@ -32,14 +35,8 @@ struct IfPart55 {
   ~IfPart55() { kit::release_fields(*this); }
 
   static Result<InstanceHandle> create(InstanceWeak parent);
-  static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef self, u32 orientation);
-  static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);
   static constexpr auto item_role = SharedItemRole::text_root;
-  static bool item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out);
-
-  static f32 closure_height(InstanceHandle self);
-  static CountedText closure_text(InstanceHandle self);
-  static f32 closure_width(InstanceHandle self);
+  static CountedText text(IfPart55& n);  // global text 104
 };
 
 }  // namespace ui

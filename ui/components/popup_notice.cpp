@@ -3,18 +3,6 @@
 #include "ui/components/inline_popup12.h"
 
 namespace ui {
-namespace {
-
-// Global06's fourteenth cell, through the notice's own context.
-CountedText notice_text(IfPart59& n) { return kit::globals_of(n.self_ref).global06->cell<14>().get(); }
-
-// Element k of the popup's column cache read as the index of another element.
-f32 popup_jump(IfPart59& n, u64 k) {
-  return kit::from_owner<InlinePopup12>(n.self_ref, 0.0f,
-                                        [k](InlinePopup12& p) { return kit::cache_jump(p.layout_cache, k); });
-}
-
-}  // namespace
 
 u32 IfPart59::holding_index(void* popup) { return kit::holding_index<&InlinePopup12::notice_if>(popup); }
 
@@ -32,30 +20,7 @@ Result<InstanceHandle> IfPart59::create(InstanceWeak parent) {
   });
 }
 
-LayoutConstraints* IfPart59::layout_constraints(LayoutConstraints* out, InstanceRef self, u32 orientation) {
-  IfPart59& n = self.as<IfPart59>();
-  *out = kit::measured(n, orientation, [&](u32 o) { return kit::measure_label(n.item, o); });
-  return out;
-}
-
-ItemRect* IfPart59::item_rect(ItemRect* out, InstanceRef self, u32 item) {
-  if (item != 0) return tree::rect_zero(out);
-  IfPart59& n = self.as<IfPart59>();
-  const f32 y = popup_jump(n, kYElement);
-  const f32 width = SharedBinding::twin_width<IfPart59>(tree::upgrade_self(n.self_ref));
-  const f32 height = popup_jump(n, kHeightElement);
-  *out = {kX, y, width, height};
-  return out;
-}
-
-bool IfPart59::item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out) {
-  if (item != 0 || kind != kStringKind) return false;
-  *out = notice_text(self.as<IfPart59>());
-  return true;
-}
-
-f32 IfPart59::closure_width(InstanceHandle self) { return SharedBinding::twin_width<IfPart59>(std::move(self)); }
-f32 IfPart59::closure_height(InstanceHandle self) { return popup_jump(self.as<IfPart59>(), kHeightElement); }
-CountedText IfPart59::closure_text(InstanceHandle self) { return notice_text(self.as<IfPart59>()); }
+// Global06's fourteenth cell, through the notice's own context.
+CountedText IfPart59::text(IfPart59& n) { return kit::globals_of(n.self_ref).global06->cell<14>().get(); }
 
 }  // namespace ui

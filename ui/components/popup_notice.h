@@ -7,15 +7,18 @@
 //
 //   Result<InstanceHandle> n = IfPart59::create(popup.self_ref.self);   // by notice_if's refresh
 //   n->as<IfPart59>().item.text.get();   // Global06's text
+//
+// Its geometry, measurement and closures are the popup column note's (popup_column_note.h).
 #pragma once
 
+#include "ui/components/popup_column_note.h"
 #include "ui/kit/kit.h"
 
 namespace ui {
 
 struct InlinePopup12;
 
-struct IfPart59 {
+struct IfPart59 : PopupColumnNote<IfPart59, InlinePopup12> {
   Cells16StringsRecord item;  // item 0, the only one
   ParentedSelfRefBlock self_ref;
 
@@ -33,14 +36,8 @@ struct IfPart59 {
   ~IfPart59() { kit::release_fields(*this); }
 
   static Result<InstanceHandle> create(InstanceWeak parent);
-  static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef self, u32 orientation);
-  static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);
   static constexpr auto item_role = SharedItemRole::text_root;
-  static bool item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out);
-
-  static f32 closure_width(InstanceHandle self);
-  static f32 closure_height(InstanceHandle self);
-  static CountedText closure_text(InstanceHandle self);
+  static CountedText text(IfPart59& n);  // Global06's fourteenth cell
 };
 
 static_assert(tree::matches_row<IfPart59>("IfPart59"));
