@@ -28,6 +28,11 @@ struct EntryShape {
   static void action(ConditionalTrio& entry, u32 item, const ItemAction* a) {
     if (item == entry.self_ref.own_index) ConditionalTrio::item_action(entry, 0, a);
   }
+  // The item action of a popup whose one entry is its `button`: the entry's on its root.
+  template <class R>
+  static void button_action(InstanceRef self, u32 item, const ItemAction* a) {
+    action(self.as<R>().button, item, a);
+  }
   // Whether `item` is the part's root or one of its own items.
   static bool holds(const ConditionalTrio& entry, u32 item) noexcept {
     return item == entry.self_ref.own_index ||

@@ -6,8 +6,6 @@ namespace {
 using T = InlinePopup05;
 using S = InlineShape;
 using E = EntryShape;
-using Twin = conditional::Site<T, TwinIfPartB>;
-using Action = conditional::Site<T, IfPart58>;
 
 // The column's children in `orientation`: the header (fixed to 30 along the column), the message
 // and the detail measured, the progress part after its slot's refresh (only while it holds an
@@ -45,19 +43,6 @@ kit::BoxItems<2, 1> row_children(T& r, u32 orientation, void (*refresh)(Conditio
 
 }  // namespace
 
-void T::refresh_if_1(ConditionalSlot* s, void* p) { Twin::refresh(s, p); }
-void T::refresh_if_2(ConditionalSlot* s, void* p) { Twin::refresh(s, p); }
-void T::refresh_if_3(ConditionalSlot* s, void* p) { Twin::refresh(s, p); }
-void T::refresh_if_4(ConditionalSlot* s, void* p) { Twin::refresh(s, p); }
-void T::refresh_if_5(ConditionalSlot* s, void* p) { Twin::refresh(s, p); }
-void T::refresh_if_6(ConditionalSlot* s, void* p) { Twin::refresh(s, p); }
-void T::refresh_if_7(ConditionalSlot* s, void* p) { Action::refresh(s, p); }
-void T::refresh_if_8(ConditionalSlot* s, void* p) { Action::refresh(s, p); }
-void T::refresh_if_9(ConditionalSlot* s, void* p) { Action::refresh(s, p); }
-void T::refresh_if_10(ConditionalSlot* s, void* p) { Action::refresh(s, p); }
-void T::refresh_if_11(ConditionalSlot* s, void* p) { Action::refresh(s, p); }
-void T::refresh_if_12(ConditionalSlot* s, void* p) { Action::refresh(s, p); }
-
 CountedText InlinePopup05::string_01(InstanceHandle self) {
   GlobalContext& g = kit::globals_of(self.as<T>().self_ref);
   CountedText head = g.global_texts->text(kDetailText).get();
@@ -66,25 +51,25 @@ CountedText InlinePopup05::string_01(InstanceHandle self) {
 }
 
 LayoutConstraints InlinePopup05::layout_02(InstanceHandle self) {
-  return S::row_along(row_children(self.as<T>(), 0, &refresh_if_7));
+  return S::row_along(row_children(self.as<T>(), 0, refresh_if_7));
 }
 LayoutConstraints InlinePopup05::layout_03(InstanceHandle self) {
-  return S::row_across(row_children(self.as<T>(), 1, &refresh_if_8));
+  return S::row_across(row_children(self.as<T>(), 1, refresh_if_8));
 }
 CountedArray<f32> InlinePopup05::layout_05(InstanceHandle self) {
   T& r = self.as<T>();
-  const auto c = row_children(r, 0, &refresh_if_9);
+  const auto c = row_children(r, 0, refresh_if_9);
   return S::row_solve(c, kit::width_less_28(r.root_item.width.get()));
 }
 LayoutConstraints InlinePopup05::layout_06(InstanceHandle self) {
-  return S::column_across(column_children(self.as<T>(), 0, &refresh_if_1));
+  return S::column_across(column_children(self.as<T>(), 0, refresh_if_1));
 }
 LayoutConstraints InlinePopup05::layout_07(InstanceHandle self) {
-  return S::column_along(column_children(self.as<T>(), 1, &refresh_if_2));
+  return S::column_along(column_children(self.as<T>(), 1, refresh_if_2));
 }
 CountedArray<f32> InlinePopup05::layout_08(InstanceHandle self) {
   T& r = self.as<T>();
-  const auto c = column_children(r, 1, &refresh_if_3);
+  const auto c = column_children(r, 1, refresh_if_3);
   return S::column_solve(c, r.root_item.height.get());
 }
 

@@ -62,16 +62,16 @@ struct InlinePopup05 : kit::OwnDynamicNodes<InlinePopup05> {
                              &T::button_slot, &T::self_ref>;
 
   // The slots' refreshes: 1 to 3 (7 to 9) from the layouts, 4 to 6 (10 to 12) from the tree's
-  // walk, span and instance queries.
-  static void refresh_if_1(ConditionalSlot*, void*), refresh_if_2(ConditionalSlot*, void*),
-      refresh_if_3(ConditionalSlot*, void*), refresh_if_4(ConditionalSlot*, void*),
-      refresh_if_5(ConditionalSlot*, void*), refresh_if_6(ConditionalSlot*, void*),
-      refresh_if_7(ConditionalSlot*, void*), refresh_if_8(ConditionalSlot*, void*),
-      refresh_if_9(ConditionalSlot*, void*), refresh_if_10(ConditionalSlot*, void*),
-      refresh_if_11(ConditionalSlot*, void*), refresh_if_12(ConditionalSlot*, void*);
+  // walk, span and instance queries; each a copy of its slot's one refresh.
+  static constexpr auto refresh_if_1 = &conditional::Site<T, TwinIfPartB>::refresh, refresh_if_2 = refresh_if_1,
+                        refresh_if_3 = refresh_if_1, refresh_if_4 = refresh_if_1, refresh_if_5 = refresh_if_1,
+                        refresh_if_6 = refresh_if_1;
+  static constexpr auto refresh_if_7 = &conditional::Site<T, IfPart58>::refresh, refresh_if_8 = refresh_if_7,
+                        refresh_if_9 = refresh_if_7, refresh_if_10 = refresh_if_7, refresh_if_11 = refresh_if_7,
+                        refresh_if_12 = refresh_if_7;
   using dynamic_nodes =
-      kit::DynamicNodes<kit::slot<&T::twin_slot, TwinIfPartB, &refresh_if_4, &refresh_if_5, &refresh_if_6>,
-                        kit::slot<&T::button_slot, IfPart58, &refresh_if_10, &refresh_if_11, &refresh_if_12>,
+      kit::DynamicNodes<kit::slot<&T::twin_slot, TwinIfPartB, refresh_if_4, refresh_if_5, refresh_if_6>,
+                        kit::slot<&T::button_slot, IfPart58, refresh_if_10, refresh_if_11, refresh_if_12>,
                         kit::part_range<&T::button>>;
   // The slot that holds instances of C.
   template <class C>
@@ -98,10 +98,7 @@ struct InlinePopup05 : kit::OwnDynamicNodes<InlinePopup05> {
   static constexpr auto item_role = &SharedItemRole::mapped<"items 4, 5, 8: 12; item 11: 1">;
   static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);
   static bool item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out);
-  static void item_action(InstanceRef self, u32 item, const ItemAction* action) {
-    T& r = self.as<T>();
-    if (item == r.button.self_ref.own_index) EntryShape::action(r.button, item, action);
-  }
+  static constexpr auto item_action = &EntryShape::button_action<T>;
   static constexpr auto item_actions = &SharedItemRole::mapped<"item 11: 1">;
   static PopupPosition position(T& r) { return InlineShape::position(r); }
 

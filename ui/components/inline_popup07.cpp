@@ -8,10 +8,6 @@ namespace {
 using T = InlinePopup07;
 using S = InlineShape;
 using E = EntryShape;
-using Twin = conditional::Site<T, TwinIfPartA>;
-using Note = conditional::Site<T, IfPart55>;
-using First = conditional::Site<T, IfPart56>;
-using Second = conditional::Site<T, IfPart57>;
 using Refresh = void (*)(ConditionalSlot*, void*);
 
 Global09& global09(T& r) { return *kit::globals_of(r.self_ref).global09; }
@@ -54,52 +50,27 @@ kit::BoxItems<3, 2> row_children(T& r, u32 orientation, Refresh first, Refresh s
 
 }  // namespace
 
-void T::refresh_if_1(ConditionalSlot* s, void* p) { Twin::refresh(s, p); }
-void T::refresh_if_12(ConditionalSlot* s, void* p) { Twin::refresh(s, p); }
-void T::refresh_if_18(ConditionalSlot* s, void* p) { Twin::refresh(s, p); }
-void T::refresh_if_2(ConditionalSlot* s, void* p) { Twin::refresh(s, p); }
-void T::refresh_if_4(ConditionalSlot* s, void* p) { Twin::refresh(s, p); }
-void T::refresh_if_5(ConditionalSlot* s, void* p) { Twin::refresh(s, p); }
-void T::refresh_if_9(ConditionalSlot* s, void* p) { Note::refresh(s, p); }
-void T::refresh_if_10(ConditionalSlot* s, void* p) { Note::refresh(s, p); }
-void T::refresh_if_14(ConditionalSlot* s, void* p) { Note::refresh(s, p); }
-void T::refresh_if_6(ConditionalSlot* s, void* p) { Note::refresh(s, p); }
-void T::refresh_if_8(ConditionalSlot* s, void* p) { Note::refresh(s, p); }
-void T::refresh_if_13(ConditionalSlot* s, void* p) { Note::refresh(s, p); }
-void T::refresh_if_3(ConditionalSlot* s, void* p) { First::refresh(s, p); }
-void T::refresh_if_20(ConditionalSlot* s, void* p) { First::refresh(s, p); }
-void T::refresh_if_21(ConditionalSlot* s, void* p) { First::refresh(s, p); }
-void T::refresh_if_15(ConditionalSlot* s, void* p) { First::refresh(s, p); }
-void T::refresh_if_16(ConditionalSlot* s, void* p) { First::refresh(s, p); }
-void T::refresh_if_17(ConditionalSlot* s, void* p) { First::refresh(s, p); }
-void T::refresh_if_7(ConditionalSlot* s, void* p) { Second::refresh(s, p); }
-void T::refresh_if_11(ConditionalSlot* s, void* p) { Second::refresh(s, p); }
-void T::refresh_if_19(ConditionalSlot* s, void* p) { Second::refresh(s, p); }
-void T::refresh_if_22(ConditionalSlot* s, void* p) { Second::refresh(s, p); }
-void T::refresh_if_23(ConditionalSlot* s, void* p) { Second::refresh(s, p); }
-void T::refresh_if_24(ConditionalSlot* s, void* p) { Second::refresh(s, p); }
-
 LayoutConstraints InlinePopup07::layout_01(InstanceHandle self) {
-  return S::column_across(column_children(self.as<T>(), 0, &refresh_if_1, &refresh_if_9));
+  return S::column_across(column_children(self.as<T>(), 0, refresh_if_1, refresh_if_9));
 }
 CountedArray<f32> InlinePopup07::layout_03(InstanceHandle self) {
   T& r = self.as<T>();
-  const auto c = column_children(r, 1, &refresh_if_12, &refresh_if_10);
+  const auto c = column_children(r, 1, refresh_if_12, refresh_if_10);
   return S::column_solve(c, r.root_item.height.get());
 }
 LayoutConstraints InlinePopup07::layout_06(InstanceHandle self) {
-  return S::column_along(column_children(self.as<T>(), 1, &refresh_if_18, &refresh_if_14));
+  return S::column_along(column_children(self.as<T>(), 1, refresh_if_18, refresh_if_14));
 }
 LayoutConstraints InlinePopup07::layout_05(InstanceHandle self) {
-  return S::row_along(row_children(self.as<T>(), 0, &refresh_if_3, &refresh_if_7));
+  return S::row_along(row_children(self.as<T>(), 0, refresh_if_3, refresh_if_7));
 }
 CountedArray<f32> InlinePopup07::layout_07(InstanceHandle self) {
   T& r = self.as<T>();
-  const auto c = row_children(r, 0, &refresh_if_20, &refresh_if_11);
+  const auto c = row_children(r, 0, refresh_if_20, refresh_if_11);
   return S::row_solve(c, kit::width_less_28(r.root_item.width.get()));
 }
 LayoutConstraints InlinePopup07::layout_08(InstanceHandle self) {
-  return S::row_across(row_children(self.as<T>(), 1, &refresh_if_21, &refresh_if_19));
+  return S::row_across(row_children(self.as<T>(), 1, refresh_if_21, refresh_if_19));
 }
 
 CountedText InlinePopup07::bind_12(InstanceHandle self) {

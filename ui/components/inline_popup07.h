@@ -69,24 +69,24 @@ struct InlinePopup07 : kit::OwnDynamicNodes<InlinePopup07> {
                              &T::button_slot_1, &T::button_slot_2, &T::self_ref>;
 
   // The slots' refreshes: per slot three from the layouts, three from the tree's walk, span and
-  // instance queries (in that order).
-  static void refresh_if_1(ConditionalSlot*, void*), refresh_if_12(ConditionalSlot*, void*),
-      refresh_if_18(ConditionalSlot*, void*), refresh_if_2(ConditionalSlot*, void*),
-      refresh_if_4(ConditionalSlot*, void*), refresh_if_5(ConditionalSlot*, void*);
-  static void refresh_if_9(ConditionalSlot*, void*), refresh_if_10(ConditionalSlot*, void*),
-      refresh_if_14(ConditionalSlot*, void*), refresh_if_6(ConditionalSlot*, void*),
-      refresh_if_8(ConditionalSlot*, void*), refresh_if_13(ConditionalSlot*, void*);
-  static void refresh_if_3(ConditionalSlot*, void*), refresh_if_20(ConditionalSlot*, void*),
-      refresh_if_21(ConditionalSlot*, void*), refresh_if_15(ConditionalSlot*, void*),
-      refresh_if_16(ConditionalSlot*, void*), refresh_if_17(ConditionalSlot*, void*);
-  static void refresh_if_7(ConditionalSlot*, void*), refresh_if_11(ConditionalSlot*, void*),
-      refresh_if_19(ConditionalSlot*, void*), refresh_if_22(ConditionalSlot*, void*),
-      refresh_if_23(ConditionalSlot*, void*), refresh_if_24(ConditionalSlot*, void*);
+  // instance queries (in that order); each a copy of its slot's one refresh.
+  static constexpr auto refresh_if_1 = &conditional::Site<T, TwinIfPartA>::refresh, refresh_if_12 = refresh_if_1,
+                        refresh_if_18 = refresh_if_1, refresh_if_2 = refresh_if_1, refresh_if_4 = refresh_if_1,
+                        refresh_if_5 = refresh_if_1;
+  static constexpr auto refresh_if_9 = &conditional::Site<T, IfPart55>::refresh, refresh_if_10 = refresh_if_9,
+                        refresh_if_14 = refresh_if_9, refresh_if_6 = refresh_if_9, refresh_if_8 = refresh_if_9,
+                        refresh_if_13 = refresh_if_9;
+  static constexpr auto refresh_if_3 = &conditional::Site<T, IfPart56>::refresh, refresh_if_20 = refresh_if_3,
+                        refresh_if_21 = refresh_if_3, refresh_if_15 = refresh_if_3, refresh_if_16 = refresh_if_3,
+                        refresh_if_17 = refresh_if_3;
+  static constexpr auto refresh_if_7 = &conditional::Site<T, IfPart57>::refresh, refresh_if_11 = refresh_if_7,
+                        refresh_if_19 = refresh_if_7, refresh_if_22 = refresh_if_7, refresh_if_23 = refresh_if_7,
+                        refresh_if_24 = refresh_if_7;
   using dynamic_nodes =
-      kit::DynamicNodes<kit::slot<&T::twin_slot, TwinIfPartA, &refresh_if_2, &refresh_if_4, &refresh_if_5>,
-                        kit::slot<&T::text_slot, IfPart55, &refresh_if_6, &refresh_if_8, &refresh_if_13>,
-                        kit::slot<&T::button_slot_1, IfPart56, &refresh_if_15, &refresh_if_16, &refresh_if_17>,
-                        kit::slot<&T::button_slot_2, IfPart57, &refresh_if_22, &refresh_if_23, &refresh_if_24>,
+      kit::DynamicNodes<kit::slot<&T::twin_slot, TwinIfPartA, refresh_if_2, refresh_if_4, refresh_if_5>,
+                        kit::slot<&T::text_slot, IfPart55, refresh_if_6, refresh_if_8, refresh_if_13>,
+                        kit::slot<&T::button_slot_1, IfPart56, refresh_if_15, refresh_if_16, refresh_if_17>,
+                        kit::slot<&T::button_slot_2, IfPart57, refresh_if_22, refresh_if_23, refresh_if_24>,
                         kit::part_range<&T::button>>;
   // The slot that holds instances of C.
   template <class C>
@@ -114,10 +114,7 @@ struct InlinePopup07 : kit::OwnDynamicNodes<InlinePopup07> {
   static constexpr auto item_role = &SharedItemRole::mapped<"items 4, 5, 6, 10: 12; item 14: 1">;
   static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);
   static bool item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out);
-  static void item_action(InstanceRef self, u32 item, const ItemAction* action) {
-    T& r = self.as<T>();
-    if (item == r.button.self_ref.own_index) EntryShape::action(r.button, item, action);
-  }
+  static constexpr auto item_action = &EntryShape::button_action<T>;
   static constexpr auto item_actions = &SharedItemRole::mapped<"item 14: 1">;
   static PopupPosition position(T& r) { return InlineShape::position(r); }
 

@@ -4,7 +4,6 @@ namespace ui {
 namespace {
 
 using S = InlineShape;
-using Notice = conditional::Site<InlinePopup12, IfPart59>;
 
 // The locator of item `item` made and dropped: an item without constraints of its own still needs
 // a live popup and a window (each missing: a stop).
@@ -73,23 +72,16 @@ constexpr TextPart number_part{true, Cell};
 
 }  // namespace
 
-void InlinePopup12::refresh_if_1(ConditionalSlot* s, void* p) { Notice::refresh(s, p); }
-void InlinePopup12::refresh_if_2(ConditionalSlot* s, void* p) { Notice::refresh(s, p); }
-void InlinePopup12::refresh_if_3(ConditionalSlot* s, void* p) { Notice::refresh(s, p); }
-void InlinePopup12::refresh_if_4(ConditionalSlot* s, void* p) { Notice::refresh(s, p); }
-void InlinePopup12::refresh_if_5(ConditionalSlot* s, void* p) { Notice::refresh(s, p); }
-void InlinePopup12::refresh_if_6(ConditionalSlot* s, void* p) { Notice::refresh(s, p); }
-
 CountedArray<f32> InlinePopup12::layout_13(InstanceHandle self) {
   T& p = self.as<T>();
-  const kit::BoxItems<6, 1> rows = column_rows(p, 1, &refresh_if_4);
+  const kit::BoxItems<6, 1> rows = column_rows(p, 1, refresh_if_4);
   return S::column_solve(rows, p.root_item.height.get());
 }
 LayoutConstraints InlinePopup12::layout_04(InstanceHandle self) {
-  return S::column_along(column_rows(self.as<T>(), 1, &refresh_if_2));
+  return S::column_along(column_rows(self.as<T>(), 1, refresh_if_2));
 }
 LayoutConstraints InlinePopup12::layout_08(InstanceHandle self) {
-  return S::column_across(column_rows(self.as<T>(), 0, &refresh_if_1));
+  return S::column_across(column_rows(self.as<T>(), 0, refresh_if_1));
 }
 
 CountedArray<f32> InlinePopup12::layout_14(InstanceHandle self) {

@@ -83,11 +83,12 @@ struct InlinePopup12 {
       &T::button_h_field5, &T::button_text_x, &T::popup_x, &T::popup_y, &T::button_clicked, &T::notice_if,
       &T::self_ref>;
 
-  // The notice's refreshes: 1, 2 and 4 from the column's layouts, 3, 5 and 6 from the tree.
-  static void refresh_if_1(ConditionalSlot*, void*), refresh_if_2(ConditionalSlot*, void*),
-      refresh_if_3(ConditionalSlot*, void*), refresh_if_4(ConditionalSlot*, void*),
-      refresh_if_5(ConditionalSlot*, void*), refresh_if_6(ConditionalSlot*, void*);
-  using dynamic_nodes = kit::DynamicNodes<kit::slot<&T::notice_if, IfPart59, &refresh_if_3, &refresh_if_5, &refresh_if_6>>;
+  // The notice's refreshes: 1, 2 and 4 from the column's layouts, 3, 5 and 6 from the tree; each
+  // a copy of the slot's one refresh.
+  static constexpr auto refresh_if_1 = &conditional::Site<T, IfPart59>::refresh, refresh_if_2 = refresh_if_1,
+                        refresh_if_3 = refresh_if_1, refresh_if_4 = refresh_if_1, refresh_if_5 = refresh_if_1,
+                        refresh_if_6 = refresh_if_1;
+  using dynamic_nodes = kit::DynamicNodes<kit::slot<&T::notice_if, IfPart59, refresh_if_3, refresh_if_5, refresh_if_6>>;
 
   static constexpr auto item_tree() {
     return kit::item<&T::root_item>(
