@@ -374,6 +374,59 @@ TEST_F(LivePartsTest, ItemsOfBothPopups) {
   EXPECT_EQ(p7.root_item.height.get(), 280.0f);
 }
 
+// Every element of both caches made distinct, so that a column row, a pair of the button row or
+// a height taken from the wrong element shows: the button row is a column row like the texts, the
+// button sits at its pair of the row cache as high as the button row, the slots' nodes are empty.
+struct LiveGeometry {
+  const char* name;
+  bool popup07;
+  u32 last_text, row_item, button_item;
+  u64 button_pair;
+  std::array<u32, 4> nodes;  // the slots' nodes; 0 ends the list
+};
+class LiveGeometryTest : public LivePartsTest, public ::testing::WithParamInterface<LiveGeometry> {
+ protected:
+  template <class P>
+  void check(P& p, const InstanceHandle& h) {
+    const LiveGeometry& c = GetParam();
+    set_cache(p.layout_cache, {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115});
+    set_cache(p.row_cache, {200, 201, 202, 203, 204, 205, 206, 207});
+    const CountedArray<f32> col = p.layout_cache.get(), row = p.row_cache.get();
+    const f32 inner = p.root_item.width.get() - 28;
+    auto column_row = [&](u32 item) {
+      const u64 k = item - 3;
+      return std::array{14.0f, col[2 * k], inner, k == 0 ? InlineShape::kHeaderHeight : col[2 * k + 1]};
+    };
+    auto as_array = [](const ItemRect& r) { return std::array{r.x, r.y, r.width, r.height}; };
+    for (u32 item = 3; item <= c.last_text; ++item) EXPECT_EQ(as_array(rect_of(h, item)), column_row(item)) << item;
+    EXPECT_EQ(as_array(rect_of(h, c.row_item)), column_row(c.row_item));
+    const u64 k = c.row_item - 3;
+    EXPECT_EQ(as_array(rect_of(h, c.button_item)),
+              (std::array{row[2 * c.button_pair], 0.0f, row[2 * c.button_pair + 1], col[2 * k + 1]}));
+    for (const u32 node : c.nodes) {
+      if (node == 0) continue;
+      EXPECT_EQ(as_array(rect_of(h, node)), (std::array{0.0f, 0.0f, 0.0f, 0.0f})) << node;
+    }
+  }
+};
+
+TEST_P(LiveGeometryTest, RowsButtonAndSlotNodesReadTheirOwnElements) {
+  RootWindow& r = make();
+  set_flags(false, false);
+  if (GetParam().popup07) {
+    InlinePopup07& p = open07();
+    check(p, handle_of(r.inline_popup07_id));
+  } else {
+    InlinePopup05& p = open05();
+    check(p, handle_of(r.inline_popup05_id));
+  }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Popups, LiveGeometryTest,
+    ::testing::Values(LiveGeometry{"popup05_one_action_slot", false, 5, 7, 11, 1, {6, 10}},
+                      LiveGeometry{"popup07_two_action_slots", true, 6, 9, 14, 2, {7, 8, 12, 13}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct NumberCase {
   i32 number;
   const char* shown;  // x 0.5, halves away from zero

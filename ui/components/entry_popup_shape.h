@@ -69,7 +69,7 @@ struct EntryShape {
   static ItemRect* live_rect(ItemRect* out, R& r, u32 item, const LiveItems& at) {
     using S = InlineShape;
     if (item <= 2) return S::full(out, r.root_item);
-    if (item >= 3 && item <= at.last_text) return S::column_row(out, r, item - 3);
+    if (item <= at.last_text) return S::column_row(out, r, item - 3);
     if (item == at.row) return S::column_row(out, r, at.row - 3);
     if (item == at.header || item == at.header + 1) return S::header_item(out, r, item);
     if (item == at.button) {

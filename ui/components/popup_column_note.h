@@ -23,7 +23,7 @@ struct PopupColumnNote {
     *out = kit::measured(n, orientation, [&](u32 o) { return measure(n.item, o); });
     return out;
   }
-  // Item 0: {kX, y, width, height}, read in that order after x; any other item zeros.
+  // Item 0: {kX, y, width, height}, y, width and height read in that order; any other item zeros.
   static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item) {
     if (item != 0) return tree::rect_zero(out);
     N& n = self.as<N>();
