@@ -202,6 +202,28 @@ TEST_F(PanelThreeTabs, RolesAndActionsOfTheSectionsAndTabs) {
   }
 }
 
+// Items 49 to 171 are Embedded12's children: they answer what the part answers for the index less
+// 48, even though their numbers lie below the panel's own items further on.
+TEST_F(PanelThreeTabs, Embedded12sItemsAnswerThroughThePart) {
+  Embedded12& part = three().embedded12;
+  u32 with_role = 0, with_text = 0;
+  for (u32 d = 49; d <= 171; ++d) {
+    const u32 role = Embedded12::item_role(d - 48);
+    EXPECT_EQ(Embedded16::item_role(d), role) << d;
+    EXPECT_EQ(Embedded16::item_actions(d), Embedded12::item_actions(d - 48)) << d;
+    with_role += role != 0;
+    CountedText mine, its;
+    const bool answered = Embedded12::item_string_property(part, d - 48, 12, &its);
+    ASSERT_EQ(Embedded16::item_string_property(three(), d, 12, &mine), answered) << d;
+    if (answered) {
+      EXPECT_EQ(mine.view(), its.view()) << d;
+      ++with_text;
+    }
+  }
+  EXPECT_GT(with_role, 0u) << "the part has items with a role";
+  EXPECT_GT(with_text, 0u) << "the part has items with a text";
+}
+
 TEST_F(PanelThreeTabs, TabRootsArePlacedByTheRowsCache) {
   const CountedArray<f32> row = three().parts_row_layout.get();
   ASSERT_GE(row.size(), 8u);

@@ -37,6 +37,15 @@ static_assert(tree::part_root<&P::embedded12>() == kRoot12 && tree::part_first_c
               tree::part_root<&P::embedded13>() == kRoot13 && tree::part_first_child<&P::embedded13>() == kPart13.first &&
               tree::part_root<&P::embedded14>() == kRoot14 && tree::part_first_child<&P::embedded14>() == kPart14.first &&
               tree::part_root<&P::embedded15>() == kRoot15 && tree::part_first_child<&P::embedded15>() == kPart15.first);
+// Each range holds exactly its part's children, so no own item falls into one and the panel's
+// tree ends at 431.
+template <class T>
+constexpr u32 children_of = static_cast<u32>(tree::BuiltTree<T>::fragment.size) - 1;
+static_assert(children_of<Embedded11> == kTabs[0].last - kTabs[0].first + 1 &&
+              children_of<Embedded12> == kPart12.last - kPart12.first + 1 &&
+              children_of<Embedded13> == kPart13.last - kPart13.first + 1 &&
+              children_of<Embedded14> == kPart14.last - kPart14.first + 1 &&
+              children_of<Embedded15> == kPart15.last - kPart15.first + 1 && children_of<P> == 431);
 
 // The group items whose text is their tab's label (kind 12), and the panel's numeric item.
 constexpr u32 kGroupLabels[4] = {at<&P::group_1_title_item_2>, at<&P::group_2_title_item_2>,
