@@ -16,7 +16,9 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
+#include "ui/components/form_registrations.h"
 #include "ui/kit/kit.h"
 #include "ui/main_window/root_sections.h"
 #include "ui/parts/embedded05.h"
@@ -247,6 +249,86 @@ bool is_shown(F& r) {
   const WindowPort port = kit::window_of(r.self_ref);
   const PopupRecord* shown = port.internals()->popups.find(id);
   return shown != nullptr && shown->component.header() == r.self_ref.self.header();
+}
+
+// --- Registration blocks every form has ----------------------------------------------------------
+// A form record lists its rows in `kRowCells` (cells `name`, `width`, `cache`, `layout_h`,
+// `layout_v`) and names its row closures `row_text<K>`, `row_cache<K>`, `row_layout_h<K>` and
+// `row_layout_v<K>`, its handlers `confirm` and `cancel`.
+
+// f(std::integral_constant<u32, K>) for K = 0 .. Rows - 1, in that order.
+template <u32 Rows, class Fn>
+void for_each_row(Fn&& f) {
+  [&]<u32... K>(std::integer_sequence<u32, K...>) { (f(std::integral_constant<u32, K>{}), ...); }(
+      std::make_integer_sequence<u32, Rows>{});
+}
+
+// The column (cache, across, along), each row's cache and two constraints, the buttons row, the
+// form's height and its own constraints.
+template <class T>
+void install_layouts(const kit::Install& in, T& r) {
+  in.bind(r.column_cache, &column_cache<T>);
+  in.bind(r.column_layout_h, &column_layout_h<T>);
+  in.bind(r.column_layout_v, &column_layout_v<T>);
+  for_each_row<T::kRows>([&](auto k) {
+    constexpr u32 K = decltype(k)::value;
+    constexpr typename T::Row row = T::kRowCells[K];
+    in.bind(r.*row.cache, &T::template row_cache<K>);
+    in.bind(r.*row.layout_h, &T::template row_layout_h<K>);
+    in.bind(r.*row.layout_v, &T::template row_layout_v<K>);
+  });
+  in.bind(r.buttons_cache, &buttons_cache<T>);
+  in.bind(r.buttons_layout_h, &buttons_layout_h<T>);
+  in.bind(r.buttons_layout_v, &buttons_layout_v<T>);
+  kit::set(r.root_item.height, T::kHeight);
+  in.bind(r.root_layout_h, &root_layout<&T::column_layout_h>);
+  in.bind(r.root_layout_v, &root_layout<&T::column_layout_v>);
+}
+
+// Each row's name (the text its caption shows) and its width, row by row.
+template <class T>
+void install_row_names(const kit::Install& in, T& r) {
+  for_each_row<T::kRows>([&](auto k) {
+    constexpr u32 K = decltype(k)::value;
+    in.bind(r.*T::kRowCells[K].name, &T::template row_text<K>);
+    in.bind(r.*T::kRowCells[K].width, &SharedBinding::bind_01<T>);
+  });
+}
+
+// The panel block over section A (width kWidth, centred), the header showing text HeaderText.
+template <class T, usize HeaderText>
+void install_panel(const kit::Install& in, T& r) {
+  form_registrations::panel<T>(in, r, r.panel_shadow, r.panel, r.header, r.popup_x, r.popup_y,
+                               {kWidth, &popup_x<T>, &popup_y<T>, &panel_paint<T>, &text_of<T, HeaderText>,
+                                &cache_element<&T::column_cache, 0>});
+}
+
+// Row K's caption: the form's text colour, its row's height less the insets, the row's text and
+// the caption's width in the row.
+template <class T, u32 K>
+void install_caption(const kit::Install& in, Cells10StringRecord& label) {
+  form_registrations::caption(in, label, &text_paint<T>, &label_height<T, 2 * K + 3>, &T::template row_text<K>,
+                              &cache_element<T::kRowCells[K].cache, 1>);
+}
+
+// Confirm and cancel, each placed by the buttons cache.
+template <class T, usize ConfirmText, usize CancelText>
+void install_buttons(const kit::Install& in, T& r) {
+  form_registrations::button(in, r.confirm_button, &T::confirm, &text_of<T, ConfirmText>,
+                             &cache_element<&T::buttons_cache, 1>, &cache_element<&T::buttons_cache, 0>);
+  form_registrations::button(in, r.cancel_button, &T::cancel, &text_of<T, CancelText>,
+                             &cache_element<&T::buttons_cache, 3>, &cache_element<&T::buttons_cache, 2>);
+}
+
+// The marks of the window item, shadow, panel and header, then (mark_buttons) of the two buttons.
+template <class T>
+void mark_panel(T& r) {
+  form_registrations::mark_panel(r.root_item, r.panel_shadow, r.panel, r.header);
+}
+template <class T>
+void mark_buttons(T& r) {
+  form_registrations::mark_button(r.confirm_button);
+  form_registrations::mark_button(r.cancel_button);
 }
 
 }  // namespace ui::FormPopup

@@ -20,125 +20,37 @@ void Popup03::install(const kit::Install& in, T& r) {
   kit::init_embedded<&T::cancel_button>(self, r);
 
   in.bind(r.row_3_value_text, &entry<2>);
-  in.bind(r.column_cache, &F::column_cache<T>);
-  in.bind(r.column_layout_h, &F::column_layout_h<T>);
-  in.bind(r.column_layout_v, &F::column_layout_v<T>);
-  in.bind(r.row_1_cache, &row_cache<0>);
-  in.bind(r.row_1_layout_h, &row_layout_h<0>);
-  in.bind(r.row_1_layout_v, &row_layout_v<0>);
-  in.bind(r.row_2_cache, &row_cache<1>);
-  in.bind(r.row_2_layout_h, &row_layout_h<1>);
-  in.bind(r.row_2_layout_v, &row_layout_v<1>);
-  in.bind(r.row_3_cache, &row_cache<2>);
-  in.bind(r.row_3_layout_h, &row_layout_h<2>);
-  in.bind(r.row_3_layout_v, &row_layout_v<2>);
-  in.bind(r.buttons_cache, &F::buttons_cache<T>);
-  in.bind(r.buttons_layout_h, &F::buttons_layout_h<T>);
-  in.bind(r.buttons_layout_v, &F::buttons_layout_v<T>);
-  kit::set(r.root_item.height, kHeight);
-  in.bind(r.root_layout_h, &F::root_layout<&T::column_layout_h>);
-  in.bind(r.root_layout_v, &F::root_layout<&T::column_layout_v>);
+  F::install_layouts(in, r);
   in.bind(r.row_1_value_text, &entry<0>);
   in.bind(r.row_2_value_text, &entry<1>);
-  in.bind(r.row_1_caption, &caption_text<0>);
-  in.bind(r.row_1_width, &SharedBinding::bind_01<T>);
-  in.bind(r.row_2_caption, &caption_text<1>);
-  in.bind(r.row_2_width, &SharedBinding::bind_01<T>);
-  in.bind(r.row_3_caption, &caption_text<2>);
-  in.bind(r.row_3_width, &SharedBinding::bind_01<T>);
-  kit::set(r.root_item.width, F::kWidth);
-  in.bind(r.popup_x, &F::popup_x<T>);
-  in.bind(r.popup_y, &F::popup_y<T>);
-  kit::set(r.panel_shadow.blur, 16.0f);
-  kit::set(r.panel_shadow.radius, 8.0f);
-  kit::set(r.panel_shadow.color, Color::from_argb(F::kShadow));
-  kit::set(r.panel_shadow.offset_x, 0.0f);
-  kit::set(r.panel_shadow.offset_y, 4.0f);
-  in.bind(r.panel.background, &F::panel_paint<T>);
-  kit::set(r.panel.border_radius, 8.0f);
-  in.bind(r.header.title, &F::text_of<T, kHeaderText>);
-  in.bind(r.header.width, &SharedBinding::bind_01<T>);
-  kit::set(r.header.x, 14.0f);
-  in.bind(r.header.y, &F::cache_element<&T::column_cache, 0>);
-  // Row 1.
-  kit::set(r.row_1_frame.border_color, kit::solid(F::kNoBorder));
-  kit::set(r.row_1_frame.border_radius, 4.0f);
-  kit::set(r.row_1_frame.border_width, 1.0f);
-  in.bind(r.row_1_label.color, &F::text_paint<T>);
-  in.bind(r.row_1_label.height, &F::label_height<T, 3>);
-  kit::set(r.row_1_label.text_option_1, 2);
-  in.bind(r.row_1_label.text, &caption_text<0>);
-  kit::set(r.row_1_label.text_option_2, 1);
-  in.bind(r.row_1_label.width, &F::cache_element<&T::row_1_cache, 1>);
-  in.bind(r.row_1_value.color, &F::text_paint<T>);
-  in.bind(r.row_1_value.height, &F::label_height<T, 3>);
-  in.bind(r.row_1_value.text, &value_text<0>);
-  kit::set(r.row_1_value.text_option_2, 1);
-  in.bind(r.row_1_value.width, &F::cache_element<&T::row_1_cache, 3>);
-  // Row 2.
-  kit::set(r.row_2_frame.border_color, kit::solid(F::kNoBorder));
-  kit::set(r.row_2_frame.border_radius, 4.0f);
-  kit::set(r.row_2_frame.border_width, 1.0f);
-  in.bind(r.row_2_label.color, &F::text_paint<T>);
-  in.bind(r.row_2_label.height, &F::label_height<T, 5>);
-  kit::set(r.row_2_label.text_option_1, 2);
-  in.bind(r.row_2_label.text, &caption_text<1>);
-  kit::set(r.row_2_label.text_option_2, 1);
-  in.bind(r.row_2_label.width, &F::cache_element<&T::row_2_cache, 1>);
-  in.bind(r.row_2_value.color, &F::text_paint<T>);
-  in.bind(r.row_2_value.height, &F::label_height<T, 5>);
-  in.bind(r.row_2_value.text, &value_text<1>);
-  kit::set(r.row_2_value.text_option_2, 1);
-  in.bind(r.row_2_value.width, &F::cache_element<&T::row_2_cache, 3>);
-  // Row 3.
-  kit::set(r.row_3_frame.border_color, kit::solid(F::kNoBorder));
-  kit::set(r.row_3_frame.border_radius, 4.0f);
-  kit::set(r.row_3_frame.border_width, 1.0f);
-  in.bind(r.row_3_label.color, &F::text_paint<T>);
-  in.bind(r.row_3_label.height, &F::label_height<T, 7>);
-  kit::set(r.row_3_label.text_option_1, 2);
-  in.bind(r.row_3_label.text, &caption_text<2>);
-  kit::set(r.row_3_label.text_option_2, 1);
-  in.bind(r.row_3_label.width, &F::cache_element<&T::row_3_cache, 1>);
-  in.bind(r.row_3_value.color, &F::text_paint<T>);
-  in.bind(r.row_3_value.height, &F::label_height<T, 7>);
-  in.bind(r.row_3_value.text, &value_text<2>);
-  kit::set(r.row_3_value.text_option_2, 1);
-  in.bind(r.row_3_value.width, &F::cache_element<&T::row_3_cache, 3>);
-  // The buttons.
-  in.handler(r.confirm_button.activated, &confirm);
-  kit::set(r.confirm_button.height, F::kCellHeight);
-  in.bind(r.confirm_button.text, &F::text_of<T, kConfirmText>);
-  in.bind(r.confirm_button.width, &F::cache_element<&T::buttons_cache, 1>);
-  in.bind(r.confirm_button.pos_a, &F::cache_element<&T::buttons_cache, 0>);
-  in.handler(r.cancel_button.activated, &cancel);
-  kit::set(r.cancel_button.height, F::kCellHeight);
-  in.bind(r.cancel_button.text, &F::text_of<T, kCancelText>);
-  in.bind(r.cancel_button.width, &F::cache_element<&T::buttons_cache, 3>);
-  in.bind(r.cancel_button.pos_a, &F::cache_element<&T::buttons_cache, 2>);
+  F::install_row_names(in, r);
+  F::install_panel<T, kHeaderText>(in, r);
+  install_row<0>(in, r);
+  install_row<1>(in, r);
+  install_row<2>(in, r);
+  F::install_buttons<T, kConfirmText, kCancelText>(in, r);
 
-  Cells15ImageRecord& root = r.root_item;
-  kit::mark_constant(root.cell_10, root.background, root.text_b, root.cell_14, root.cell_15, root.image, root.cell_8,
-                     root.cell_9, root.title);
-  kit::mark_constant(r.panel_shadow.blur, r.panel_shadow.radius, r.panel_shadow.color, r.panel_shadow.offset_x,
-                     r.panel_shadow.offset_y);
-  kit::mark_constant(r.panel.border_color, r.panel.border_radius, r.panel.border_width, r.header.x);
-  kit::mark_constant(r.row_1_frame.background, r.row_1_frame.border_color, r.row_1_frame.border_radius,
-                     r.row_1_frame.border_width, r.row_1_label.font_size, r.row_1_label.font_weight,
-                     r.row_1_label.text_option_1, r.row_1_label.text_option_2, r.row_1_value.font_size,
-                     r.row_1_value.font_weight, r.row_1_value.text_option_1, r.row_1_value.text_option_2);
-  kit::mark_constant(r.row_2_frame.background, r.row_2_frame.border_color, r.row_2_frame.border_radius,
-                     r.row_2_frame.border_width, r.row_2_label.font_size, r.row_2_label.font_weight,
-                     r.row_2_label.text_option_1, r.row_2_label.text_option_2, r.row_2_value.font_size,
-                     r.row_2_value.font_weight, r.row_2_value.text_option_1, r.row_2_value.text_option_2);
-  kit::mark_constant(r.row_3_frame.background, r.row_3_frame.border_color, r.row_3_frame.border_radius,
-                     r.row_3_frame.border_width, r.row_3_label.font_size, r.row_3_label.font_weight,
-                     r.row_3_label.text_option_1, r.row_3_label.text_option_2, r.row_3_value.font_size,
-                     r.row_3_value.font_weight, r.row_3_value.text_option_1, r.row_3_value.text_option_2);
-  kit::mark_constant(r.confirm_button.height, r.confirm_button.aux_length, r.confirm_button.icon,
-                     r.confirm_button.flat, r.confirm_button.pos_b);
-  kit::mark_constant(r.cancel_button.height, r.cancel_button.aux_length, r.cancel_button.icon, r.cancel_button.flat,
-                     r.cancel_button.pos_b);
+  F::mark_panel(r);
+  for (const Row& row : kRowCells) {
+    form_registrations::mark_row(r.*row.frame, true, r.*row.caption);
+    Cells10StringRecord& value = r.*row.value;
+    kit::mark_constant(value.font_size, value.font_weight, value.text_option_1, value.text_option_2);
+  }
+  F::mark_buttons(r);
+}
+
+// A row's frame never shows its border; its value is a second text beside the caption.
+template <u32 K>
+void Popup03::install_row(const kit::Install& in, T& r) {
+  constexpr Row row = kRowCells[K];
+  form_registrations::clear_frame(r.*row.frame);
+  F::install_caption<T, K>(in, r.*row.caption);
+  Cells10StringRecord& value = r.*row.value;
+  in.bind(value.color, &F::text_paint<T>);
+  in.bind(value.height, &F::label_height<T, 2 * K + 3>);
+  in.bind(value.text, &value_text<K>);
+  kit::set(value.text_option_2, 1);
+  in.bind(value.width, &F::cache_element<row.cache, 3>);
 }
 
 // --- Row layouts: the caption (its third value kLabelMin along the row), then the value ----------
@@ -256,7 +168,7 @@ bool Popup03::item_string_property(InstanceRef self, u32 item, u32 kind, Counted
   }
   if (item >= 10 && item <= 15) {
     const Row& row = kRowCells[(item - 10) / 2];
-    *out = ((item - 10) % 2 == 0 ? r.*row.caption_text : r.*row.value_text).get();
+    *out = ((item - 10) % 2 == 0 ? r.*row.name : r.*row.value_text).get();
     return true;
   }
   return false;

@@ -103,6 +103,9 @@ struct Popup03 {
   static Result<InstanceHandle> create(InstanceWeak section);
   // The registrations and the constant marking, in the form's order (create and the show).
   static void install(const kit::Install& in, T& r);
+  // Row K's registrations: its frame, its caption, its value.
+  template <u32 K>
+  static void install_row(const kit::Install& in, T& r);
   static PopupPosition position(T& r) {
     const f32 x = r.popup_x.get();
     return {x, r.popup_y.get()};
@@ -123,22 +126,23 @@ struct Popup03 {
 
   // --- The rows as data ---------------------------------------------------------------------------
   struct Row {
+    Cells4ArraysRecord T::*frame;
     Cells10StringRecord T::*caption;
     Cells10StringRecord T::*value;
     CacheCell T::*cache;
     LayoutCell T::*layout_h;
     LayoutCell T::*layout_v;
-    PropertyCell<CountedText> T::*caption_text;
+    PropertyCell<CountedText> T::*name;  // the caption's text
     PropertyCell<CountedText> T::*value_text;
     PropertyCell<f32> T::*width;
   };
   static constexpr Row kRowCells[3] = {
-      {&T::row_1_label, &T::row_1_value, &T::row_1_cache, &T::row_1_layout_h, &T::row_1_layout_v, &T::row_1_caption,
-       &T::row_1_value_text, &T::row_1_width},
-      {&T::row_2_label, &T::row_2_value, &T::row_2_cache, &T::row_2_layout_h, &T::row_2_layout_v, &T::row_2_caption,
-       &T::row_2_value_text, &T::row_2_width},
-      {&T::row_3_label, &T::row_3_value, &T::row_3_cache, &T::row_3_layout_h, &T::row_3_layout_v, &T::row_3_caption,
-       &T::row_3_value_text, &T::row_3_width}};
+      {&T::row_1_frame, &T::row_1_label, &T::row_1_value, &T::row_1_cache, &T::row_1_layout_h, &T::row_1_layout_v,
+       &T::row_1_caption, &T::row_1_value_text, &T::row_1_width},
+      {&T::row_2_frame, &T::row_2_label, &T::row_2_value, &T::row_2_cache, &T::row_2_layout_h, &T::row_2_layout_v,
+       &T::row_2_caption, &T::row_2_value_text, &T::row_2_width},
+      {&T::row_3_frame, &T::row_3_label, &T::row_3_value, &T::row_3_cache, &T::row_3_layout_h, &T::row_3_layout_v,
+       &T::row_3_caption, &T::row_3_value_text, &T::row_3_width}};
   // Row k's caption is item 10 + 2k, its value the item after it.
   static constexpr u32 caption_item(u32 k) noexcept { return 10 + 2 * k; }
   static LayoutCell& row_layout(T& r, u32 k, u32 orientation) {
@@ -152,8 +156,9 @@ struct Popup03 {
   static LayoutConstraints row_layout_v(InstanceHandle self);
   template <u32 K>
   static CountedArray<f32> row_cache(InstanceHandle self);
+  // Row K's caption text.
   template <u32 K>
-  static CountedText caption_text(InstanceHandle self) {
+  static CountedText row_text(InstanceHandle self) {
     return FormPopup::global_text(self.as<T>(), kRowTexts[K]);
   }
   // Entry K of Global11's current row (the empty text when it is missing).

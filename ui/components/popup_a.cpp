@@ -28,155 +28,49 @@ void EntryPopup<Kind>::install(const kit::Install& in, T& r) {
   kit::init_embedded<&T::cancel_button>(self, r);
   if constexpr (Kind::kFilled) r.opened_row = kit::globals_of(r.self_ref).global11->current_row().get();
 
-  in.bind(r.column_cache, &F::column_cache<T>);
-  in.bind(r.column_layout_h, &F::column_layout_h<T>);
-  in.bind(r.column_layout_v, &F::column_layout_v<T>);
-  in.bind(r.row_1_cache, &row_cache<0>);
-  in.bind(r.row_1_layout_h, &row_layout_h<0>);
-  in.bind(r.row_1_layout_v, &row_layout_v<0>);
-  in.bind(r.row_2_cache, &row_cache<1>);
-  in.bind(r.row_2_layout_h, &row_layout_h<1>);
-  in.bind(r.row_2_layout_v, &row_layout_v<1>);
-  in.bind(r.row_3_cache, &row_cache<2>);
-  in.bind(r.row_3_layout_h, &row_layout_h<2>);
-  in.bind(r.row_3_layout_v, &row_layout_v<2>);
-  in.bind(r.row_4_cache, &row_cache<3>);
-  in.bind(r.row_4_layout_h, &row_layout_h<3>);
-  in.bind(r.row_4_layout_v, &row_layout_v<3>);
-  in.bind(r.buttons_cache, &F::buttons_cache<T>);
-  in.bind(r.buttons_layout_h, &F::buttons_layout_h<T>);
-  in.bind(r.buttons_layout_v, &F::buttons_layout_v<T>);
-  kit::set(r.root_item.height, kHeight);
-  in.bind(r.root_layout_h, &F::root_layout<&T::column_layout_h>);
-  in.bind(r.root_layout_v, &F::root_layout<&T::column_layout_v>);
-  in.bind(r.field_1_name, &row_text<0>);
-  in.bind(r.row_1_width, &SharedBinding::bind_01<T>);
-  in.bind(r.field_2_name, &row_text<1>);
-  in.bind(r.row_2_width, &SharedBinding::bind_01<T>);
-  in.bind(r.field_3_name, &row_text<2>);
-  in.bind(r.row_3_width, &SharedBinding::bind_01<T>);
-  in.bind(r.field_4_name, &row_text<3>);
-  in.bind(r.row_4_width, &SharedBinding::bind_01<T>);
-  kit::set(r.root_item.width, F::kWidth);
-  in.bind(r.popup_x, &F::popup_x<T>);
-  in.bind(r.popup_y, &F::popup_y<T>);
-  kit::set(r.panel_shadow.blur, 16.0f);
-  kit::set(r.panel_shadow.radius, 8.0f);
-  kit::set(r.panel_shadow.color, Color::from_argb(F::kShadow));
-  kit::set(r.panel_shadow.offset_x, 0.0f);
-  kit::set(r.panel_shadow.offset_y, 4.0f);
-  in.bind(r.panel.background, &F::panel_paint<T>);
-  kit::set(r.panel.border_radius, 8.0f);
-  in.bind(r.header.title, &F::text_of<T, Kind::kHeaderText>);
-  in.bind(r.header.width, &SharedBinding::bind_01<T>);
-  kit::set(r.header.x, 14.0f);
-  in.bind(r.header.y, &F::cache_element<&T::column_cache, 0>);
-  // Row 1.
-  in.bind(r.row_1_frame.border_color, &frame_border<&T::field_1_invalid>);
-  kit::set(r.row_1_frame.border_radius, 4.0f);
-  kit::set(r.row_1_frame.border_width, 1.0f);
-  in.bind(r.row_1_label.color, &F::text_paint<T>);
-  in.bind(r.row_1_label.height, &F::label_height<T, 3>);
-  kit::set(r.row_1_label.text_option_1, 2);
-  in.bind(r.row_1_label.text, &row_text<0>);
-  kit::set(r.row_1_label.text_option_2, 1);
-  in.bind(r.row_1_label.width, &F::cache_element<&T::row_1_cache, 1>);
-  in.handler(r.field_1_input.input_line.on_edited, &filtered_edit<&T::field_1_input>);
-  kit::set(r.field_1_input.height, F::kCellHeight);
-  in.bind(r.field_1_input.input_line.placeholder_text, &row_text<0>);
-  in.bind(Embedded04::text_of(r.field_1_input), &input_text<0>);
-  in.bind(r.field_1_input.width, &F::cache_element<&T::row_1_cache, 3>);
-  in.bind(r.field_1_input.x, &F::cache_element<&T::row_1_cache, 2>);
-  kit::set(r.field_1_input.y, 2.0f);
-  // Row 2.
-  in.bind(r.row_2_frame.border_color, &frame_border<&T::field_2_invalid>);
-  kit::set(r.row_2_frame.border_radius, 4.0f);
-  kit::set(r.row_2_frame.border_width, 1.0f);
-  in.bind(r.row_2_label.color, &F::text_paint<T>);
-  in.bind(r.row_2_label.height, &F::label_height<T, 5>);
-  kit::set(r.row_2_label.text_option_1, 2);
-  in.bind(r.row_2_label.text, &row_text<1>);
-  kit::set(r.row_2_label.text_option_2, 1);
-  in.bind(r.row_2_label.width, &F::cache_element<&T::row_2_cache, 1>);
-  in.handler(r.field_2_input.input_line.on_edited, &filtered_edit<&T::field_2_input>);
-  kit::set(r.field_2_input.height, F::kCellHeight);
-  in.bind(r.field_2_input.input_line.placeholder_text, &row_text<1>);
-  in.bind(Embedded04::text_of(r.field_2_input), &input_text<1>);
-  in.bind(r.field_2_input.width, &F::cache_element<&T::row_2_cache, 3>);
-  in.bind(r.field_2_input.x, &F::cache_element<&T::row_2_cache, 2>);
-  kit::set(r.field_2_input.y, 2.0f);
-  // Row 3: its border never shows.
-  kit::set(r.row_3_frame.border_color, kit::solid(F::kNoBorder));
-  kit::set(r.row_3_frame.border_radius, 4.0f);
-  kit::set(r.row_3_frame.border_width, 1.0f);
-  in.bind(r.row_3_label.color, &F::text_paint<T>);
-  in.bind(r.row_3_label.height, &F::label_height<T, 7>);
-  kit::set(r.row_3_label.text_option_1, 2);
-  in.bind(r.row_3_label.text, &row_text<2>);
-  kit::set(r.row_3_label.text_option_2, 1);
-  in.bind(r.row_3_label.width, &F::cache_element<&T::row_3_cache, 1>);
-  in.handler(r.field_3_input.input_line.on_edited, &plain_edit<&T::field_3_input>);
-  kit::set(r.field_3_input.height, F::kCellHeight);
-  in.bind(r.field_3_input.input_line.placeholder_text, &row_text<2>);
-  in.bind(Embedded04::text_of(r.field_3_input), &input_text<2>);
-  in.bind(r.field_3_input.width, &F::cache_element<&T::row_3_cache, 3>);
-  in.bind(r.field_3_input.x, &F::cache_element<&T::row_3_cache, 2>);
-  kit::set(r.field_3_input.y, 2.0f);
-  // Row 4: likewise.
-  kit::set(r.row_4_frame.border_color, kit::solid(F::kNoBorder));
-  kit::set(r.row_4_frame.border_radius, 4.0f);
-  kit::set(r.row_4_frame.border_width, 1.0f);
-  in.bind(r.row_4_label.color, &F::text_paint<T>);
-  in.bind(r.row_4_label.height, &F::label_height<T, 9>);
-  kit::set(r.row_4_label.text_option_1, 2);
-  in.bind(r.row_4_label.text, &row_text<3>);
-  kit::set(r.row_4_label.text_option_2, 1);
-  in.bind(r.row_4_label.width, &F::cache_element<&T::row_4_cache, 1>);
-  in.handler(r.field_4_input.input_line.on_edited, &plain_edit<&T::field_4_input>);
-  kit::set(r.field_4_input.height, F::kCellHeight);
-  in.bind(r.field_4_input.input_line.placeholder_text, &row_text<3>);
-  in.bind(Embedded04::text_of(r.field_4_input), &input_text<3>);
-  in.bind(r.field_4_input.width, &F::cache_element<&T::row_4_cache, 3>);
-  in.bind(r.field_4_input.x, &F::cache_element<&T::row_4_cache, 2>);
-  kit::set(r.field_4_input.y, 2.0f);
-  // The buttons.
-  in.handler(r.confirm_button.activated, &confirm);
-  kit::set(r.confirm_button.height, F::kCellHeight);
-  in.bind(r.confirm_button.text, &F::text_of<T, Kind::kConfirmText>);
-  in.bind(r.confirm_button.width, &F::cache_element<&T::buttons_cache, 1>);
-  in.bind(r.confirm_button.pos_a, &F::cache_element<&T::buttons_cache, 0>);
-  in.handler(r.cancel_button.activated, &cancel);
-  kit::set(r.cancel_button.height, F::kCellHeight);
-  in.bind(r.cancel_button.text, &F::text_of<T, kCancelText>);
-  in.bind(r.cancel_button.width, &F::cache_element<&T::buttons_cache, 3>);
-  in.bind(r.cancel_button.pos_a, &F::cache_element<&T::buttons_cache, 2>);
+  F::install_layouts(in, r);
+  F::install_row_names(in, r);
+  F::install_panel<T, Kind::kHeaderText>(in, r);
+  install_row<0>(in, r);
+  install_row<1>(in, r);
+  install_row<2>(in, r);
+  install_row<3>(in, r);
+  F::install_buttons<T, Kind::kConfirmText, kCancelText>(in, r);
 
-  Cells15ImageRecord& root = r.root_item;
-  kit::mark_constant(root.cell_10, root.background, root.text_b, root.cell_14, root.cell_15, root.image, root.cell_8,
-                     root.cell_9, root.title);
-  kit::mark_constant(r.panel_shadow.blur, r.panel_shadow.radius, r.panel_shadow.color, r.panel_shadow.offset_x,
-                     r.panel_shadow.offset_y);
-  kit::mark_constant(r.panel.border_color, r.panel.border_radius, r.panel.border_width, r.header.x);
-  kit::mark_constant(r.row_1_frame.background, r.row_1_frame.border_radius, r.row_1_frame.border_width,
-                     r.row_1_label.font_size, r.row_1_label.font_weight, r.row_1_label.text_option_1,
-                     r.row_1_label.text_option_2, r.field_1_input.height, r.field_1_input.preset_value,
-                     r.field_1_input.y);
-  kit::mark_constant(r.row_2_frame.background, r.row_2_frame.border_radius, r.row_2_frame.border_width,
-                     r.row_2_label.font_size, r.row_2_label.font_weight, r.row_2_label.text_option_1,
-                     r.row_2_label.text_option_2, r.field_2_input.height, r.field_2_input.preset_value,
-                     r.field_2_input.y);
-  kit::mark_constant(r.row_3_frame.background, r.row_3_frame.border_color, r.row_3_frame.border_radius,
-                     r.row_3_frame.border_width, r.row_3_label.font_size, r.row_3_label.font_weight,
-                     r.row_3_label.text_option_1, r.row_3_label.text_option_2, r.field_3_input.height,
-                     r.field_3_input.preset_value, r.field_3_input.y);
-  kit::mark_constant(r.row_4_frame.background, r.row_4_frame.border_color, r.row_4_frame.border_radius,
-                     r.row_4_frame.border_width, r.row_4_label.font_size, r.row_4_label.font_weight,
-                     r.row_4_label.text_option_1, r.row_4_label.text_option_2, r.field_4_input.height,
-                     r.field_4_input.preset_value, r.field_4_input.y);
-  kit::mark_constant(r.confirm_button.height, r.confirm_button.aux_length, r.confirm_button.icon,
-                     r.confirm_button.flat, r.confirm_button.pos_b);
-  kit::mark_constant(r.cancel_button.height, r.cancel_button.aux_length, r.cancel_button.icon, r.cancel_button.flat,
-                     r.cancel_button.pos_b);
+  F::mark_panel(r);
+  for (u32 k = 0; k < kRows; ++k) {
+    const Row& row = kRowCells[k];
+    form_registrations::mark_row(r.*row.frame, !is_checked(k), r.*row.label);
+    Embedded04& input = r.*row.input;
+    kit::mark_constant(input.height, input.preset_value, input.y);
+  }
+  F::mark_buttons(r);
+}
+
+// Rows 1 and 2 (the checked ones) show the alert border while their flag is set and filter their
+// edits through Global11; rows 3 and 4 never show a border and keep an edit as typed.
+template <class Kind>
+template <u32 K>
+void EntryPopup<Kind>::install_row(const kit::Install& in, T& r) {
+  constexpr Row row = kRowCells[K];
+  if constexpr (is_checked(K)) {
+    form_registrations::bound_frame(in, r.*row.frame, &frame_border<K == 0 ? &T::field_1_invalid : &T::field_2_invalid>);
+  } else {
+    form_registrations::clear_frame(r.*row.frame);
+  }
+  F::install_caption<T, K>(in, r.*row.label);
+  Embedded04& input = r.*row.input;
+  if constexpr (is_checked(K)) {
+    in.handler(input.input_line.on_edited, &filtered_edit<row.input>);
+  } else {
+    in.handler(input.input_line.on_edited, &plain_edit<row.input>);
+  }
+  kit::set(input.height, F::kCellHeight);
+  in.bind(input.input_line.placeholder_text, &row_text<K>);
+  in.bind(Embedded04::text_of(input), &input_text<K>);
+  in.bind(input.width, &F::cache_element<row.cache, 3>);
+  in.bind(input.x, &F::cache_element<row.cache, 2>);
+  kit::set(input.y, 2.0f);
 }
 
 template <class Kind>

@@ -149,6 +149,11 @@ struct EntryPopup : kit::OwnDynamicNodes<EntryPopup<Kind>> {
   static Result<InstanceHandle> create(InstanceWeak section);
   // The registrations and the constant marking, in the form's order (create and the show).
   static void install(const kit::Install& in, T& r);
+  // Row K's registrations: its frame, its label, its input.
+  template <u32 K>
+  static void install_row(const kit::Install& in, T& r);
+  // Rows 1 and 2 must be filled for confirm to submit.
+  static constexpr bool is_checked(u32 k) noexcept { return k < 2; }
   static PopupPosition position(T& r) {
     const f32 x = r.popup_x.get();
     return {x, r.popup_y.get()};
