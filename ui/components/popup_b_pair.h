@@ -27,6 +27,7 @@
 #pragma once
 
 #include "ui/components/dialog_family.h"
+#include "ui/components/form_registrations.h"
 
 namespace ui {
 
@@ -177,38 +178,73 @@ struct EntryDialog : kit::OwnDynamicNodes<EntryDialog<Self, Twin>> {
   static RowSourceRc choice_model(InstanceHandle self) {
     return kit::globals_of(self.as<D>().self_ref).global07->template cell<DialogFamily::kChoiceList>().get();
   }
-  // The builder's first and last steps, the same in both twins: the parts' inits in record order,
-  // and the constant marking (49 cells) after every registration.
-  static void init_parts(const kit::Install& in, D& r) {
+  // The closures both twins install under the same names: the rows' layouts and the popup's
+  // own constraints.
+  static constexpr auto layout_10 = &row_solve<Row::choice>;
+  static constexpr auto layout_11 = &row_along<Row::choice>;
+  static constexpr auto layout_12 = &row_across<Row::choice>;
+  static constexpr auto layout_13 = &row_solve<Row::entry>;
+  static constexpr auto layout_14 = &row_along<Row::entry>;
+  static constexpr auto layout_15 = &row_across<Row::entry>;
+  static constexpr auto layout_16 = &InlineShape::element_constraints<&D::layout_h>;
+  static constexpr auto layout_17 = &InlineShape::element_constraints<&D::layout_v>;
+
+  // The builder's steps that are the same in both twins. First the parts' inits in record order,
+  // then the column, the two rows, the buttons row, the height and the popup's own constraints.
+  static void install_layouts(const kit::Install& in, D& r) {
+    using P = PopupBPair;
     const InstanceHandle self = in.self();
     kit::init_embedded<&D::title_bar>(self, r);
     kit::init_embedded<&D::chooser>(self, r);
     kit::init_embedded<&D::entry>(self, r);
     kit::init_embedded<&D::confirm_button>(self, r);
     kit::init_embedded<&D::cancel_button>(self, r);
+    in.bind(r.layout_cache_v, &P::layout_06<D>);
+    in.bind(r.layout_h, &P::layout_07<D>);
+    in.bind(r.layout_v, &P::layout_03<D>);
+    in.bind(r.choice_cache, layout_10);
+    in.bind(r.choice_layout_h, layout_11);
+    in.bind(r.choice_layout_v, layout_12);
+    in.bind(r.entry_cache, layout_13);
+    in.bind(r.entry_layout_h, layout_14);
+    in.bind(r.entry_layout_v, layout_15);
+    in.bind(r.buttons_cache, &P::layout_09<D>);
+    in.bind(r.buttons_layout_h, &P::layout_08<D>);
+    in.bind(r.buttons_layout_v, &P::layout_02<D>);
+    kit::set(r.root_item.height, kHeight);
+    in.bind(r.root_layout_h, layout_16);
+    in.bind(r.root_layout_v, layout_17);
   }
+  // The panel block: width, position, shadow, panel and title bar (the twin's brush_21, bind_22
+  // and bind_23).
+  static void install_panel(const kit::Install& in, D& r) {
+    form_registrations::panel<D>(in, r, r.effect, r.background, r.title_bar, r.popup_x, r.popup_y,
+                                 {DialogFamily::kWidth, &PopupBPair::bind_04<D>, &PopupBPair::bind_01<D>,
+                                  Self::brush_21, Self::bind_22, Self::bind_23});
+  }
+  // The chooser's text, height, model, the pair's change handler, its width, x and y.
+  static void install_chooser(const kit::Install& in, D& r, kit::Closure<CountedText> text,
+                              kit::Closure<RowSourceRc> model, kit::Closure<f32> width, kit::Closure<f32> x) {
+    in.bind(r.chooser.core.current_text, text);
+    kit::set(r.chooser.height, DialogFamily::kPartHeight);
+    in.bind(r.chooser.core.model, model);
+    in.handler(r.chooser.core.current_changed, &PopupBPair::handler_05<D>);
+    in.bind(r.chooser.width, width);
+    in.bind(r.chooser.x, x);
+    kit::set(r.chooser.y, DialogFamily::kRowChildY);
+  }
+  // The constant marking (49 cells), after every registration.
   static void mark_constants(D& r) {
-    InlineShape::mark_frame(r.root_item, r.effect, r.background);
-    kit::mark_constant(r.title_bar.x);
+    namespace R = form_registrations;
+    R::mark_panel(r.root_item, r.effect, r.background, r.title_bar);
     // Each twin binds the border colour of the frame whose row it refuses.
-    kit::mark_constant(r.choice_frame.background);
-    if constexpr (kCode) kit::mark_constant(r.choice_frame.border_color);
-    kit::mark_constant(r.choice_frame.border_radius, r.choice_frame.border_width);
-    mark_caption(r.choice_label);
+    R::mark_row(r.choice_frame, kCode, r.choice_label);
     kit::mark_constant(r.chooser.height, r.chooser.aux_value, r.chooser.y);
-    kit::mark_constant(r.entry_frame.background);
-    if constexpr (!kCode) kit::mark_constant(r.entry_frame.border_color);
-    kit::mark_constant(r.entry_frame.border_radius, r.entry_frame.border_width);
-    mark_caption(r.entry_label);
+    R::mark_row(r.entry_frame, !kCode, r.entry_label);
     kit::mark_constant(r.entry.height, r.entry.preset_value, r.entry.y);
-    mark_button(r.confirm_button);
-    mark_button(r.cancel_button);
+    R::mark_button(r.confirm_button);
+    R::mark_button(r.cancel_button);
   }
-  static void mark_caption(Cells10StringRecord& c) {
-    kit::mark_constant(c.font_size, c.font_weight, c.text_option_1, c.text_option_2);
-  }
-  // A button's height and its four inputs that the popup leaves at their defaults.
-  static void mark_button(ConditionalTrio& b) { kit::mark_constant(b.height, b.aux_length, b.icon, b.flat, b.pos_b); }
 
   // Cancel: the popup closes through the section's id field of its type.
   static void cancel(InstanceHandle self) { Self::close_popup(self.as<D>()); }
@@ -229,15 +265,7 @@ struct PopupB1 : EntryDialog<PopupB1, EntryTwin::b1> {
   static void build_and_show(InstanceHandle section);
   static void close_popup(B& r);
 
-  // Closures in the order the builder installs them.
-  static constexpr auto layout_10 = &row_solve<Row::choice>;
-  static constexpr auto layout_11 = &row_along<Row::choice>;
-  static constexpr auto layout_12 = &row_across<Row::choice>;
-  static constexpr auto layout_13 = &row_solve<Row::entry>;
-  static constexpr auto layout_14 = &row_along<Row::entry>;
-  static constexpr auto layout_15 = &row_across<Row::entry>;
-  static constexpr auto layout_16 = &S::element_constraints<&B::layout_h>;
-  static constexpr auto layout_17 = &S::element_constraints<&B::layout_v>;
+  // Closures in the order the builder installs them (layout_10 to layout_17 are the dialog's).
   static constexpr auto bind_18 = &first_choice;
   static constexpr auto bind_19 = &S::global_text<B, 182>;
   static constexpr auto bind_20 = &S::global_text<B, 172>;
@@ -294,14 +322,7 @@ struct PopupB2 : EntryDialog<PopupB2, EntryTwin::b2> {
   static void build_and_show(InstanceHandle section);
   static void close_popup(B& r);
 
-  static constexpr auto layout_10 = &row_solve<Row::choice>;
-  static constexpr auto layout_11 = &row_along<Row::choice>;
-  static constexpr auto layout_12 = &row_across<Row::choice>;
-  static constexpr auto layout_13 = &row_solve<Row::entry>;
-  static constexpr auto layout_14 = &row_along<Row::entry>;
-  static constexpr auto layout_15 = &row_across<Row::entry>;
-  static constexpr auto layout_16 = &S::element_constraints<&B::layout_h>;
-  static constexpr auto layout_17 = &S::element_constraints<&B::layout_v>;
+  // Closures in the order the builder installs them (layout_10 to layout_17 are the dialog's).
   static constexpr auto bind_18 = &S::global_text<B, 182>;
   static constexpr auto bind_19 = &S::global_text<B, 172>;
   static constexpr auto bind_20 = &nested_choice;
