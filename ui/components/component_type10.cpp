@@ -1,6 +1,7 @@
 // ComponentType10: creation, the registrations in their order, the post-creation step and close.
 #include "ui/components/component_type10.h"
 
+#include "ui/components/form_registrations.h"
 #include "ui/main_window/root_sections.h"
 
 namespace ui {
@@ -99,20 +100,9 @@ void T::init(const kit::Install& in, T& r) {
   in.bind(r.layout_i_width, &SharedBinding::bind_01<T>);
   in.bind(r.layout_j_text, closure_043);
   in.bind(r.layout_j_width, &SharedBinding::bind_01<T>);
-  kit::set(r.root_item.width, kWidth);
-  in.bind(r.popup_x, &closure_044);
-  in.bind(r.popup_y, &closure_045);
-  kit::set(r.shade.blur, 16.0f);
-  kit::set(r.shade.radius, 8.0f);
-  kit::set(r.shade.color, Color::from_argb(0x55000000));
-  kit::set(r.shade.offset_x, 0.0f);
-  kit::set(r.shade.offset_y, 4.0f);
-  in.bind(r.box_1.background, closure_046);
-  kit::set(r.box_1.border_radius, 8.0f);
-  in.bind(r.embedded05.title, closure_047);
-  in.bind(r.embedded05.width, &SharedBinding::bind_01<T>);
-  kit::set(r.embedded05.x, 14.0f);
-  in.bind(r.embedded05.y, closure_048);
+  namespace R = form_registrations;
+  R::panel<T>(in, r, r.shade, r.box_1, r.embedded05, r.popup_x, r.popup_y,
+              {kWidth, &closure_044, &closure_045, closure_046, closure_047, closure_048});
   in.bind(r.embedded09_1.item.height, closure_049);
   in.bind(r.embedded09_1.text, closure_050);
   in.bind(r.embedded09_1.item.width, &SharedBinding::bind_01<T>);
@@ -157,22 +147,8 @@ void T::init(const kit::Install& in, T& r) {
   in.bind(r.embedded09_4.item.width, &SharedBinding::bind_01<T>);
   in.bind(r.embedded09_4.position_value, closure_081);
   // The four input rows, each a frame, its caption and its input.
-  auto frame = [](Cells4ArraysRecord& box) {
-    kit::set(box.border_color, kit::solid(0));
-    kit::set(box.border_radius, 4.0f);
-    kit::set(box.border_width, 1.0f);
-  };
-  auto caption = [&](Cells10StringRecord& label, kit::Closure<Paint> colour, kit::Closure<f32> height,
-                     kit::Closure<CountedText> text, kit::Closure<f32> width) {
-    in.bind(label.color, colour);
-    in.bind(label.height, height);
-    kit::set(label.text_option_1, 2);
-    in.bind(label.text, text);
-    kit::set(label.text_option_2, 1);
-    in.bind(label.width, width);
-  };
-  frame(r.box_2);
-  caption(r.label_2, closure_082, closure_083, closure_084, closure_085);
+  R::clear_frame(r.box_2);
+  R::caption(in, r.label_2, closure_082, closure_083, closure_084, closure_085);
   in.bind(r.cursor.core.key_item.enabled, closure_086);
   kit::set(r.cursor.height, kControlHeight);
   in.bind(r.cursor.core.model, &closure_087);
@@ -180,8 +156,8 @@ void T::init(const kit::Install& in, T& r) {
   in.bind(r.cursor.width, closure_089);
   in.bind(r.cursor.x, closure_090);
   kit::set(r.cursor.y, 2.0f);
-  frame(r.box_3);
-  caption(r.label_3, closure_091, closure_092, closure_093, closure_094);
+  R::clear_frame(r.box_3);
+  R::caption(in, r.label_3, closure_091, closure_092, closure_093, closure_094);
   Embedded04& f1 = r.embedded04_1;
   in.handler(f1.input_line.on_edited, &closure_095);
   in.bind(f1.input_line.text_input.enabled, closure_096);
@@ -192,8 +168,8 @@ void T::init(const kit::Install& in, T& r) {
   in.bind(f1.width, closure_100);
   in.bind(f1.x, closure_101);
   kit::set(f1.y, 2.0f);
-  frame(r.box_4);
-  caption(r.label_4, closure_102, closure_103, closure_104, closure_105);
+  R::clear_frame(r.box_4);
+  R::caption(in, r.label_4, closure_102, closure_103, closure_104, closure_105);
   Embedded04& f2 = r.embedded04_2;
   in.handler(f2.input_line.on_edited, &closure_106);
   in.bind(f2.input_line.text_input.enabled, closure_107);
@@ -204,8 +180,8 @@ void T::init(const kit::Install& in, T& r) {
   in.bind(f2.width, closure_110);
   in.bind(f2.x, closure_111);
   kit::set(f2.y, 2.0f);
-  frame(r.box_5);
-  caption(r.label_5, closure_112, closure_113, closure_114, closure_115);
+  R::clear_frame(r.box_5);
+  R::caption(in, r.label_5, closure_112, closure_113, closure_114, closure_115);
   Embedded04& f3 = r.embedded04_3;
   in.handler(f3.input_line.on_edited, &closure_116);
   in.bind(f3.input_line.text_input.enabled, closure_117);
@@ -228,55 +204,35 @@ void T::init(const kit::Install& in, T& r) {
   in.bind(r.trio_4.text, closure_127);
   in.bind(r.trio_4.width, closure_128);
   in.bind(r.trio_4.pos_a, closure_129);
-  in.handler(r.trio_5.activated, &closure_130);
-  kit::set(r.trio_5.height, kControlHeight);
-  in.bind(r.trio_5.text, closure_131);
-  in.bind(r.trio_5.width, closure_132);
-  in.bind(r.trio_5.pos_a, closure_133);
+  R::button(in, r.trio_5, &closure_130, closure_131, closure_132, closure_133);
 
   // 7. The marking.
-  Cells15ImageRecord& root = r.root_item;
-  kit::mark_constant(root.cell_10, root.background, root.text_b, root.cell_14, root.cell_15, root.image, root.cell_8,
-                     root.cell_9, root.title);
-  kit::mark_constant(r.shade.blur, r.shade.radius, r.shade.color, r.shade.offset_x, r.shade.offset_y);
-  kit::mark_constant(r.box_1.border_color, r.box_1.border_radius, r.box_1.border_width);
-  kit::mark_constant(r.embedded05.x);
+  R::mark_panel(r.root_item, r.shade, r.box_1, r.embedded05);
   auto mark_heading = [](Embedded09& h) {
     kit::mark_constant(h.item.font_size, h.item.font_weight, h.item.text_option_1, h.item.text_option_2, h.size_value);
   };
-  auto mark_label = [](Cells10StringRecord& l) {
-    kit::mark_constant(l.font_size, l.font_weight, l.text_option_1, l.text_option_2);
-  };
-  auto mark_trio = [](ConditionalTrio& t) { kit::mark_constant(t.height, t.aux_length, t.icon, t.flat, t.pos_b); };
-  auto mark_box = [](Cells4ArraysRecord& b) {
-    kit::mark_constant(b.background, b.border_color, b.border_radius, b.border_width);
-  };
   auto mark_field = [](Embedded04& f) { kit::mark_constant(f.height, f.preset_value, f.y); };
   mark_heading(r.embedded09_1);
-  mark_label(r.label_1);
+  R::mark_caption(r.label_1);
   mark_heading(r.embedded09_2);
-  mark_trio(r.trio_1);
+  R::mark_button(r.trio_1);
   mark_heading(r.embedded09_3);
-  mark_trio(r.trio_2);
-  mark_trio(r.trio_3);
+  R::mark_button(r.trio_2);
+  R::mark_button(r.trio_3);
   mark_heading(r.embedded09_4);
-  mark_box(r.box_2);
-  mark_label(r.label_2);
+  R::mark_row(r.box_2, true, r.label_2);
   kit::mark_constant(r.cursor.height, r.cursor.aux_value, r.cursor.y);
-  mark_box(r.box_3);
-  mark_label(r.label_3);
+  R::mark_row(r.box_3, true, r.label_3);
   mark_field(r.embedded04_1);
-  mark_box(r.box_4);
-  mark_label(r.label_4);
+  R::mark_row(r.box_4, true, r.label_4);
   mark_field(r.embedded04_2);
-  mark_box(r.box_5);
-  mark_label(r.label_5);
+  R::mark_row(r.box_5, true, r.label_5);
   mark_field(r.embedded04_3);
   Cells16StringsRecord& fl = r.field;
   kit::mark_constant(fl.text_b, fl.cell_10, fl.font_size, fl.font_weight, fl.cell_7, fl.cell_13, fl.cell_12, fl.paint_b,
                      fl.cell_16, fl.cell_15, fl.cell_8, fl.cell_11);
-  mark_trio(r.trio_4);
-  mark_trio(r.trio_5);
+  R::mark_button(r.trio_4);
+  R::mark_button(r.trio_5);
 }
 
 void T::post_init(const InstanceHandle& self) {

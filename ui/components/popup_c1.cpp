@@ -1,6 +1,7 @@
 #include "ui/components/popup_c1.h"
 
 #include "text_and_globals/grapheme.h"
+#include "ui/components/form_registrations.h"
 #include "ui/kit/key_filter.h"
 
 namespace ui {
@@ -37,29 +38,11 @@ void P::register_all(const kit::Install& in, P& r) {
   in.bind(r.layout_v, closure_14);
   in.bind(r.caption, closure_15);
   in.bind(r.inner_width, &SharedBinding::bind_01<P>);
-  kit::set(r.root_item.width, kWidth);
-  in.bind(r.popup_x, &closure_01<P>);
-  in.bind(r.popup_y, &closure_02<P>);
-  kit::set(r.item_a.blur, 16.0f);
-  kit::set(r.item_a.radius, 8.0f);
-  kit::set(r.item_a.color, Color::from_argb(0x55000000));
-  kit::set(r.item_a.offset_x, 0.0f);
-  kit::set(r.item_a.offset_y, 4.0f);
-  in.bind(r.item_b.background, closure_16);
-  kit::set(r.item_b.border_radius, 8.0f);
-  in.bind(r.header.title, closure_17);
-  in.bind(r.header.width, &SharedBinding::bind_01<P>);
-  kit::set(r.header.x, 14.0f);
-  in.bind(r.header.y, closure_18);
-  kit::set(r.item_c.border_color, kit::solid(0));
-  kit::set(r.item_c.border_radius, 4.0f);
-  kit::set(r.item_c.border_width, 1.0f);
-  in.bind(r.label.color, closure_19);
-  in.bind(r.label.height, closure_20);
-  kit::set(r.label.text_option_1, 2);
-  in.bind(r.label.text, closure_21);
-  kit::set(r.label.text_option_2, 1);
-  in.bind(r.label.width, closure_22);
+  namespace R = form_registrations;
+  R::panel<P>(in, r, r.item_a, r.item_b, r.header, r.popup_x, r.popup_y,
+              {kWidth, &closure_01<P>, &closure_02<P>, closure_16, closure_17, closure_18});
+  R::clear_frame(r.item_c);
+  R::caption(in, r.label, closure_19, closure_20, closure_21, closure_22);
   in.handler(r.input.input_line.on_edited, &closure_23);
   kit::set(r.input.height, 30.0f);
   in.handler(r.input.input_line.on_key_pressed, &closure_24);
@@ -68,27 +51,14 @@ void P::register_all(const kit::Install& in, P& r) {
   in.bind(r.input.width, closure_27);
   in.bind(r.input.x, closure_28);
   kit::set(r.input.y, 2.0f);
-  in.handler(r.confirm_button.activated, &closure_29);
-  kit::set(r.confirm_button.height, 30.0f);
-  in.bind(r.confirm_button.text, closure_30);
-  in.bind(r.confirm_button.width, closure_31);
-  in.bind(r.confirm_button.pos_a, closure_32);
-  in.handler(r.cancel_button.activated, &closure_33);
-  kit::set(r.cancel_button.height, 30.0f);
-  in.bind(r.cancel_button.text, closure_34);
-  in.bind(r.cancel_button.width, closure_35);
-  in.bind(r.cancel_button.pos_a, closure_36);
+  R::button(in, r.confirm_button, &closure_29, closure_30, closure_31, closure_32);
+  R::button(in, r.cancel_button, &closure_33, closure_34, closure_35, closure_36);
 
-  Cells15ImageRecord& w = r.root_item;
-  kit::mark_constant(w.cell_10, w.background, w.text_b, w.cell_14, w.cell_15, w.image, w.cell_8, w.cell_9, w.title);
-  kit::mark_constant(r.item_a.blur, r.item_a.radius, r.item_a.color, r.item_a.offset_x, r.item_a.offset_y);
-  kit::mark_constant(r.item_b.border_color, r.item_b.border_radius, r.item_b.border_width);
-  kit::mark_constant(r.header.x);
-  kit::mark_constant(r.item_c.background, r.item_c.border_color, r.item_c.border_radius, r.item_c.border_width);
-  kit::mark_constant(r.label.font_size, r.label.font_weight, r.label.text_option_1, r.label.text_option_2);
+  R::mark_panel(r.root_item, r.item_a, r.item_b, r.header);
+  R::mark_row(r.item_c, true, r.label);
   kit::mark_constant(r.input.height, r.input.preset_value, r.input.y);
-  for (ConditionalTrio* t : {&r.confirm_button, &r.cancel_button})
-    kit::mark_constant(t->height, t->aux_length, t->icon, t->flat, t->pos_b);
+  R::mark_button(r.confirm_button);
+  R::mark_button(r.cancel_button);
 }
 
 void P::close_popup(P& r) { kit::close_popup<RootSectionC, &RootSectionC::popup_id_c1>(r); }

@@ -15,7 +15,7 @@
 
 namespace ui {
 
-struct PopupC1 : kit::OwnDynamicNodes<PopupC1> {
+struct PopupC1 : SmallPopupRecord<PopupC1> {
   Cells15ImageRecord root_item;         // the window item: 340 x 210, both writable
   Cells5Record item_a;                  // the shade
   Cells4ArraysRecord item_b;            // the panel
@@ -97,15 +97,9 @@ struct PopupC1 : kit::OwnDynamicNodes<PopupC1> {
   static PopupPosition position(P& r) { return {r.popup_x.get(), r.popup_y.get()}; }
   static void close_popup(P& r);
 
-  // --- Item operations (parent_link, strings and actions shared with TwinPopupA) ---
-  static u32 holding_index(void* page) noexcept { return Form::holding_index(page); }
+  // --- Item operations (the shape's, SmallPopupRecord: parent_link, strings and actions shared
+  // with TwinPopupA) ---
   static constexpr auto layout_constraints = &SharedLayout::cells<&P::layout_h, &P::layout_v>;
-  static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item) { return Form::item_rect(out, self, item); }
-  static u32 item_role(InstanceRef self, u32 item) { return Form::item_role(self, item); }
-  static bool item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out) {
-    return Form::item_string_property(self, item, kind, out);
-  }
-  static void item_action(InstanceRef self, u32 item, const ItemAction* action) { Form::item_action(self, item, action); }
   static constexpr auto item_actions = &SharedItemRole::mapped<"item 9: 32; items 19, 20: 1">;
 
   // --- Closures. 01 to 05 serve TwinPopupA's record as well (R: the record they are bound on). ---

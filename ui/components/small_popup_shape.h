@@ -409,4 +409,21 @@ struct SmallPopupShape : SmallPopupConstants {
   }
 };
 
+// The base of a record of the shape: its own dynamic nodes, and the item queries, each the
+// shape's body over the record (R names its members in R::Shape).
+template <class R>
+struct SmallPopupRecord : kit::OwnDynamicNodes<R> {
+  static u32 holding_index(void* page) noexcept { return SmallPopupShape<R>::holding_index(page); }
+  static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item) {
+    return SmallPopupShape<R>::item_rect(out, self, item);
+  }
+  static u32 item_role(InstanceRef self, u32 item) { return SmallPopupShape<R>::item_role(self, item); }
+  static bool item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out) {
+    return SmallPopupShape<R>::item_string_property(self, item, kind, out);
+  }
+  static void item_action(InstanceRef self, u32 item, const ItemAction* action) {
+    SmallPopupShape<R>::item_action(self, item, action);
+  }
+};
+
 }  // namespace ui

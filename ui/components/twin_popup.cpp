@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/models/vec_row_source.h"
+#include "ui/components/form_registrations.h"
 
 namespace ui {
 
@@ -45,29 +46,17 @@ void TwinPopup<R>::register_all(const kit::Install& in, R& r) {
   }
   in.bind(r.text_b, &F::template text<kLabelText>);  // closure_13
   in.bind(r.value_a, &SharedBinding::bind_01<R>);
-  kit::set(r.root_item.width, 340.0f);
-  in.bind(r.value_b, &PopupC1::closure_01<R>);  // B: closure_15
-  in.bind(r.value_c, &PopupC1::closure_02<R>);  // B: closure_16
-  kit::set(r.shade_item.blur, 16.0f);
-  kit::set(r.shade_item.radius, 8.0f);
-  kit::set(r.shade_item.color, Color::from_argb(0x55000000));
-  kit::set(r.shade_item.offset_x, 0.0f);
-  kit::set(r.shade_item.offset_y, 4.0f);
-  in.bind(r.box_1.background, &F::template scheme<0xFF252525, 0xFFF0ECD9>);  // closure_17
-  kit::set(r.box_1.border_radius, 8.0f);
-  in.bind(r.embedded05.title, &F::template text<kHeaderText>);  // closure_18
-  in.bind(r.embedded05.width, &SharedBinding::bind_01<R>);
-  kit::set(r.embedded05.x, 14.0f);
-  in.bind(r.embedded05.y, &F::template element<&R::layout_1_cache, 0>);  // closure_19
-  kit::set(r.box_2.border_color, kit::solid(0));
-  kit::set(r.box_2.border_radius, 4.0f);
-  kit::set(r.box_2.border_width, 1.0f);
-  in.bind(r.label_1.color, &F::template scheme<0xFFE8E8E8, 0xFF000000>);  // closure_20
-  in.bind(r.label_1.height, &F::label_height);  // closure_21
-  kit::set(r.label_1.text_option_1, 2);
-  in.bind(r.label_1.text, &F::template text<kLabelText>);  // closure_22
-  kit::set(r.label_1.text_option_2, 1);
-  in.bind(r.label_1.width, &F::template element<&R::layout_2_cache, 1>);  // closure_23
+  namespace G = form_registrations;
+  G::panel<R>(in, r, r.shade_item, r.box_1, r.embedded05, r.value_b, r.value_c,
+              {340.0f, &PopupC1::closure_01<R>, &PopupC1::closure_02<R>,  // B: closure_15, closure_16
+               &F::template scheme<0xFF252525, 0xFFF0ECD9>,              // closure_17
+               &F::template text<kHeaderText>,                           // closure_18
+               &F::template element<&R::layout_1_cache, 0>});            // closure_19
+  G::clear_frame(r.box_2);
+  G::caption(in, r.label_1, &F::template scheme<0xFFE8E8E8, 0xFF000000>,  // closure_20
+             &F::label_height,                                           // closure_21
+             &F::template text<kLabelText>,                              // closure_22
+             &F::template element<&R::layout_2_cache, 1>);               // closure_23
   if constexpr (kIsA) {
     Embedded04& f = r.embedded04;
     in.handler(f.input_line.on_edited, &on_field_edited);  // closure_24
@@ -87,31 +76,24 @@ void TwinPopup<R>::register_all(const kit::Install& in, R& r) {
     in.bind(c.x, &F::template element<&R::layout_2_cache, 2>);  // closure_27
     kit::set(c.y, 2.0f);
   }
-  in.handler(r.trio_1.activated, &confirm);  // A closure_29, B closure_28
-  kit::set(r.trio_1.height, 30.0f);
-  in.bind(r.trio_1.text, &F::template text<kConfirmText>);  // A 30, B 29
-  in.bind(r.trio_1.width, &F::template element<&R::layout_3_cache, 1>);  // A 31, B 30
-  in.bind(r.trio_1.pos_a, &F::template element<&R::layout_3_cache, 0>);  // A 32, B 31
-  in.handler(r.trio_2.activated, &cancel);  // A closure_33, B closure_32
-  kit::set(r.trio_2.height, 30.0f);
-  in.bind(r.trio_2.text, &F::template text<kCancelText>);  // A 34, B 33
-  in.bind(r.trio_2.width, &F::template element<&R::layout_3_cache, 3>);  // A 35, B 34
-  in.bind(r.trio_2.pos_a, &F::template element<&R::layout_3_cache, 2>);  // A 36, B 35
+  G::button(in, r.trio_1, &confirm,                             // A closure_29, B closure_28
+            &F::template text<kConfirmText>,                     // A 30, B 29
+            &F::template element<&R::layout_3_cache, 1>,         // A 31, B 30
+            &F::template element<&R::layout_3_cache, 0>);        // A 32, B 31
+  G::button(in, r.trio_2, &cancel,                              // A closure_33, B closure_32
+            &F::template text<kCancelText>,                      // A 34, B 33
+            &F::template element<&R::layout_3_cache, 3>,         // A 35, B 34
+            &F::template element<&R::layout_3_cache, 2>);        // A 36, B 35
 
-  Cells15ImageRecord& w = r.root_item;
-  kit::mark_constant(w.cell_10, w.background, w.text_b, w.cell_14, w.cell_15, w.image, w.cell_8, w.cell_9, w.title);
-  kit::mark_constant(r.shade_item.blur, r.shade_item.radius, r.shade_item.color, r.shade_item.offset_x,
-                     r.shade_item.offset_y);
-  kit::mark_constant(r.box_1.border_color, r.box_1.border_radius, r.box_1.border_width);
-  kit::mark_constant(r.embedded05.x);
-  kit::mark_constant(r.box_2.background, r.box_2.border_color, r.box_2.border_radius, r.box_2.border_width);
-  kit::mark_constant(r.label_1.font_size, r.label_1.font_weight, r.label_1.text_option_1, r.label_1.text_option_2);
+  G::mark_panel(r.root_item, r.shade_item, r.box_1, r.embedded05);
+  G::mark_row(r.box_2, true, r.label_1);
   if constexpr (kIsA) {
     kit::mark_constant(r.embedded04.height, r.embedded04.preset_value, r.embedded04.y);
   } else {
     kit::mark_constant(r.cursor.height, r.cursor.aux_value, r.cursor.y);
   }
-  for (ConditionalTrio* t : {&r.trio_1, &r.trio_2}) kit::mark_constant(t->height, t->aux_length, t->icon, t->flat, t->pos_b);
+  G::mark_button(r.trio_1);
+  G::mark_button(r.trio_2);
 }
 
 // A: PopupC1's post-creation step (the field activated). B: the cursor connected, then its own

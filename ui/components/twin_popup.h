@@ -19,7 +19,30 @@
 
 namespace ui {
 
-struct TwinPopupA : kit::OwnDynamicNodes<TwinPopupA> {
+// The shape's members in a twin's record: the records name them alike but for the middle part
+// (Middle), whose root is node 9 and whose MiddleChildren nodes come after it; the buttons' roots
+// are nodes FirstRoot and FirstRoot + 1.
+template <class R, auto Middle, u32 FirstRoot, u32 MiddleChildren>
+struct TwinShape {
+  static constexpr auto header = &R::embedded05;
+  static constexpr auto middle = Middle;
+  static constexpr auto first = &R::trio_1;
+  static constexpr auto second = &R::trio_2;
+  static constexpr auto label = &R::label_1;
+  static constexpr auto caption = &R::text_b;
+  static constexpr auto inner_width = &R::value_a;
+  static constexpr auto column_cache = &R::layout_1_cache;
+  static constexpr auto row_cache = &R::layout_2_cache;
+  static constexpr auto row_along = &R::layout_2_info_along;
+  static constexpr auto row_across = &R::layout_2_info_across;
+  static constexpr auto buttons_cache = &R::layout_3_cache;
+  static constexpr auto buttons_along = &R::layout_3_info_along;
+  static constexpr auto buttons_across = &R::layout_3_info_across;
+  static constexpr u32 first_root = FirstRoot;
+  static constexpr u32 middle_children = MiddleChildren;
+};
+
+struct TwinPopupA : SmallPopupRecord<TwinPopupA> {
   Cells15ImageRecord root_item;
   Cells5Record shade_item;
   Cells4ArraysRecord box_1;
@@ -48,24 +71,7 @@ struct TwinPopupA : kit::OwnDynamicNodes<TwinPopupA> {
   ParentedSelfRefBlock self_ref;
 
   using R = TwinPopupA;
-  struct Shape {
-    static constexpr auto header = &R::embedded05;
-    static constexpr auto middle = &R::embedded04;
-    static constexpr auto first = &R::trio_1;
-    static constexpr auto second = &R::trio_2;
-    static constexpr auto label = &R::label_1;
-    static constexpr auto caption = &R::text_b;
-    static constexpr auto inner_width = &R::value_a;
-    static constexpr auto column_cache = &R::layout_1_cache;
-    static constexpr auto row_cache = &R::layout_2_cache;
-    static constexpr auto row_along = &R::layout_2_info_along;
-    static constexpr auto row_across = &R::layout_2_info_across;
-    static constexpr auto buttons_cache = &R::layout_3_cache;
-    static constexpr auto buttons_along = &R::layout_3_info_along;
-    static constexpr auto buttons_across = &R::layout_3_info_across;
-    static constexpr u32 first_root = 19;
-    static constexpr u32 middle_children = 9;
-  };
+  using Shape = TwinShape<R, &R::embedded04, 19, 9>;
   using fields = kit::Fields<&R::root_item, &R::shade_item, &R::box_1, &R::box_2, &R::label_1, &R::embedded05,
                              &R::embedded04, &R::trio_1, &R::trio_2, &R::layout_1_cache, &R::layout_1_info_across,
                              &R::layout_1_info_along, &R::layout_2_cache, &R::layout_2_info_along,
@@ -84,16 +90,9 @@ struct TwinPopupA : kit::OwnDynamicNodes<TwinPopupA> {
   }
 
 
-  // --- Item operations: the shape's, one body with PopupC1's ---
+  // --- Item operations: the shape's (SmallPopupRecord), one body with PopupC1's ---
   using Form = SmallPopupShape<R>;
-  static u32 holding_index(void* page) noexcept { return Form::holding_index(page); }
   static constexpr auto layout_constraints = &SharedLayout::cells<&R::layout_info_h, &R::layout_info_v>;
-  static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item) { return Form::item_rect(out, self, item); }
-  static u32 item_role(InstanceRef self, u32 item) { return Form::item_role(self, item); }
-  static bool item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out) {
-    return Form::item_string_property(self, item, kind, out);
-  }
-  static void item_action(InstanceRef self, u32 item, const ItemAction* action) { Form::item_action(self, item, action); }
   static constexpr auto item_actions = &SharedItemRole::mapped<"item 9: 32; items 19, 20: 1">;
   static PopupPosition position(R& r) { return {r.value_b.get(), r.value_c.get()}; }
 
@@ -102,7 +101,7 @@ struct TwinPopupA : kit::OwnDynamicNodes<TwinPopupA> {
   ~TwinPopupA() { kit::release_fields(*this); }
 };
 
-struct TwinPopupB : kit::OwnDynamicNodes<TwinPopupB> {
+struct TwinPopupB : SmallPopupRecord<TwinPopupB> {
   Cells15ImageRecord root_item;
   Cells5Record shade_item;
   Cells4ArraysRecord box_1;
@@ -134,24 +133,7 @@ struct TwinPopupB : kit::OwnDynamicNodes<TwinPopupB> {
   using R = TwinPopupB;
   // The scoped read of the popup's integer cell, with a binding made current for the read.
   static constexpr auto read_cell_24 = &CurrentBindingScope::read_cell<&TwinPopupB::int_a>;
-  struct Shape {
-    static constexpr auto header = &R::embedded05;
-    static constexpr auto middle = &R::cursor;
-    static constexpr auto first = &R::trio_1;
-    static constexpr auto second = &R::trio_2;
-    static constexpr auto label = &R::label_1;
-    static constexpr auto caption = &R::text_b;
-    static constexpr auto inner_width = &R::value_a;
-    static constexpr auto column_cache = &R::layout_1_cache;
-    static constexpr auto row_cache = &R::layout_2_cache;
-    static constexpr auto row_along = &R::layout_2_info_along;
-    static constexpr auto row_across = &R::layout_2_info_across;
-    static constexpr auto buttons_cache = &R::layout_3_cache;
-    static constexpr auto buttons_along = &R::layout_3_info_along;
-    static constexpr auto buttons_across = &R::layout_3_info_across;
-    static constexpr u32 first_root = 17;
-    static constexpr u32 middle_children = 7;
-  };
+  using Shape = TwinShape<R, &R::cursor, 17, 7>;
   using fields = kit::Fields<&R::root_item, &R::shade_item, &R::box_1, &R::box_2, &R::label_1, &R::embedded05,
                              &R::cursor, &R::trio_1, &R::trio_2, &R::layout_1_cache, &R::layout_1_info_across,
                              &R::layout_1_info_along, &R::layout_2_cache, &R::layout_2_info_along,
@@ -170,16 +152,9 @@ struct TwinPopupB : kit::OwnDynamicNodes<TwinPopupB> {
   }
 
 
-  // --- Item operations: the shape's, one body with PopupC1's ---
+  // --- Item operations: the shape's (SmallPopupRecord), one body with PopupC1's ---
   using Form = SmallPopupShape<R>;
-  static u32 holding_index(void* page) noexcept { return Form::holding_index(page); }
   static constexpr auto layout_constraints = &SharedLayout::cells<&R::layout_info_h, &R::layout_info_v>;
-  static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item) { return Form::item_rect(out, self, item); }
-  static u32 item_role(InstanceRef self, u32 item) { return Form::item_role(self, item); }
-  static bool item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out) {
-    return Form::item_string_property(self, item, kind, out);
-  }
-  static void item_action(InstanceRef self, u32 item, const ItemAction* action) { Form::item_action(self, item, action); }
   static constexpr auto item_actions = &SharedItemRole::mapped<"item 9: 8; items 17, 18: 1">;
   static PopupPosition position(R& r) { return {r.value_b.get(), r.value_c.get()}; }
 
