@@ -290,3 +290,38 @@ TEST_F(KitTest, TwoEmbeddingsKeepSeparateSlotsAndParents) {
 
 }  // namespace
 }  // namespace ui::kit_test
+
+namespace ui::kit_test {
+namespace {
+
+// A record from four cells merged over another: each cell lands in its own field (the cells
+// differ, so a swap shows), and the record under it limits it by the merge's rules.
+struct MergedOverCase {
+  const char* name;
+  LayoutConstraints under;
+  f32 max, min, preferred, stretch;
+  LayoutConstraints want;
+};
+class MergedOver : public ::testing::TestWithParam<MergedOverCase> {};
+
+TEST_P(MergedOver, PutsEachCellInItsFieldOverTheRecordUnder) {
+  const MergedOverCase& c = GetParam();
+  PropertyCell<f32> max, min, preferred, stretch;
+  kit::set(max, c.max);
+  kit::set(min, c.min);
+  kit::set(preferred, c.preferred);
+  kit::set(stretch, c.stretch);
+  EXPECT_EQ(kit::merged_over(c.under, max, min, preferred, stretch), c.want);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Kit, MergedOver,
+    ::testing::Values(
+        MergedOverCase{"neutral_under_keeps_the_cells", LayoutConstraints::DEFAULT, 50, 10, 20, 0.5f,
+                       {50, 100, 10, 0, 20, 0.5f}},
+        MergedOverCase{"tighter_under_limits_max_and_min", {30, 100, 15, 0, 0, 1}, 50, 10, 20, 1, {30, 100, 15, 0, 20, 1}},
+        MergedOverCase{"preferred_clamped_into_the_merged_range", {30, 100, 0, 0, 0, 1}, 50, 10, 40, 1,
+                       {30, 100, 10, 0, 30, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ui::kit_test

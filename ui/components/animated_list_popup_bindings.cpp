@@ -175,11 +175,7 @@ LayoutConstraints inner_constraints(PropertyCell<f32>& first, PropertyCell<f32>&
                                     PropertyCell<f32>& sixth) {
   constexpr LayoutConstraints base{Popup::kLcBaseFront[0], Popup::kLcBaseFront[1], Popup::kLcBaseFront[2],
                                    Popup::kLcBaseFront[3], Popup::kLcTail[0],      Popup::kLcTail[1]};
-  const f32 a = first.get();
-  const f32 c = third.get();
-  const f32 e = fifth.get();
-  const f32 f = sixth.get();
-  return layout::merge_constraints(base, LayoutConstraints{a, 100, c, 0, e, f});
+  return kit::merged_over(base, first, third, fifth, sixth);
 }
 
 LayoutConstraints popup_constraints(Popup& r, PropertyCell<LayoutConstraints>& inner) {

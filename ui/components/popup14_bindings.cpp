@@ -124,15 +124,6 @@ void check_area_item(P& r) {
   const ItemLocator at = kit::locator(r.self_ref, kit::node_of<&P::viewport>(r.self_ref));
 }
 
-LayoutConstraints area_constraints(PropertyCell<f32>& first, PropertyCell<f32>& third, PropertyCell<f32>& fifth,
-                                   PropertyCell<f32>& sixth) {
-  const f32 a = first.get();
-  const f32 c = third.get();
-  const f32 e = fifth.get();
-  const f32 f = sixth.get();
-  return layout::merge_constraints(P::kD0, LayoutConstraints{a, 100, c, 0, e, f});
-}
-
 LayoutConstraints root_constraints(const LayoutConstraints& column) {
   return layout::merge_constraints(P::kE0, layout::merge_constraints(P::kD0, layout::merge_constraints(P::kD0, column)));
 }
@@ -183,11 +174,11 @@ LayoutConstraints P::closure_008(InstanceHandle self) {
 
 LayoutConstraints P::closure_011(InstanceHandle self) {
   P& r = rec(self);
-  return area_constraints(r.scroll_metric3, r.scroll_metric5, r.scroll_metric7, r.scroll_metric1);
+  return kit::merged_over(P::kD0, r.scroll_metric3, r.scroll_metric5, r.scroll_metric7, r.scroll_metric1);
 }
 LayoutConstraints P::closure_012(InstanceHandle self) {
   P& r = rec(self);
-  return area_constraints(r.scroll_metric2, r.scroll_metric4, r.scroll_metric6, r.scroll_metric8);
+  return kit::merged_over(P::kD0, r.scroll_metric2, r.scroll_metric4, r.scroll_metric6, r.scroll_metric8);
 }
 f32 P::closure_018(InstanceHandle self) { return check_area_item(rec(self)), kAreaItemLast; }
 f32 P::closure_019(InstanceHandle self) { return check_area_item(rec(self)), std::numeric_limits<f32>::max(); }

@@ -123,6 +123,17 @@ inline LayoutConstraints from_cells(PropertyCell<LayoutConstraints>& along_x, Pr
   return orientation == 0 ? along_x.get() : along_y.get();
 }
 
+// A record built from four f32 cells (read in the order maximum, minimum, preferred, stretch)
+// as {maximum, 100, minimum, 0, preferred, stretch}, merged over `under`.
+inline LayoutConstraints merged_over(const LayoutConstraints& under, PropertyCell<f32>& max, PropertyCell<f32>& min,
+                                     PropertyCell<f32>& preferred, PropertyCell<f32>& stretch) {
+  const f32 a = max.get();
+  const f32 c = min.get();
+  const f32 e = preferred.get();
+  const f32 f = stretch.get();
+  return layout::merge_constraints(under, LayoutConstraints{a, 100, c, 0, e, f});
+}
+
 // --- Box item lists with conditional children -------------------------------------------------
 
 // The children of one box, in child order, with the {first record, count} pair of each
