@@ -42,11 +42,7 @@ template <class P>
 FormCells rows_from_table(P& r) {
   FormCells c{&r.panel_shadow, &r.panel, &r.header, {}, {&r.confirm_button, &r.cancel_button}};
   for (const auto& row : P::kRowCells) {
-    if constexpr (requires { row.label; }) {
-      c.rows.push_back({&(r.*row.frame), &(r.*row.label)});
-    } else {
-      c.rows.push_back({&(r.*row.frame), &(r.*row.caption)});
-    }
+    c.rows.push_back({&(r.*row.frame), &(r.*row.label)});
   }
   return c;
 }

@@ -160,6 +160,61 @@ CountedArray<f32> buttons_cache(InstanceHandle self) {
   return layout::solve_box(layout::BoxLayoutInput{width, kSpacing, 0, 0, 0, b.data(), b.size()}, nullptr, 0);
 }
 
+// --- The framed rows -------------------------------------------------------------------------------
+// A form record lists its rows in `kRowCells` (cells `label`, the row's caption, `name`, `width`,
+// `cache`, `layout_h`, `layout_v`), their global text numbers in `kRowTexts`, says where row k's
+// caption sits (`label_item(k)`, the item after it the row's second child) and measures that
+// second child (`row_second(r, k, orientation)`).
+
+// Row K's texts (its caption's, and in the entry forms its input's caption and name).
+template <class T, u32 K>
+CountedText row_text(InstanceHandle self) {
+  return global_text(self.as<T>(), T::kRowTexts[K]);
+}
+
+// Row k's own constraints, across the column (orientation 0) or along it (1).
+template <class T>
+PropertyCell<LayoutConstraints>& row_layout(T& r, u32 k, u32 orientation) {
+  return orientation == 0 ? r.*T::kRowCells[k].layout_h : r.*T::kRowCells[k].layout_v;
+}
+
+// A label measured as a text item, at item `item` of the form: its window and locator first
+// (each missing: a stop).
+template <class F>
+LayoutConstraints measure_label(F& r, Cells10StringRecord& label, u32 item, u32 orientation) {
+  const WindowPort port = kit::window_of(r.self_ref);
+  const ItemLocator at = kit::locator(r.self_ref, item);
+  return kit::measure_text(label, orientation);
+}
+
+// Row k's two children along (orientation 0) or across (1) it: the caption measured (along the
+// row its third value kLabelMin), then the form's second child.
+template <class T>
+std::array<LayoutConstraints, 2> row_children(T& r, u32 k, u32 orientation) {
+  LayoutConstraints caption =
+      measure_label(r, r.*T::kRowCells[k].label, r.self_ref.first_child + T::label_item(k) - 1, orientation);
+  if (orientation == 0) caption.min = kLabelMin;
+  return {caption, T::row_second(r, k, orientation)};
+}
+template <class T, u32 K>
+LayoutConstraints row_layout_h(InstanceHandle self) {
+  const auto c = row_children(self.as<T>(), K, 0);
+  return layout::box_info_along(c.data(), c.size(), kSpacing, {kRowPaddingStart, kRowPaddingEnd}, 0);
+}
+template <class T, u32 K>
+LayoutConstraints row_layout_v(InstanceHandle self) {
+  const auto c = row_children(self.as<T>(), K, 1);
+  return layout::box_info_across(c.data(), c.size(), {kRowPaddingStart, kRowPaddingEnd});
+}
+template <class T, u32 K>
+CountedArray<f32> row_cache(InstanceHandle self) {
+  T& r = self.as<T>();
+  const auto c = row_children(r, K, 0);
+  const f32 width = (r.*T::kRowCells[K].width).get();
+  return layout::solve_box(
+      layout::BoxLayoutInput{width, kSpacing, kRowPaddingStart, kRowPaddingEnd, 0, c.data(), c.size()}, nullptr, 0);
+}
+
 // The column: the header (30 high along it), the rows merged over kRowDefault, the buttons row.
 // Orientation 0 reads the cells' horizontal constraints, 1 their vertical ones.
 template <class F, u32 Rows>
@@ -172,7 +227,7 @@ std::array<LayoutConstraints, Rows + 2> column_children(F& r, u32 orientation) {
     c[0].max = kCellHeight;
     c[0].min = kCellHeight;
   }
-  for (u32 k = 0; k < Rows; ++k) c[k + 1] = layout::merge_constraints(kRowDefault, F::row_layout(r, k, orientation).get());
+  for (u32 k = 0; k < Rows; ++k) c[k + 1] = layout::merge_constraints(kRowDefault, row_layout(r, k, orientation).get());
   c[Rows + 1] = orientation == 0 ? r.buttons_layout_h.get() : r.buttons_layout_v.get();
   return c;
 }
@@ -201,15 +256,6 @@ template <auto Column>
 LayoutConstraints root_layout(InstanceHandle self) {
   const LayoutConstraints column = (self.as<tree::MemberClass<Column>>().*Column).get();
   return layout::merge_constraints(kPopupDefault, layout::merge_constraints(kRowDefault, column));
-}
-
-// A label measured as a text item, at item `item` of the form: its window and locator first
-// (each missing: a stop); along the row its third value is kLabelMin.
-template <class F>
-LayoutConstraints measure_label(F& r, Cells10StringRecord& label, u32 item, u32 orientation) {
-  const WindowPort port = kit::window_of(r.self_ref);
-  const ItemLocator at = kit::locator(r.self_ref, item);
-  return kit::measure_text(label, orientation);
 }
 
 // --- Item geometry shared by the forms ----------------------------------------------------------
@@ -252,9 +298,7 @@ bool is_shown(F& r) {
 }
 
 // --- Registration blocks every form has ----------------------------------------------------------
-// A form record lists its rows in `kRowCells` (cells `name`, `width`, `cache`, `layout_h`,
-// `layout_v`) and names its row closures `row_text<K>`, `row_cache<K>`, `row_layout_h<K>` and
-// `row_layout_v<K>`, its handlers `confirm` and `cancel`.
+// Over the rows above; a form names its handlers `confirm` and `cancel`.
 
 // f(std::integral_constant<u32, K>) for K = 0 .. Rows - 1, in that order.
 template <u32 Rows, class Fn>
@@ -273,9 +317,9 @@ void install_layouts(const kit::Install& in, T& r) {
   for_each_row<T::kRows>([&](auto k) {
     constexpr u32 K = decltype(k)::value;
     constexpr typename T::Row row = T::kRowCells[K];
-    in.bind(r.*row.cache, &T::template row_cache<K>);
-    in.bind(r.*row.layout_h, &T::template row_layout_h<K>);
-    in.bind(r.*row.layout_v, &T::template row_layout_v<K>);
+    in.bind(r.*row.cache, &row_cache<T, K>);
+    in.bind(r.*row.layout_h, &row_layout_h<T, K>);
+    in.bind(r.*row.layout_v, &row_layout_v<T, K>);
   });
   in.bind(r.buttons_cache, &buttons_cache<T>);
   in.bind(r.buttons_layout_h, &buttons_layout_h<T>);
@@ -290,7 +334,7 @@ template <class T>
 void install_row_names(const kit::Install& in, T& r) {
   for_each_row<T::kRows>([&](auto k) {
     constexpr u32 K = decltype(k)::value;
-    in.bind(r.*T::kRowCells[K].name, &T::template row_text<K>);
+    in.bind(r.*T::kRowCells[K].name, &row_text<T, K>);
     in.bind(r.*T::kRowCells[K].width, &SharedBinding::bind_01<T>);
   });
 }
@@ -307,7 +351,7 @@ void install_panel(const kit::Install& in, T& r) {
 // the caption's width in the row.
 template <class T, u32 K>
 void install_caption(const kit::Install& in, Cells10StringRecord& label) {
-  form_registrations::caption(in, label, &text_paint<T>, &label_height<T, 2 * K + 3>, &T::template row_text<K>,
+  form_registrations::caption(in, label, &text_paint<T>, &label_height<T, 2 * K + 3>, &row_text<T, K>,
                               &cache_element<T::kRowCells[K].cache, 1>);
 }
 

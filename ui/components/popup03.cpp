@@ -32,7 +32,7 @@ void Popup03::install(const kit::Install& in, T& r) {
 
   F::mark_panel(r);
   for (const Row& row : kRowCells) {
-    form_registrations::mark_row(r.*row.frame, true, r.*row.caption);
+    form_registrations::mark_row(r.*row.frame, true, r.*row.label);
     Cells10StringRecord& value = r.*row.value;
     kit::mark_constant(value.font_size, value.font_weight, value.text_option_1, value.text_option_2);
   }
@@ -44,51 +44,13 @@ template <u32 K>
 void Popup03::install_row(const kit::Install& in, T& r) {
   constexpr Row row = kRowCells[K];
   form_registrations::clear_frame(r.*row.frame);
-  F::install_caption<T, K>(in, r.*row.caption);
+  F::install_caption<T, K>(in, r.*row.label);
   Cells10StringRecord& value = r.*row.value;
   in.bind(value.color, &F::text_paint<T>);
   in.bind(value.height, &F::label_height<T, 2 * K + 3>);
   in.bind(value.text, &value_text<K>);
   kit::set(value.text_option_2, 1);
   in.bind(value.width, &F::cache_element<row.cache, 3>);
-}
-
-// --- Row layouts: the caption (its third value kLabelMin along the row), then the value ----------
-
-namespace {
-struct RowChildren {
-  LayoutConstraints caption, value;
-};
-RowChildren row_children(Popup03& r, u32 k, u32 orientation) {
-  const Popup03::Row& row = Popup03::kRowCells[k];
-  const u32 first = r.self_ref.first_child;
-  LayoutConstraints caption = F::measure_label(r, r.*row.caption, first + Popup03::caption_item(k) - 1, orientation);
-  if (orientation == 0) caption.min = F::kLabelMin;
-  const LayoutConstraints value = F::measure_label(r, r.*row.value, first + Popup03::caption_item(k), orientation);
-  return {caption, value};
-}
-}  // namespace
-
-template <u32 K>
-LayoutConstraints Popup03::row_layout_h(InstanceHandle self) {
-  const RowChildren c = row_children(self.as<T>(), K, 0);
-  const LayoutConstraints both[2] = {c.caption, c.value};
-  return layout::box_info_along(both, 2, F::kSpacing, {F::kRowPaddingStart, F::kRowPaddingEnd}, 0);
-}
-template <u32 K>
-LayoutConstraints Popup03::row_layout_v(InstanceHandle self) {
-  const RowChildren c = row_children(self.as<T>(), K, 1);
-  const LayoutConstraints both[2] = {c.caption, c.value};
-  return layout::box_info_across(both, 2, {F::kRowPaddingStart, F::kRowPaddingEnd});
-}
-template <u32 K>
-CountedArray<f32> Popup03::row_cache(InstanceHandle self) {
-  T& r = self.as<T>();
-  const RowChildren c = row_children(r, K, 0);
-  const LayoutConstraints both[2] = {c.caption, c.value};
-  const f32 width = (r.*kRowCells[K].width).get();
-  return layout::solve_box(
-      layout::BoxLayoutInput{width, F::kSpacing, F::kRowPaddingStart, F::kRowPaddingEnd, 0, both, 2}, nullptr, 0);
 }
 
 // --- Values and confirm ------------------------------------------------------------------------------

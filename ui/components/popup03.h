@@ -127,7 +127,7 @@ struct Popup03 {
   // --- The rows as data ---------------------------------------------------------------------------
   struct Row {
     Cells4ArraysRecord T::*frame;
-    Cells10StringRecord T::*caption;
+    Cells10StringRecord T::*label;  // the row's caption
     Cells10StringRecord T::*value;
     CacheCell T::*cache;
     LayoutCell T::*layout_h;
@@ -144,23 +144,13 @@ struct Popup03 {
       {&T::row_3_frame, &T::row_3_label, &T::row_3_value, &T::row_3_cache, &T::row_3_layout_h, &T::row_3_layout_v,
        &T::row_3_caption, &T::row_3_value_text, &T::row_3_width}};
   // Row k's caption is item 10 + 2k, its value the item after it.
-  static constexpr u32 caption_item(u32 k) noexcept { return 10 + 2 * k; }
-  static LayoutCell& row_layout(T& r, u32 k, u32 orientation) {
-    return orientation == 0 ? r.*kRowCells[k].layout_h : r.*kRowCells[k].layout_v;
+  static constexpr u32 label_item(u32 k) noexcept { return 10 + 2 * k; }
+  // Row k's value beside its caption: measured as a text, like the caption.
+  static LayoutConstraints row_second(T& r, u32 k, u32 orientation) {
+    return FormPopup::measure_label(r, r.*kRowCells[k].value, r.self_ref.first_child + label_item(k), orientation);
   }
 
-  // --- Closures ---------------------------------------------------------------------------------
-  template <u32 K>
-  static LayoutConstraints row_layout_h(InstanceHandle self);
-  template <u32 K>
-  static LayoutConstraints row_layout_v(InstanceHandle self);
-  template <u32 K>
-  static CountedArray<f32> row_cache(InstanceHandle self);
-  // Row K's caption text.
-  template <u32 K>
-  static CountedText row_text(InstanceHandle self) {
-    return FormPopup::global_text(self.as<T>(), kRowTexts[K]);
-  }
+  // --- Closures (the rows' layouts and texts are FormPopup's) -----------------------------------
   // Entry K of Global11's current row (the empty text when it is missing).
   template <u32 K>
   static CountedText entry(InstanceHandle self);

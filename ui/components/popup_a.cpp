@@ -66,7 +66,7 @@ void EntryPopup<Kind>::install_row(const kit::Install& in, T& r) {
     in.handler(input.input_line.on_edited, &plain_edit<row.input>);
   }
   kit::set(input.height, F::kCellHeight);
-  in.bind(input.input_line.placeholder_text, &row_text<K>);
+  in.bind(input.input_line.placeholder_text, &F::row_text<T, K>);
   in.bind(Embedded04::text_of(input), &input_text<K>);
   in.bind(input.width, &F::cache_element<row.cache, 3>);
   in.bind(input.x, &F::cache_element<row.cache, 2>);
@@ -84,53 +84,16 @@ void EntryPopup<Kind>::after_show(const InstanceHandle& popup) {
 
 // --- Row layouts ----------------------------------------------------------------------------------
 
-namespace {
-// A row's two children along it: the label (its third value kLabelMin) and the input (its third
-// value at least kInputFloor, stretching).
-LayoutConstraints label_along(LayoutConstraints label) {
-  label.min = F::kLabelMin;
-  return label;
-}
-LayoutConstraints input_along(Embedded04& input) {
-  const LayoutConstraints own = input.horizontal_constraints.get();
-  const LayoutConstraints inner = input.row_info_h.get();
-  return {own.max, own.max_percent, kit::max_ignoring_nan(inner.min, F::kInputFloor), own.min_percent, own.preferred, 1};
-}
-// Across it: the input 30 high, without stretch.
-LayoutConstraints input_across(Embedded04& input) {
+template <class Kind>
+LayoutConstraints EntryPopup<Kind>::row_second(T& r, u32 k, u32 orientation) {
+  Embedded04& input = r.*kRowCells[k].input;
+  if (orientation == 0) {
+    const LayoutConstraints own = input.horizontal_constraints.get();
+    const LayoutConstraints inner = input.row_info_h.get();
+    return {own.max, own.max_percent, kit::max_ignoring_nan(inner.min, F::kInputFloor), own.min_percent, own.preferred, 1};
+  }
   const LayoutConstraints own = input.vertical_constraints.get();
   return {F::kCellHeight, own.max_percent, F::kCellHeight, own.min_percent, own.preferred, 0};
-}
-}  // namespace
-
-template <class Kind>
-template <u32 K>
-LayoutConstraints EntryPopup<Kind>::row_layout_h(InstanceHandle self) {
-  T& r = self.as<T>();
-  const Row& row = kRowCells[K];
-  const LayoutConstraints c[2] = {label_along(F::measure_label(r, r.*row.label, r.self_ref.first_child + label_item(K) - 1, 0)),
-                                  input_along(r.*row.input)};
-  return layout::box_info_along(c, 2, F::kSpacing, {F::kRowPaddingStart, F::kRowPaddingEnd}, 0);
-}
-template <class Kind>
-template <u32 K>
-LayoutConstraints EntryPopup<Kind>::row_layout_v(InstanceHandle self) {
-  T& r = self.as<T>();
-  const Row& row = kRowCells[K];
-  const LayoutConstraints c[2] = {F::measure_label(r, r.*row.label, r.self_ref.first_child + label_item(K) - 1, 1),
-                                  input_across(r.*row.input)};
-  return layout::box_info_across(c, 2, {F::kRowPaddingStart, F::kRowPaddingEnd});
-}
-template <class Kind>
-template <u32 K>
-CountedArray<f32> EntryPopup<Kind>::row_cache(InstanceHandle self) {
-  T& r = self.as<T>();
-  const Row& row = kRowCells[K];
-  const LayoutConstraints c[2] = {label_along(F::measure_label(r, r.*row.label, r.self_ref.first_child + label_item(K) - 1, 0)),
-                                  input_along(r.*row.input)};
-  const f32 width = (r.*row.width).get();
-  return layout::solve_box(
-      layout::BoxLayoutInput{width, F::kSpacing, F::kRowPaddingStart, F::kRowPaddingEnd, 0, c, 2}, nullptr, 0);
 }
 
 // --- Inputs, edits and confirm ----------------------------------------------------------------------

@@ -196,23 +196,11 @@ struct EntryPopup : kit::OwnDynamicNodes<EntryPopup<Kind>> {
        &T::field_4_name, &T::row_4_width}};
   // The label of row k is item 11 + 11k, the input's root the item after it.
   static constexpr u32 label_item(u32 k) noexcept { return 11 + 11 * k; }
-  static LayoutCell& row_layout(T& r, u32 k, u32 orientation) {
-    return orientation == 0 ? r.*kRowCells[k].layout_h : r.*kRowCells[k].layout_v;
-  }
+  // Row k's input beside its label: along the row its third value at least kInputFloor,
+  // stretching; across it 30 high, without stretch.
+  static LayoutConstraints row_second(T& r, u32 k, u32 orientation);
 
-  // --- Closures ---------------------------------------------------------------------------------
-  // Row K's layout: the label and the input side by side.
-  template <u32 K>
-  static LayoutConstraints row_layout_h(InstanceHandle self);
-  template <u32 K>
-  static LayoutConstraints row_layout_v(InstanceHandle self);
-  template <u32 K>
-  static CountedArray<f32> row_cache(InstanceHandle self);
-  // Row K's texts: its label, its input's caption and its name are one global text.
-  template <u32 K>
-  static CountedText row_text(InstanceHandle self) {
-    return FormPopup::global_text(self.as<T>(), kRowTexts[K]);
-  }
+  // --- Closures (the rows' layouts and texts are FormPopup's) -----------------------------------
   // Row K's input: empty in the new-entry form; its column of the opened row in the other.
   template <u32 K>
   static CountedText input_text(InstanceHandle self);
