@@ -18,24 +18,10 @@ Result<InstanceHandle> P::create(InstanceWeak parent) {
 }
 
 void P::register_all(const kit::Install& in, P& r) {
-  kit::init_embedded<&P::header>(in.self(), r);
-  kit::init_embedded<&P::input>(in.self(), r);
-  kit::init_embedded<&P::confirm_button>(in.self(), r);
-  kit::init_embedded<&P::cancel_button>(in.self(), r);
+  Form::init_parts(in, r);
 
   in.bind(r.input_text, &closure_06);
-  in.bind(r.column_cache, closure_07);
-  in.bind(r.column_layout_h, closure_08);
-  in.bind(r.column_layout_v, closure_09);
-  in.bind(r.row_cache, closure_10);
-  in.bind(r.row_layout_h, closure_11);
-  in.bind(r.row_layout_v, closure_12);
-  in.bind(r.buttons_cache, &closure_04<P>);
-  in.bind(r.buttons_layout_h, &closure_03<P>);
-  in.bind(r.buttons_layout_v, &closure_05<P>);
-  kit::set(r.root_item.height, kHeight);
-  in.bind(r.layout_h, closure_13);
-  in.bind(r.layout_v, closure_14);
+  install_layouts(in, r);
   in.bind(r.caption, closure_15);
   in.bind(r.inner_width, &SharedBinding::bind_01<P>);
   namespace R = form_registrations;

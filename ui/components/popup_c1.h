@@ -44,7 +44,7 @@ struct PopupC1 : SmallPopupRecord<PopupC1> {
   PropertyCell<f32> popup_y;
   ParentedSelfRefBlock self_ref;  // parent: the list page
 
-  static constexpr f32 kWidth = 340, kHeight = 210;
+  static constexpr f32 kWidth = SmallPopupConstants::kWidth, kHeight = SmallPopupConstants::kHeight;
   static constexpr u64 kClusterLimit = 32;
   static constexpr f64 kCountOffset = -1, kCountEpsilon = 0.01;  // a key text of one cluster
   static constexpr usize kInputText = 13, kFirstText = 14;       // Global02's properties
@@ -60,12 +60,16 @@ struct PopupC1 : SmallPopupRecord<PopupC1> {
     static constexpr auto caption = &P::caption;
     static constexpr auto inner_width = &P::inner_width;
     static constexpr auto column_cache = &P::column_cache;
+    static constexpr auto column_across = &P::column_layout_h;
+    static constexpr auto column_along = &P::column_layout_v;
     static constexpr auto row_cache = &P::row_cache;
     static constexpr auto row_along = &P::row_layout_h;
     static constexpr auto row_across = &P::row_layout_v;
     static constexpr auto buttons_cache = &P::buttons_cache;
     static constexpr auto buttons_along = &P::buttons_layout_h;
     static constexpr auto buttons_across = &P::buttons_layout_v;
+    static constexpr auto own_across = &P::layout_h;
+    static constexpr auto own_along = &P::layout_v;
     static constexpr u32 first_root = 19;
     static constexpr u32 middle_children = 9;
   };
@@ -113,6 +117,26 @@ struct PopupC1 : SmallPopupRecord<PopupC1> {
   static CountedArray<f32> closure_04(InstanceHandle self) { return SmallPopupShape<R>::buttons_solve(std::move(self)); }
   template <class R>
   static LayoutConstraints closure_05(InstanceHandle self) { return SmallPopupShape<R>::buttons_across(std::move(self)); }
+  // The layout registrations of the shape, the same in PopupC1 and the twins: the column (07 to
+  // 09), the row (10 to 12), the button row (04, 03, 05 on R's record), the height and the
+  // popup's own constraints (13, 14).
+  template <class R>
+  static void install_layouts(const kit::Install& in, R& r) {
+    using F = SmallPopupShape<R>;
+    using S = typename R::Shape;
+    in.bind(r.*S::column_cache, &F::column_solve);
+    in.bind(r.*S::column_across, &F::column_across);
+    in.bind(r.*S::column_along, &F::column_along);
+    in.bind(r.*S::row_cache, &F::row_solve);
+    in.bind(r.*S::row_along, &F::row_along);
+    in.bind(r.*S::row_across, &F::row_across);
+    in.bind(r.*S::buttons_cache, &closure_04<R>);
+    in.bind(r.*S::buttons_along, &closure_03<R>);
+    in.bind(r.*S::buttons_across, &closure_05<R>);
+    kit::set(r.root_item.height, SmallPopupConstants::kHeight);
+    in.bind(r.*S::own_across, &F::template own<S::column_across>);
+    in.bind(r.*S::own_along, &F::template own<S::column_along>);
+  }
   static CountedText closure_06(InstanceHandle self);  // Global02's thirteenth property
   static constexpr auto closure_07 = &Form::column_solve;
   static constexpr auto closure_08 = &Form::column_across;

@@ -4,6 +4,7 @@
 //
 //   struct Shape {                                   // in the record
 //     static constexpr auto header = &R::header, middle = &R::input, first = &R::confirm_button, ...
+//     static constexpr auto column_across = &R::column_layout_h, own_across = &R::layout_h, ...
 //   };
 //   in.bind(r.column_cache, &SmallPopupShape<R>::column_solve);
 //
@@ -26,6 +27,7 @@
 namespace ui {
 
 struct SmallPopupConstants {
+  static constexpr f32 kWidth = 340, kHeight = 210;     // the window item, set and writable
   static constexpr f32 kSpacing = 8;                    // S
   static constexpr f32 kColumnPadStart = 14;           // P1
   static constexpr f32 kRowPadStart = 10;              // P2
@@ -391,6 +393,14 @@ struct SmallPopupShape : SmallPopupConstants {
 
   // The popup's parent item: item 0 of the page's component.
   static u32 holding_index(void*) noexcept { return 0; }
+
+  // The parts initialised where the tree lays them: the header, the middle part, the buttons.
+  static void init_parts(const kit::Install& in, R& r) {
+    kit::init_embedded<S::header>(in.self(), r);
+    kit::init_embedded<S::middle>(in.self(), r);
+    kit::init_embedded<S::first>(in.self(), r);
+    kit::init_embedded<S::second>(in.self(), r);
+  }
 
   // The post-creation step: a strong handle per part taken and released, the field activated.
   static void init_instance(const InstanceHandle& self) {

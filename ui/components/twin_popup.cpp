@@ -17,28 +17,11 @@ void TwinPopup<R>::register_all(const kit::Install& in, R& r) {
   using F = Form;
   // The closures by their numbers in each type's order of registration (A's and B's agree up to
   // 23); the shape's bodies serve both.
-  kit::init_embedded<&R::embedded05>(in.self(), r);
-  if constexpr (kIsA) {
-    kit::init_embedded<&R::embedded04>(in.self(), r);
-  } else {
-    kit::init_embedded<&R::cursor>(in.self(), r);
-  }
-  kit::init_embedded<&R::trio_1>(in.self(), r);
-  kit::init_embedded<&R::trio_2>(in.self(), r);
+  F::init_parts(in, r);
 
-  in.bind(r.layout_1_cache, &F::column_solve);             // closure_01
-  in.bind(r.layout_1_info_across, &F::column_across);      // closure_02
-  in.bind(r.layout_1_info_along, &F::column_along);        // closure_03
-  in.bind(r.layout_2_cache, &F::row_solve);                // closure_04
-  in.bind(r.layout_2_info_along, &F::row_along);           // closure_05
-  in.bind(r.layout_2_info_across, &F::row_across);         // closure_06
-  // A binds PopupC1's button-row closures on its own record; B its own copies of the same bodies.
-  in.bind(r.layout_3_cache, &PopupC1::closure_04<R>);       // B: closure_07
-  in.bind(r.layout_3_info_along, &PopupC1::closure_03<R>);  // B: closure_08
-  in.bind(r.layout_3_info_across, &PopupC1::closure_05<R>);  // B: closure_09
-  kit::set(r.root_item.height, 210.0f);
-  in.bind(r.layout_info_h, &F::template own<&R::layout_1_info_across>);  // closure_10
-  in.bind(r.layout_info_v, &F::template own<&R::layout_1_info_along>);   // closure_11
+  // Closures 01 to 11 (PopupC1's layout registrations; A binds PopupC1's button-row closures on
+  // its own record as 07 to 09, B its own copies of the same bodies).
+  PopupC1::install_layouts(in, r);
   if constexpr (kIsA) {
     in.bind(r.text_a, &own_value);  // closure_12
   } else {
@@ -48,7 +31,7 @@ void TwinPopup<R>::register_all(const kit::Install& in, R& r) {
   in.bind(r.value_a, &SharedBinding::bind_01<R>);
   namespace G = form_registrations;
   G::panel<R>(in, r, r.shade_item, r.box_1, r.embedded05, r.value_b, r.value_c,
-              {340.0f, &PopupC1::closure_01<R>, &PopupC1::closure_02<R>,  // B: closure_15, closure_16
+              {kWidth, &PopupC1::closure_01<R>, &PopupC1::closure_02<R>,  // B: closure_15, closure_16
                &F::template scheme<0xFF252525, 0xFFF0ECD9>,              // closure_17
                &F::template text<kHeaderText>,                           // closure_18
                &F::template element<&R::layout_1_cache, 0>});            // closure_19

@@ -32,12 +32,16 @@ struct TwinShape {
   static constexpr auto caption = &R::text_b;
   static constexpr auto inner_width = &R::value_a;
   static constexpr auto column_cache = &R::layout_1_cache;
+  static constexpr auto column_across = &R::layout_1_info_across;
+  static constexpr auto column_along = &R::layout_1_info_along;
   static constexpr auto row_cache = &R::layout_2_cache;
   static constexpr auto row_along = &R::layout_2_info_along;
   static constexpr auto row_across = &R::layout_2_info_across;
   static constexpr auto buttons_cache = &R::layout_3_cache;
   static constexpr auto buttons_along = &R::layout_3_info_along;
   static constexpr auto buttons_across = &R::layout_3_info_across;
+  static constexpr auto own_across = &R::layout_info_h;
+  static constexpr auto own_along = &R::layout_info_v;
   static constexpr u32 first_root = FirstRoot;
   static constexpr u32 middle_children = MiddleChildren;
 };
