@@ -127,7 +127,6 @@ struct ComponentType10 : kit::OwnDynamicNodes<ComponentType10> {
   static constexpr LayoutConstraints kDF = LayoutConstraints::DEFAULT;
   static constexpr u32 kStringKind = 12;
   static constexpr u32 kKeyLimit = 32;            // clusters the first field holds at most
-  static constexpr std::string_view kFlagTrue = "true", kFlagFalse = "false";
 
   using T = ComponentType10;
   using fields = kit::Fields<

@@ -1,6 +1,7 @@
 // ComponentType10: the status display, the button and field handlers, and the item queries.
 #include "text_and_globals/grapheme.h"
 #include "ui/components/component_type10.h"
+#include "ui/components/part_root_strings.h"
 #include "ui/kit/key_filter.h"
 #include "ui/main_window/root_sections.h"
 
@@ -142,23 +143,9 @@ ItemRect* input(ItemRect* out, BoxLayoutCells& row) {
   return set(out, x, T::kRowItemY, kit::cache_at(row.cache, 3), T::kControlHeight);
 }
 
-CountedText flag_text(bool flag) { return strings::from_slice(flag ? T::kFlagTrue : T::kFlagFalse); }
-bool give(CountedText* out, CountedText text) {
-  *out = std::move(text);
-  return true;
-}
+using part_root_strings::flag_text;
+using part_root_strings::give;
 
-// The string properties of a button's root: 0 its text, 1 its enabling flag, 2 its highlight;
-// above 12 the part's own; the rest none.
-bool trio_root_text(ConditionalTrio& t, u32 kind, CountedText* out) {
-  if (kind > 12) return ConditionalTrio::string_property_01(t, 0, kind, out);
-  switch (kind) {
-    case 0: return give(out, t.text.get());
-    case 1: return give(out, flag_text(t.key_item.enabled.get()));
-    case 2: return give(out, flag_text(t.highlighted.get()));
-    default: return false;
-  }
-}
 // A field's root: 4 its text, 5 its placeholder, 6 enabled, 7 focused; outside 4 to 15 the part's.
 bool field_root_text(Embedded04& f, u32 kind, CountedText* out) {
   if (kind < 4 || kind > 15) return Embedded04::string_property_02(f, 0, kind, out);
@@ -170,17 +157,6 @@ bool field_root_text(Embedded04& f, u32 kind, CountedText* out) {
     default: return false;
   }
 }
-// The cursor's root: 4 its text, 5 enabled, 6 open; outside 4 to 15 the part's.
-bool cursor_root_text(ModelCursor& c, u32 kind, CountedText* out) {
-  if (kind < 4 || kind > 15) return ModelCursor::item_string_property(c, 0, kind, out);
-  switch (kind) {
-    case 4: return give(out, c.core.current_text.get());
-    case 5: return give(out, flag_text(c.core.key_item.enabled.get()));
-    case 6: return give(out, flag_text(c.core.open_flag.get()));
-    default: return false;
-  }
-}
-
 ConditionalTrio* trio_at(T& r, u32 item) {
   switch (item) {
     case 17: return &r.trio_1;
@@ -265,9 +241,9 @@ u32 T::item_role(InstanceRef, u32 item) {
 
 bool T::item_string_property(InstanceRef self, u32 item, u32 kind, CountedText* out) {
   T& r = self.as<T>();
-  if (ConditionalTrio* t = trio_at(r, item)) return trio_root_text(*t, kind, out);
+  if (ConditionalTrio* t = trio_at(r, item)) return part_root_strings::button_root(*t, kind, out);
   if (Embedded04* f = field_at(r, item)) return field_root_text(*f, kind, out);
-  if (item == 53) return cursor_root_text(r.cursor, kind, out);
+  if (item == 53) return part_root_strings::cursor_root(r.cursor, kind, out);
   if (item >= 18 && item <= 24) return ConditionalTrio::string_property_01(r.trio_1, item - 17, kind, out);
   if (item >= 30 && item <= 36) return ConditionalTrio::string_property_01(r.trio_2, item - 29, kind, out);
   if (item >= 37 && item <= 43) return ConditionalTrio::string_property_01(r.trio_3, item - 36, kind, out);

@@ -18,6 +18,7 @@
 
 #include "runtime/tree/cell_members.h"
 #include "ui/components/model_cursor.h"
+#include "ui/components/part_root_strings.h"
 #include "ui/kit/kit.h"
 #include "ui/main_window/root_sections.h"
 #include "ui/parts/conditional_trio.h"
@@ -43,7 +44,6 @@ struct SmallPopupConstants {
                                          0, 1};
   static constexpr LayoutConstraints kDF = LayoutConstraints::DEFAULT;
   static constexpr u32 kStringKind = 12;
-  static constexpr std::string_view kFlagTrue = "true", kFlagFalse = "false";
   static constexpr layout::BoxPadding kColumnPad{kColumnPadStart, 14}, kRowPad{kRowPadStart, 2}, kNoPad{0, 0};
 };
 
@@ -300,21 +300,8 @@ struct SmallPopupShape : SmallPopupConstants {
   }
 
   // --- Strings and actions of the shape ---
-  static CountedText flag_text(bool v) { return strings::from_slice(v ? kFlagTrue : kFlagFalse); }
-  static bool give(CountedText* out, CountedText t) {
-    *out = std::move(t);
-    return true;
-  }
-  // A button's root: 0 its label, 1 its enabling flag, 2 its highlight, above 12 the part's own.
-  static bool button_root_text(ConditionalTrio& t, u32 kind, CountedText* out) {
-    if (kind > 12) return ConditionalTrio::string_property_01(t, 0, kind, out);
-    switch (kind) {
-      case 0: return give(out, t.text.get());
-      case 1: return give(out, flag_text(t.key_item.enabled.get()));
-      case 2: return give(out, flag_text(t.highlighted.get()));
-      default: return false;
-    }
-  }
+  static CountedText flag_text(bool v) { return part_root_strings::flag_text(v); }
+  static bool give(CountedText* out, CountedText t) { return part_root_strings::give(out, std::move(t)); }
   static bool middle_root_text(Embedded04& f, u32 kind, CountedText* out) {
     if (kind < 4 || kind > 15) return Embedded04::string_property_02(f, 0, kind, out);
     switch (kind) {
@@ -326,13 +313,7 @@ struct SmallPopupShape : SmallPopupConstants {
     }
   }
   static bool middle_root_text(ModelCursor& m, u32 kind, CountedText* out) {
-    if (kind < 4 || kind > 15) return ModelCursor::item_string_property(m, 0, kind, out);
-    switch (kind) {
-      case 4: return give(out, m.core.current_text.get());
-      case 5: return give(out, flag_text(m.core.key_item.enabled.get()));
-      case 6: return give(out, flag_text(m.core.open_flag.get()));
-      default: return false;
-    }
+    return part_root_strings::cursor_root(m, kind, out);
   }
   static bool middle_child_text(Embedded04& f, u32 local, u32 kind, CountedText* out) {
     return Embedded04::string_property_02(f, local, kind, out);
@@ -347,8 +328,8 @@ struct SmallPopupShape : SmallPopupConstants {
     if (item == 6) return kind == kStringKind && give(out, (r.*S::header).title.get());
     if (item == 9) return middle_root_text(r.*S::middle, kind, out);
     if (item >= 10 && item <= middle_last) return middle_child_text(r.*S::middle, item - 9, kind, out);
-    if (item == S::first_root) return button_root_text(r.*S::first, kind, out);
-    if (item == S::first_root + 1) return button_root_text(r.*S::second, kind, out);
+    if (item == S::first_root) return part_root_strings::button_root(r.*S::first, kind, out);
+    if (item == S::first_root + 1) return part_root_strings::button_root(r.*S::second, kind, out);
     if (item >= first_children && item < first_children + 7)
       return ConditionalTrio::string_property_01(r.*S::first, item - first_children + 1, kind, out);
     if (item >= first_children + 7 && item < first_children + 14)
