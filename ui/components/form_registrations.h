@@ -9,6 +9,7 @@
 //                                {F::kWidth, &x, &y, &panel_paint, &title, &header_y});
 //   form_registrations::clear_frame(r.row_1_frame);               // border clear, radius 4, width 1
 //   form_registrations::caption(in, r.row_1_label, &paint, &height, &text, &width);
+//   form_registrations::field(in, r.field_1_input, &edited, nullptr, &placeholder, &text, &width, &x);
 //   form_registrations::button(in, r.confirm_button, &confirm, &text, &width, &pos);
 //   ... every registration, then:
 //   form_registrations::mark_panel(r.root_item, r.panel_shadow, r.panel, r.header);
@@ -22,6 +23,7 @@
 #include "ui/components/inline_shape.h"
 #include "ui/kit/kit.h"
 #include "ui/parts/conditional_trio.h"
+#include "ui/parts/embedded04.h"
 #include "ui/parts/embedded05.h"
 
 namespace ui::form_registrations {
@@ -30,6 +32,7 @@ inline constexpr f32 kFrameRadius = 4, kFrameBorder = 1;  // a framed row's bord
 inline constexpr f32 kPanelRadius = 8;
 inline constexpr f32 kHeaderX = 14;
 inline constexpr f32 kButtonHeight = 30;
+inline constexpr f32 kFieldHeight = 30, kFieldY = 2;  // an input in its framed row
 inline constexpr i32 kCaptionOption1 = 2, kCaptionOption2 = 1;
 
 // What the panel block sets and binds besides its cells: the window item's width, the position
@@ -80,6 +83,21 @@ inline void caption(const kit::Install& in, Cells10StringRecord& label, kit::Clo
   in.bind(label.text, text);
   kit::set(label.text_option_2, kCaptionOption2);
   in.bind(label.width, width);
+}
+
+// A row's input field: its edit handler, its height, its key filter (none: nullptr), its
+// placeholder, its text, its width and x in the row, its y.
+inline void field(const kit::Install& in, Embedded04& f, void (*edited)(InstanceHandle, const CountedText&),
+                  u32 (*key_filter)(InstanceHandle, const KeyEvent&), kit::Closure<CountedText> placeholder,
+                  kit::Closure<CountedText> text, kit::Closure<f32> width, kit::Closure<f32> x) {
+  in.handler(f.input_line.on_edited, edited);
+  kit::set(f.height, kFieldHeight);
+  if (key_filter != nullptr) in.handler(f.input_line.on_key_pressed, key_filter);
+  in.bind(f.input_line.placeholder_text, placeholder);
+  in.bind(Embedded04::text_of(f), text);
+  in.bind(f.width, width);
+  in.bind(f.x, x);
+  kit::set(f.y, kFieldY);
 }
 
 // A button: its activation handler, its height, then its text, width and position along the row.

@@ -59,18 +59,9 @@ void EntryPopup<Kind>::install_row(const kit::Install& in, T& r) {
     form_registrations::clear_frame(r.*row.frame);
   }
   F::install_caption<T, K>(in, r.*row.label);
-  Embedded04& input = r.*row.input;
-  if constexpr (is_checked(K)) {
-    in.handler(input.input_line.on_edited, &filtered_edit<row.input>);
-  } else {
-    in.handler(input.input_line.on_edited, &plain_edit<row.input>);
-  }
-  kit::set(input.height, F::kCellHeight);
-  in.bind(input.input_line.placeholder_text, &F::row_text<T, K>);
-  in.bind(Embedded04::text_of(input), &input_text<K>);
-  in.bind(input.width, &F::cache_element<row.cache, 3>);
-  in.bind(input.x, &F::cache_element<row.cache, 2>);
-  kit::set(input.y, 2.0f);
+  form_registrations::field(in, r.*row.input, is_checked(K) ? &filtered_edit<row.input> : &plain_edit<row.input>,
+                            nullptr, &F::row_text<T, K>, &input_text<K>, &F::cache_element<row.cache, 3>,
+                            &F::cache_element<row.cache, 2>);
 }
 
 template <class Kind>

@@ -29,14 +29,7 @@ void P::register_all(const kit::Install& in, P& r) {
               {kWidth, &closure_01<P>, &closure_02<P>, closure_16, closure_17, closure_18});
   R::clear_frame(r.item_c);
   R::caption(in, r.label, closure_19, closure_20, closure_21, closure_22);
-  in.handler(r.input.input_line.on_edited, &closure_23);
-  kit::set(r.input.height, 30.0f);
-  in.handler(r.input.input_line.on_key_pressed, &closure_24);
-  in.bind(r.input.input_line.placeholder_text, closure_25);
-  in.bind(r.input.input_line.text_input.text, &closure_26);
-  in.bind(r.input.width, closure_27);
-  in.bind(r.input.x, closure_28);
-  kit::set(r.input.y, 2.0f);
+  R::field(in, r.input, &closure_23, &closure_24, closure_25, &closure_26, closure_27, closure_28);
   R::button(in, r.confirm_button, &closure_29, closure_30, closure_31, closure_32);
   R::button(in, r.cancel_button, &closure_33, closure_34, closure_35, closure_36);
 
