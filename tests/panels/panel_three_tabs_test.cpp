@@ -241,6 +241,26 @@ TEST_F(PanelThreeTabs, TabRootsArePlacedByTheRowsCache) {
   }
 }
 
+// The two settings sections on the started window: their items placed from their own caches,
+// each number finite; their titles shown at the head of their bodies.
+TEST_F(PanelThreeTabs, TheSettingsSectionsItemsArePlacedOnAStartedWindow) {
+  struct Range {
+    u32 first, last;
+  };
+  for (const Range range : {Range{311, 363}, Range{393, 407}}) {
+    for (u32 d = range.first; d <= range.last; ++d) {
+      const ItemRect r = rect(d);
+      EXPECT_TRUE(std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height)) << d;
+    }
+  }
+  EXPECT_GT(rect(312).height, 0.0f) << "the first section's frame";
+  EXPECT_GT(rect(394).height, 0.0f) << "the second section's frame";
+  for (u32 d : {57u, 66u}) {
+    const DynamicSpan span = Embedded16::dynamic_span(three(), d);
+    EXPECT_EQ(span.end - span.start, 1u) << "the title of the section at dynamic index " << d;
+  }
+}
+
 TEST_F(PanelThreeTabs, TheVerticalBarLiesBesideTheView) {
   Embedded16& p = three();
   const u32 bar = tree::local_node<kGroup1V.clip>();

@@ -6,46 +6,11 @@
 
 #include <string>
 
-#include "tests/panels/tab_row_host.h"
+#include "tests/panels/section_host.h"
 #include "tests/support/stops.h"
-#include "ui/panels/embedded16/embedded14_15.h"
 
 namespace ui::panels_test {
 namespace {
-
-// A component whose record holds one section, initialised as the panel does before its own
-// bindings; the tests give the section's caches and width.
-template <class Section>
-struct SectionHost {
-  EmptyItemRecord root;
-  Section section;
-  SelfRefBlock self_ref;
-
-  using H = SectionHost;
-  using fields = kit::Fields<&H::root, &H::section, &H::self_ref>;
-  static constexpr auto item_tree() { return kit::item<&H::root>(kEmptyItemKind); }
-  SectionHost() = default;
-  SectionHost(SectionHost&&) = default;
-  ~SectionHost() { kit::release_fields(*this); }
-  static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef, u32) {
-    *out = kit::kBaseConstraints;
-    return out;
-  }
-  static ItemRect* item_rect(ItemRect* out, InstanceRef, u32) { return tree::rect_zero(out); }
-  static InstanceHandle make(const ContextRef& context) {
-    return tree::create_without_parent(H{}, &tree::ops_of<H>, context, [](InstanceHandle& h) {
-      H& r = h.as<H>();
-      Section::init(kit::part_handle(h, &r.section), tree::context_of(r.self_ref));
-    });
-  }
-};
-
-// A cache given as the panel's bindings would give it: no binding left, the readers told.
-void give(PropertyCell<CountedArray<f32>>& cell, std::initializer_list<f32> values) {
-  runtime::remove_binding(&cell.handle_word);
-  cell.value = CountedArray<f32>::from_values(values);
-  runtime::notify_dependents(&cell.handle_word);
-}
 
 class Sections : public kit_test::KitTest {
  protected:
@@ -166,7 +131,8 @@ TEST_F(Sections, DynamicIndicesReachTheFieldsButtons) {
   kit::set(Embedded04::input_type_of(s.row_entry_4), 1);
   EXPECT_EQ(count(7), 0u);
   EXPECT_EQ(count(8), 1u) << "the reveal button of the fourth field";
-  for (u32 d = 0; d <= 6; ++d) EXPECT_EQ(count(d), 0u) << d;
+  for (u32 d = 1; d <= 6; ++d) EXPECT_EQ(count(d), 0u) << d;
+  EXPECT_EQ(count(0), 1u) << "the title, its text not empty";
   InstanceWeak out;
   Embedded14::dynamic_instance(s, 8, 0, &out);
   EXPECT_TRUE(out.upgrade());
@@ -225,7 +191,9 @@ TEST_F(Sections, Section15LooksAtTheLowestBitOfADynamicIndex) {
   EXPECT_EQ(count(1), 1u);
   EXPECT_EQ(count(3), 1u);
   EXPECT_EQ(count(255), 1u);
-  EXPECT_EQ(count(0), 0u);
+  EXPECT_EQ(count(0), 1u) << "the title, its text not empty";
+  EXPECT_EQ(count(2), 1u);
+  kit::set(s.rows_text, strings::from_slice(""));
   EXPECT_EQ(count(2), 0u);
   kit_test::RecordingVisitor v;
   EXPECT_EQ(Embedded15::walk_dynamic(s, 3, 0, v.visitor()), kWalkContinue);
@@ -233,8 +201,8 @@ TEST_F(Sections, Section15LooksAtTheLowestBitOfADynamicIndex) {
   InstanceWeak out;
   Embedded15::dynamic_instance(s, 5, 0, &out);
   EXPECT_TRUE(out.upgrade());
-  Embedded15::dynamic_instance(s, 0, 1, &out);
-  EXPECT_FALSE(out.upgrade());
+  Embedded15::dynamic_instance(s, 0, 0, &out);
+  EXPECT_FALSE(out.upgrade()) << "the title is gone with its text";
 }
 
 }  // namespace

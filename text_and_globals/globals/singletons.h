@@ -172,6 +172,14 @@ struct Global06
   auto& list_4_index() noexcept { return cell<20>(); }  // i32: the fourth selector's row
   auto& number_3() noexcept { return cell<21>(); }      // i32
   auto& number_4() noexcept { return cell<26>(); }      // i32
+  // The settings sections' four texts (in record order) and the cursor's chosen row.
+  auto& text_a() noexcept { return cell<3>(); }
+  auto& text_b() noexcept { return cell<4>(); }
+  auto& text_c() noexcept { return cell<5>(); }
+  auto& text_d() noexcept { return cell<6>(); }
+  auto& choice_index() noexcept { return cell<22>(); }  // i32
+  // Told after a setting was written (by the settings page and the sections).
+  auto& value_written() noexcept { return callback<9>(); }
 };
 
 // Cells 2 and 4 share one closure but hold two separate one-row models.

@@ -61,10 +61,6 @@ struct UnbuiltConditional {
   static DynamicSpan span(ConditionalSlot& slot) { return conditional::span(slot); }
   static void instance(ConditionalSlot&, u64, InstanceWeak* out) { out->reset(); }
 };
-template <class Owner>
-void no_refresh(Owner&) {}
-template <auto Slot>
-using unbuilt_slot = tree::ElementNode<Slot, UnbuiltConditional, &no_refresh<tree::MemberClass<Slot>>>;
 
 // The animation parameters of the last page's box fill: linear (selector 0), its own timing.
 struct SharedBinding {

@@ -4,15 +4,19 @@
 // row of a label and a model cursor, and one conditional element (IfPart51).
 //
 // The records, in declared (drop) order; the leading words and the words between the items keep
-// only window-side state. The stand-in inits set the self reference, context and indices and
-// initialise the sub-parts with their indices.
+// only window-side state. Where their pieces live: the inits, layout closures, values and
+// handlers (embedded14_15_init.cpp: every registration in order and the constant marking), the
+// item operations (embedded14_15_items.cpp).
+//
+// Each section's title (IfPart50, IfPart51) exists while the section's title text is not empty;
+// the body column lays it out above the rows as a range of zero or one records.
 #pragma once
 
 #include "ui/kit/kit.h"
 #include "ui/components/model_cursor.h"
+#include "ui/components/section_title.h"
 #include "ui/parts/embedded03.h"
 #include "ui/parts/embedded04.h"
-#include "ui/main_window/stand_in_closures.h"
 
 namespace ui {
 
@@ -66,7 +70,13 @@ struct Embedded14 {
   static constexpr u32 kTreeIndex = 823, kFirstChild = 824;
 
   using P = Embedded14;
-  using dynamic_nodes = kit::DynamicNodes<stand_in::unbuilt_slot<&P::if_part50>, kit::part_range<&P::row_entry_1>,
+  // The title slot's refresh copies, one per call site: the body column's cache, across and along
+  // bindings (1, 5, 4), the walk, the span and the instance queries (2, 3, 6).
+  using Site50 = conditional::Site<Embedded14, IfPart50>;
+  static constexpr auto refresh_if_1 = &Site50::refresh, refresh_if_5 = refresh_if_1, refresh_if_4 = refresh_if_1,
+                        refresh_if_2 = refresh_if_1, refresh_if_3 = refresh_if_1, refresh_if_6 = refresh_if_1;
+  using dynamic_nodes = kit::DynamicNodes<kit::slot<&P::if_part50, IfPart50, refresh_if_2, refresh_if_3, refresh_if_6>,
+                                          kit::part_range<&P::row_entry_1>,
                                           kit::part_range<&P::row_entry_2>, kit::part_range<&P::row_entry_3>,
                                           kit::part_range<&P::row_entry_4>>;
   // The section (its frame) and its conditional node; the frame's clip holds the body of four
@@ -118,7 +128,8 @@ struct Embedded14 {
   static bool item_string_property(Embedded14& s, u32 local, u32 kind, CountedText* out);
   static void item_action(Embedded14& s, u32 local, const ItemAction* action);
 
-  // Stand-in init: self reference, context and indices, then the four text fields' inits.
+  // Self reference, context and indices 823 / 824 (the first kept), the title's condition, the
+  // four fields' inits, the layout block, the frame and clip, the four rows, the constant marking.
   static void init(InstanceHandle part, ContextRef context);
 };
 
@@ -151,7 +162,13 @@ struct Embedded15 {
   static constexpr u32 kTreeIndex = 905, kFirstChild = 906;
 
   using P = Embedded15;
-  using dynamic_nodes = kit::DynamicNodes<stand_in::unbuilt_slot<&P::if_part51>, kit::part_range<&P::row_cursor>>;
+  // The title slot's refresh copies: the body column's cache, across and along bindings (5, 2, 6),
+  // the walk, the span and the instance queries (1, 3, 4).
+  using Site51 = conditional::Site<Embedded15, IfPart51>;
+  static constexpr auto refresh_if_5 = &Site51::refresh, refresh_if_2 = refresh_if_5, refresh_if_6 = refresh_if_5,
+                        refresh_if_1 = refresh_if_5, refresh_if_3 = refresh_if_5, refresh_if_4 = refresh_if_5;
+  using dynamic_nodes = kit::DynamicNodes<kit::slot<&P::if_part51, IfPart51, refresh_if_1, refresh_if_3, refresh_if_4>,
+                                          kit::part_range<&P::row_cursor>>;
   // The section (its frame) and its conditional node; the frame's clip holds the body, the body
   // the row of a label and the cursor.
   static constexpr auto item_tree() {
@@ -186,8 +203,35 @@ struct Embedded15 {
   static ItemRect* item_rect(ItemRect* out, Embedded15& s, u32 local);
   static bool item_string_property(Embedded15& s, u32 local, u32 kind, CountedText* out);
 
-  // Stand-in init: self reference, context and indices, then the cursor's init.
+  // Self reference, context and indices 905 / 906 (the first kept), the title's condition, the
+  // cursor's init, the layout block, the frame and clip, the row, the cursor, the constant marking.
   static void init(InstanceHandle part, ContextRef context);
 };
+
+// The two titles' sites: each section's width, its body column's cache (the box that holds the
+// title), its title text, its slot (the node after the section's frame).
+template <>
+struct SectionTitleSite<IfPart50Tag> {
+  using Owner = Embedded14;
+  static constexpr auto width = &Embedded14::width;
+  static constexpr auto cache = &Embedded14::body_layout;
+  static constexpr auto label = &Embedded14::rows_text;
+  static constexpr auto slot = &Embedded14::if_part50;
+  static constexpr u32 link = 1;
+  static constexpr usize text = 238;
+  static constexpr tree::FixedText type_name{"IfPart50"};
+};
+template <>
+struct SectionTitleSite<IfPart51Tag> {
+  using Owner = Embedded15;
+  static constexpr auto width = &Embedded15::width;
+  static constexpr auto cache = &Embedded15::body_layout;
+  static constexpr auto label = &Embedded15::rows_text;
+  static constexpr auto slot = &Embedded15::if_part51;
+  static constexpr u32 link = 1;
+  static constexpr usize text = 245;
+  static constexpr tree::FixedText type_name{"IfPart51"};
+};
+static_assert(title_link_matches_tree<IfPart50Tag>() && title_link_matches_tree<IfPart51Tag>());
 
 }  // namespace ui

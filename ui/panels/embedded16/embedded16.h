@@ -9,8 +9,8 @@
 // block. Built by its default construction: every cell and item at its kind's default, nothing
 // bound, and the five viewport items each given a new runtime state handle in declaration order,
 // before any part or cell is built; a failing handle unwinds what was built and reaches the
-// caller as the stop. The stand-in init (stand_in_init.cpp) sets the self reference and
-// initialises the parts so that the root's start-up reaches them.
+// caller as the stop. Its init (embedded16_init.cpp) initialises the parts, the two settings
+// sections among them (embedded14_15_init.cpp), then makes the panel's own registrations.
 //
 // The panel's own item order (item_tree below; which own item takes which place is the panel's
 // choice within the fixed ranges): the element (local 0) holds the column (1), which holds the
