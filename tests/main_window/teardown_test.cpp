@@ -1,6 +1,7 @@
 // A whole main window that leaves nothing behind: the window started headless, a scripted life
 // (timers on the manual clock, every popup of the root and its sections opened, replaced and
-// closed, lists (a table and the list page) filled, scrolled and reset, the colour scheme
+// closed, lists (a table and the list page) filled, scrolled and reset, panel three's tabs
+// chosen and their groups scrolled, the settings sections edited, the colour scheme
 // switched, a stop thrown in a handler and caught), then the root dropped: the live allocations
 // back at their count before the start-up, no popup left open in the window, no timer running,
 // the window port released.
@@ -9,6 +10,7 @@
 // keeps its id.
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "platform/window/scheme.h"
 #include "tests/main_window/fixture.h"
 #include "ui/kit/item_events.h"
+#include "ui/panels/embedded16/scroll_bars.h"
 #include "ui/popup_handlers/section_c_popups.h"
 
 namespace ui::main_window_test {
@@ -283,6 +286,37 @@ TEST_F(Teardown, AScriptedLifeLeavesNothingBehind) {
   Walk::run(root);
   page_rows.assign({});
   Walk::run(root);
+
+  // Panel three: each tab chosen as the window clicks it, its group scrolled past both ends and
+  // by NaN along both bars, walked each time; the settings sections edited, their titles
+  // emptied (their instances dropped) and given back.
+  Embedded16& three = r.embedded16;
+  Embedded11* tabs[] = {&three.embedded11_1, &three.embedded11_2, &three.embedded11_3, &three.embedded11_4};
+  const panel_three::Bar* bars[][2] = {{&panel_three::kGroup1V, &panel_three::kGroup1H},
+                                       {&panel_three::kGroup2V, &panel_three::kGroup2H},
+                                       {&panel_three::kGroup3V, &panel_three::kGroup3H},
+                                       {&panel_three::kGroup4V, &panel_three::kGroup4H}};
+  for (usize t = 0; t < std::size(tabs); ++t) {
+    callbacks::invoke(tabs[t]->touch_area.clicked);
+    EXPECT_EQ(three.embedded11_1.current_index.get(), static_cast<i32>(t));
+    Walk::run(root);
+    for (const panel_three::Bar* b : bars[t]) {
+      for (const f32 at : {-300.0f, -1e9f, std::numeric_limits<f32>::quiet_NaN(), 0.0f}) {
+        (three.*b->viewport.*b->position).set(at);
+        Walk::run(root);
+      }
+    }
+  }
+  callbacks::invoke(three.embedded14.row_entry_3.input_line.on_edited, strings::from_slice("teardown"));
+  callbacks::invoke(three.embedded15.row_cursor.core.current_changed, strings::from_slice(""));
+  GlobalTexts& texts = *GlobalContext::of(r.self_ref.context).global_texts;
+  for (const usize title : {usize{238}, usize{245}}) {
+    const CountedText kept = texts.text(title).get();
+    kit::set(texts.text(title), strings::from_slice(""));
+    Walk::run(root);
+    kit::set(texts.text(title), kept);
+    Walk::run(root);
+  }
 
   // Every popup: opened, opened again (the first closed by its owner), and every second one
   // closed by the window; the others stay open for the drop.
