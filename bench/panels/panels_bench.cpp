@@ -81,8 +81,7 @@ void BM_PanelQueries(benchmark::State& state) {
 }
 BENCHMARK(BM_PanelQueries<Embedded07, 147>);
 BENCHMARK(BM_PanelQueries<Embedded10, 129>);
-// Panel three up to its third group: the settings sections answer once their inits bind their caches.
-BENCHMARK(BM_PanelQueries<Embedded16, 310>);
+BENCHMARK(BM_PanelQueries<Embedded16, 430>);
 
 // Panel three's tab switched through the four groups, and the four clip flags and the shown
 // group's content size read after each switch: nothing is allocated (the counter stays 0).
