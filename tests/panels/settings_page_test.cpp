@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/panels/tab_row_host.h"
+#include "tests/panels/part_host.h"
 #include "tests/support/stops.h"
 #include "ui/panels/embedded16/embedded13.h"
 
@@ -16,35 +16,6 @@ namespace {
 
 using kit_test::argb_of;
 using P = Embedded13;
-
-// A component whose record holds the page where the panel would: the page initialised with its
-// own fixed indices, its width and height given.
-struct PageHost {
-  EmptyItemRecord root;
-  Embedded13 page;
-  SelfRefBlock self_ref;
-
-  using H = PageHost;
-  using fields = kit::Fields<&H::root, &H::page, &H::self_ref>;
-  static constexpr auto item_tree() { return kit::item<&H::root>(kEmptyItemKind); }
-  PageHost() = default;
-  PageHost(PageHost&&) = default;
-  ~PageHost() { kit::release_fields(*this); }
-  static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef, u32) {
-    *out = kit::kBaseConstraints;
-    return out;
-  }
-  static ItemRect* item_rect(ItemRect* out, InstanceRef, u32) { return tree::rect_zero(out); }
-
-  static InstanceHandle make(const ContextRef& context) {
-    return tree::create_without_parent(PageHost{}, &tree::ops_of<PageHost>, context, [](InstanceHandle& h) {
-      H& r = h.as<H>();
-      Embedded13::init(kit::part_handle(h, &r.page), tree::context_of(r.self_ref));
-      kit::set(r.page.panel_width, 640.0f);
-      kit::set(r.page.panel_height, 480.0f);
-    });
-  }
-};
 
 // What the application's ninth slot saw: the four numbers, the text and the errors when called.
 struct Seen {
@@ -68,7 +39,9 @@ class SettingsPage : public kit_test::KitTest {
   void SetUp() override {
     KitTest::SetUp();
     seen().clear();
-    host = PageHost::make(context);
+    host = PartHost<P>::make(context);
+    kit::set(page().panel_width, 640.0f);
+    kit::set(page().panel_height, 480.0f);
     seen_record = &g06();
     callbacks::set_plain_handler(g06().callback<9>(), &note_callback_09);
   }
@@ -77,7 +50,7 @@ class SettingsPage : public kit_test::KitTest {
     seen().clear();
     KitTest::TearDown();
   }
-  P& page() { return host.as<PageHost>().page; }
+  P& page() { return host.as<PartHost<P>>().part; }
   Global06& g06() { return *GlobalContext::of(context).global06; }
   GlobalTexts& texts() { return *GlobalContext::of(context).global_texts; }
   Embedded04& entry(u32 k) {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tests/panels/section_host.h"
+#include "tests/panels/part_host.h"
 #include "tests/support/stops.h"
 
 namespace ui::panels_test {
@@ -16,8 +16,8 @@ class Sections : public kit_test::KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    host_14 = SectionHost<Embedded14>::make(context);
-    host_15 = SectionHost<Embedded15>::make(context);
+    host_14 = PartHost<Embedded14>::make(context);
+    host_15 = PartHost<Embedded15>::make(context);
     Embedded14& a = s14();
     kit::set(a.width, 600.0f);
     give(a.section_layout, {5, 400});
@@ -39,8 +39,8 @@ class Sections : public kit_test::KitTest {
     host_15.reset();
     KitTest::TearDown();
   }
-  Embedded14& s14() { return host_14.as<SectionHost<Embedded14>>().section; }
-  Embedded15& s15() { return host_15.as<SectionHost<Embedded15>>().section; }
+  Embedded14& s14() { return host_14.as<PartHost<Embedded14>>().part; }
+  Embedded15& s15() { return host_15.as<PartHost<Embedded15>>().part; }
 
   InstanceHandle host_14, host_15;
 };

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/models/row_data.h"
-#include "tests/panels/section_host.h"
+#include "tests/panels/part_host.h"
 #include "tests/support/stops.h"
 #include "ui/panels/embedded16/panel_three_constants.h"
 #include "ui/panels/embedded16/panel_three_layout.h"
@@ -30,8 +30,8 @@ class SectionValues : public kit_test::KitTest {
   void SetUp() override {
     KitTest::SetUp();
     writes() = 0;
-    host_14 = SectionHost<Embedded14>::make(context);
-    host_15 = SectionHost<Embedded15>::make(context);
+    host_14 = PartHost<Embedded14>::make(context);
+    host_15 = PartHost<Embedded15>::make(context);
     kit::set(s14().width, 600.0f);
     kit::set(s14().height, 400.0f);
     kit::set(s15().width, 500.0f);
@@ -44,8 +44,8 @@ class SectionValues : public kit_test::KitTest {
     writes() = 0;
     KitTest::TearDown();
   }
-  Embedded14& s14() { return host_14.as<SectionHost<Embedded14>>().section; }
-  Embedded15& s15() { return host_15.as<SectionHost<Embedded15>>().section; }
+  Embedded14& s14() { return host_14.as<PartHost<Embedded14>>().part; }
+  Embedded15& s15() { return host_15.as<PartHost<Embedded15>>().part; }
   Global06& g06() { return *GlobalContext::of(context).global06; }
   GlobalTexts& texts() { return *GlobalContext::of(context).global_texts; }
   static u64 span(DynamicSpan s) { return s.end - s.start; }
@@ -93,6 +93,16 @@ TEST_F(SectionValues, TheBodyColumnCountsTheTitleOnlyWhileItIsShown) {
   shown.operations()->item_rect(&r, shown.ref(), 0);
   EXPECT_GT(r.height, 0.0f);
   EXPECT_EQ(r.width, 570.0f) << "the section's width less 30";
+  // The title shows the section's title text, and answers it for its item.
+  EXPECT_EQ(shown.as<IfPart50>().label.text.get().view(), s.rows_text.get().view());
+  CountedText answered;
+  ASSERT_TRUE(shown.operations()->item_string_property(shown.ref(), 0, 12, &answered));
+  EXPECT_EQ(answered.view(), s.rows_text.get().view());
+  InstanceWeak second;
+  Embedded15::dynamic_instance(s15(), 0, 0, &second);
+  const InstanceHandle other = second.upgrade();
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other.as<IfPart51>().label.text.get().view(), s15().rows_text.get().view());
 
   kit::set(texts().text(238), strings::from_slice(""));
   const CountedArray<f32> without = s.body_layout.get();

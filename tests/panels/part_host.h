@@ -1,28 +1,29 @@
-// A component whose record holds one of panel three's settings sections (Embedded14,
-// Embedded15), initialised as the panel initialises it; the tests give the section's width and
-// height, or its caches.
+// A component whose record holds one of panel three's parts (the settings page Embedded13, the
+// settings sections Embedded14 and Embedded15), initialised with its own fixed indices as the
+// panel initialises it; the tests give the part's width and height, or its caches.
 //
-//   InstanceHandle h = SectionHost<Embedded14>::make(context);
-//   h.as<SectionHost<Embedded14>>().section.rows_layout.get();
+//   InstanceHandle h = PartHost<Embedded14>::make(context);
+//   h.as<PartHost<Embedded14>>().part.rows_layout.get();
 #pragma once
 
 #include "tests/panels/tab_row_host.h"
+#include "ui/panels/embedded16/embedded13.h"
 #include "ui/panels/embedded16/embedded14_15.h"
 
 namespace ui::panels_test {
 
-template <class Section>
-struct SectionHost {
+template <class Part>
+struct PartHost {
   EmptyItemRecord root;
-  Section section;
+  Part part;
   SelfRefBlock self_ref;
 
-  using H = SectionHost;
-  using fields = kit::Fields<&H::root, &H::section, &H::self_ref>;
+  using H = PartHost;
+  using fields = kit::Fields<&H::root, &H::part, &H::self_ref>;
   static constexpr auto item_tree() { return kit::item<&H::root>(kEmptyItemKind); }
-  SectionHost() = default;
-  SectionHost(SectionHost&&) = default;
-  ~SectionHost() { kit::release_fields(*this); }
+  PartHost() = default;
+  PartHost(PartHost&&) = default;
+  ~PartHost() { kit::release_fields(*this); }
   static LayoutConstraints* layout_constraints(LayoutConstraints* out, InstanceRef, u32) {
     *out = kit::kBaseConstraints;
     return out;
@@ -31,7 +32,7 @@ struct SectionHost {
   static InstanceHandle make(const ContextRef& context) {
     return tree::create_without_parent(H{}, &tree::ops_of<H>, context, [](InstanceHandle& h) {
       H& r = h.as<H>();
-      Section::init(kit::part_handle(h, &r.section), tree::context_of(r.self_ref));
+      Part::init(kit::part_handle(h, &r.part), tree::context_of(r.self_ref));
     });
   }
 };
