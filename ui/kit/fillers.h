@@ -96,6 +96,20 @@ struct OwnDynamicNodes {
   }
 };
 
+// The same three members in the part form (walk_dynamic, dynamic_span, dynamic_instance over the
+// record and a local index), for a part or an inline page whose owner's operations serve its
+// range: walk_part, span_of_part and instance_of_part over its own list, taken by deriving:
+//   struct Panel : kit::PartDynamicNodes<Panel> { ...; using dynamic_nodes = kit::DynamicNodes<...>; };
+// As above, the bodies read T::dynamic_nodes only where they are used, and the base is empty.
+template <class T>
+struct PartDynamicNodes {
+  static WalkResult walk_dynamic(T& p, u32 local, u8 order, TreeVisitor visitor) {
+    return walk_part(p, local, order, visitor);
+  }
+  static DynamicSpan dynamic_span(T& p, u32 local) { return span_of_part(p, local); }
+  static void dynamic_instance(T& p, u32 local, u64 row, InstanceWeak* out) { instance_of_part(p, local, row, out); }
+};
+
 // Whether a type or part has dynamic nodes of its own list, and how many.
 template <class C>
 inline constexpr u32 dynamic_count = [] {

@@ -31,7 +31,7 @@ using CacheCell = PropertyCell<CountedArray<f32>>;
 
 // The page shape that A and B share: a header of two frame/clip pairs and a text, a list part,
 // trios, a text field, the eight box layouts and two conditional elements.
-struct RootSectionA {
+struct RootSectionA : kit::PartDynamicNodes<RootSectionA> {
   Cells4ArraysRecord cells4_arrays_1;
   Cells6Record cells6_1;
   Cells4ArraysRecord cells4_arrays_2;
@@ -135,13 +135,6 @@ struct RootSectionA {
   void reset() { kit::release_fields(*this); }
 
   static void init(InstanceHandle section, ContextRef context, u32 tree_index, u32 first_child);
-  static WalkResult walk_dynamic(RootSectionA& s, u32 local, u8 order, TreeVisitor v) {
-    return kit::walk_part(s, local, order, v);
-  }
-  static DynamicSpan dynamic_span(RootSectionA& s, u32 local) { return kit::span_of_part(s, local); }
-  static void dynamic_instance(RootSectionA& s, u32 local, u64 row, InstanceWeak* out) {
-    kit::instance_of_part(s, local, row, out);
-  }
   // The page's item queries, with local indices (the root's index less 58).
   static ItemRect* item_rect(ItemRect* out, RootSectionA& s, u32 local);
   static u32 item_role(u32 local);
@@ -150,7 +143,7 @@ struct RootSectionA {
   static u32 item_actions(u32 local);
 };
 
-struct RootSectionB {
+struct RootSectionB : kit::PartDynamicNodes<RootSectionB> {
   Cells4ArraysRecord cells4_arrays_1;
   Cells6Record cells6_1;
   Cells4ArraysRecord cells4_arrays_2;
@@ -255,13 +248,6 @@ struct RootSectionB {
   void reset() { kit::release_fields(*this); }
 
   static void init(InstanceHandle section, ContextRef context, u32 tree_index, u32 first_child);
-  static WalkResult walk_dynamic(RootSectionB& s, u32 local, u8 order, TreeVisitor v) {
-    return kit::walk_part(s, local, order, v);
-  }
-  static DynamicSpan dynamic_span(RootSectionB& s, u32 local) { return kit::span_of_part(s, local); }
-  static void dynamic_instance(RootSectionB& s, u32 local, u64 row, InstanceWeak* out) {
-    kit::instance_of_part(s, local, row, out);
-  }
   // The page's item queries, with local indices (the root's index less 289).
   static ItemRect* item_rect(ItemRect* out, RootSectionB& s, u32 local);
   static u32 item_role(u32 local);
@@ -270,7 +256,7 @@ struct RootSectionB {
   // (Its action sets are answered by the root.)
 };
 
-struct RootSectionC {
+struct RootSectionC : kit::PartDynamicNodes<RootSectionC> {
   PropertyCell<i32> int_001;
   PropertyCell<f32> float_001;  // page height
   CacheCell layout_cache_001;
@@ -319,13 +305,6 @@ struct RootSectionC {
   void reset() { kit::release_fields(*this); }
 
   static void init(InstanceHandle section, ContextRef context, u32 tree_index, u32 first_child);
-  static WalkResult walk_dynamic(RootSectionC& s, u32 local, u8 order, TreeVisitor v) {
-    return kit::walk_part(s, local, order, v);
-  }
-  static DynamicSpan dynamic_span(RootSectionC& s, u32 local) { return kit::span_of_part(s, local); }
-  static void dynamic_instance(RootSectionC& s, u32 local, u64 row, InstanceWeak* out) {
-    kit::instance_of_part(s, local, row, out);
-  }
   // The section's four self handlers, installed by RootWindow::new once the window exists
   // (stand-ins in stand_in_section_c.cpp: they watch nothing yet).
   static void set_self_handler_1(SelfHandlerField* field, InstanceWeak section, u32 flags);

@@ -25,7 +25,7 @@
 
 namespace ui {
 
-struct Embedded07 {
+struct Embedded07 : kit::PartDynamicNodes<Embedded07> {
   EmptyItemRecord plain_141;  // the panel's own element
   EmptyItemRecord plain_143;  // section one
   Cells4ArraysRecord item_p1_81;  // item 182
@@ -189,14 +189,6 @@ struct Embedded07 {
   Embedded07(Embedded07&&) = default;
   ~Embedded07() { reset(); }
   void reset() { kit::release_fields(*this); }
-
-  static WalkResult walk_dynamic(Embedded07& p, u32 local, u8 order, TreeVisitor v) {
-    return kit::walk_part(p, local, order, v);
-  }
-  static DynamicSpan dynamic_span(Embedded07& p, u32 local) { return kit::span_of_part(p, local); }
-  static void dynamic_instance(Embedded07& p, u32 local, u64 row, InstanceWeak* out) {
-    kit::instance_of_part(p, local, row, out);
-  }
 
   // The panel's item queries, with its local indices (1 to 147; 0 the panel's element).
   static ItemRect* item_rect(ItemRect* out, Embedded07& p, u32 local);

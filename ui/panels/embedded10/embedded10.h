@@ -27,7 +27,7 @@
 
 namespace ui {
 
-struct Embedded10 {
+struct Embedded10 : kit::PartDynamicNodes<Embedded10> {
   PropertyCell<f32> head_f32;
   Cells4ArraysRecord section1_box;
   Cells6Record section1_frame;
@@ -205,14 +205,6 @@ struct Embedded10 {
   Embedded10(Embedded10&&) = default;
   ~Embedded10() { reset(); }
   void reset() { kit::release_fields(*this); }
-
-  static WalkResult walk_dynamic(Embedded10& p, u32 local, u8 order, TreeVisitor v) {
-    return kit::walk_part(p, local, order, v);
-  }
-  static DynamicSpan dynamic_span(Embedded10& p, u32 local) { return kit::span_of_part(p, local); }
-  static void dynamic_instance(Embedded10& p, u32 local, u64 row, InstanceWeak* out) {
-    kit::instance_of_part(p, local, row, out);
-  }
 
   // The panel's item queries, with its local indices (1 to 129; 0 the panel's element).
   static ItemRect* item_rect(ItemRect* out, Embedded10& p, u32 local);
