@@ -16,25 +16,36 @@
 // No init_instance: the host's element only checks the new instance's self reference.
 #pragma once
 
+#include <type_traits>
+
 #include "platform/text/strings.h"
+#include "runtime/tree/members.h"
 #include "ui/kit/kit.h"
 
 namespace ui {
 
 // The site of one member, specialised beside its host: the host type, its width cell, its box's
 // layout cache, the element's conditional slot, the distance of the slot's dynamic node from the
-// host's first child (checked against the host's tree) and the type's name.
+// host's first child (checked against the host's tree) and the type's name. A host usually gives
+// these as the values of IfTextSiteOf (the host is the class of the width cell):
 //
-//   template <> struct IfTextSite<IfText6Tag> {
-//     using Owner = RootSectionB;
-//     static constexpr auto width = &RootSectionB::float_003;
-//     static constexpr auto cache = &RootSectionB::layout_cache_001;
-//     static constexpr auto slot = &RootSectionB::conditional_1;
-//     static constexpr u32 link = 38;
-//     static constexpr tree::FixedText type_name{"IfText6"};
-//   };
+//   template <> struct IfTextSite<IfText6Tag>
+//       : IfTextSiteOf<&RootSectionB::float_003, &RootSectionB::layout_cache_001,
+//                      &RootSectionB::conditional_1, 38, "IfText6"> {};
 template <class Tag>
 struct IfTextSite;
+
+template <auto Width, auto Cache, auto Slot, u32 Link, tree::FixedText Name>
+struct IfTextSiteOf {
+  using Owner = tree::MemberClass<Width>;
+  static_assert(std::is_same_v<Owner, tree::MemberClass<Cache>> && std::is_same_v<Owner, tree::MemberClass<Slot>>,
+                "the width cell, the cache and the slot of one host");
+  static constexpr auto width = Width;
+  static constexpr auto cache = Cache;
+  static constexpr auto slot = Slot;
+  static constexpr u32 link = Link;
+  static constexpr tree::FixedText type_name = Name;
+};
 
 template <class Tag>
 struct IfText {

@@ -418,40 +418,16 @@ struct RootSectionD {
 
 // The conditional texts of the two list pages.
 template <>
-struct IfTextSite<IfText1Tag> {
-  using Owner = RootSectionA;
-  static constexpr auto width = &RootSectionA::float_003;
-  static constexpr auto cache = &RootSectionA::layout_cache_001;
-  static constexpr auto slot = &RootSectionA::conditional_1;
-  static constexpr u32 link = 38;
-  static constexpr tree::FixedText type_name{"IfText1"};
-};
+struct IfTextSite<IfText1Tag>
+    : IfTextSiteOf<&RootSectionA::float_003, &RootSectionA::layout_cache_001, &RootSectionA::conditional_1, 38, "IfText1"> {};
 template <>
-struct IfTextSite<IfText2Tag> {
-  using Owner = RootSectionA;
-  static constexpr auto width = &RootSectionA::float_003;
-  static constexpr auto cache = &RootSectionA::layout_cache_005;
-  static constexpr auto slot = &RootSectionA::conditional_2;
-  static constexpr u32 link = 67;
-  static constexpr tree::FixedText type_name{"IfText2"};
-};
+struct IfTextSite<IfText2Tag>
+    : IfTextSiteOf<&RootSectionA::float_003, &RootSectionA::layout_cache_005, &RootSectionA::conditional_2, 67, "IfText2"> {};
 template <>
-struct IfTextSite<IfText6Tag> {
-  using Owner = RootSectionB;
-  static constexpr auto width = &RootSectionB::float_003;
-  static constexpr auto cache = &RootSectionB::layout_cache_001;
-  static constexpr auto slot = &RootSectionB::conditional_1;
-  static constexpr u32 link = 38;
-  static constexpr tree::FixedText type_name{"IfText6"};
-};
+struct IfTextSite<IfText6Tag>
+    : IfTextSiteOf<&RootSectionB::float_003, &RootSectionB::layout_cache_001, &RootSectionB::conditional_1, 38, "IfText6"> {};
 template <>
-struct IfTextSite<IfText7Tag> {
-  using Owner = RootSectionB;
-  static constexpr auto width = &RootSectionB::float_003;
-  static constexpr auto cache = &RootSectionB::layout_cache_005;
-  static constexpr auto slot = &RootSectionB::conditional_2;
-  static constexpr u32 link = 75;
-  static constexpr tree::FixedText type_name{"IfText7"};
-};
+struct IfTextSite<IfText7Tag>
+    : IfTextSiteOf<&RootSectionB::float_003, &RootSectionB::layout_cache_005, &RootSectionB::conditional_2, 75, "IfText7"> {};
 
 }  // namespace ui

@@ -255,31 +255,13 @@ struct Embedded07 : kit::PartDynamicNodes<Embedded07> {
 
 // The panel's three conditional texts.
 template <>
-struct IfTextSite<IfText3Tag> {
-  using Owner = Embedded07;
-  static constexpr auto width = &Embedded07::length_p1_41;
-  static constexpr auto cache = &Embedded07::layout_cache_001;
-  static constexpr auto slot = &Embedded07::conditional_p1_71;
-  static constexpr u32 link = 39;
-  static constexpr tree::FixedText type_name{"IfText3"};
-};
+struct IfTextSite<IfText3Tag>
+    : IfTextSiteOf<&Embedded07::length_p1_41, &Embedded07::layout_cache_001, &Embedded07::conditional_p1_71, 39, "IfText3"> {};
 template <>
-struct IfTextSite<IfText4Tag> {
-  using Owner = Embedded07;
-  static constexpr auto width = &Embedded07::length_p1_41;
-  static constexpr auto cache = &Embedded07::layout_cache_010;
-  static constexpr auto slot = &Embedded07::conditional_p1_72;
-  static constexpr u32 link = 67;
-  static constexpr tree::FixedText type_name{"IfText4"};
-};
+struct IfTextSite<IfText4Tag>
+    : IfTextSiteOf<&Embedded07::length_p1_41, &Embedded07::layout_cache_010, &Embedded07::conditional_p1_72, 67, "IfText4"> {};
 template <>
-struct IfTextSite<IfText5Tag> {
-  using Owner = Embedded07;
-  static constexpr auto width = &Embedded07::length_p1_41;
-  static constexpr auto cache = &Embedded07::layout_cache_023;
-  static constexpr auto slot = &Embedded07::conditional_p1_73;
-  static constexpr u32 link = 116;
-  static constexpr tree::FixedText type_name{"IfText5"};
-};
+struct IfTextSite<IfText5Tag>
+    : IfTextSiteOf<&Embedded07::length_p1_41, &Embedded07::layout_cache_023, &Embedded07::conditional_p1_73, 116, "IfText5"> {};
 
 }  // namespace ui

@@ -271,32 +271,14 @@ struct Embedded10 : kit::PartDynamicNodes<Embedded10> {
 
 // The panel's three conditional texts and four trio parts.
 template <>
-struct IfTextSite<IfPart27Tag> {
-  using Owner = Embedded10;
-  static constexpr auto width = &Embedded10::width;
-  static constexpr auto cache = &Embedded10::layout2_cache;
-  static constexpr auto slot = &Embedded10::if_part27;
-  static constexpr u32 link = 41;
-  static constexpr tree::FixedText type_name{"IfPart27"};
-};
+struct IfTextSite<IfPart27Tag>
+    : IfTextSiteOf<&Embedded10::width, &Embedded10::layout2_cache, &Embedded10::if_part27, 41, "IfPart27"> {};
 template <>
-struct IfTextSite<IfPart32Tag> {
-  using Owner = Embedded10;
-  static constexpr auto width = &Embedded10::width;
-  static constexpr auto cache = &Embedded10::layout5_cache;
-  static constexpr auto slot = &Embedded10::if_part32;
-  static constexpr u32 link = 58;
-  static constexpr tree::FixedText type_name{"IfPart32"};
-};
+struct IfTextSite<IfPart32Tag>
+    : IfTextSiteOf<&Embedded10::width, &Embedded10::layout5_cache, &Embedded10::if_part32, 58, "IfPart32"> {};
 template <>
-struct IfTextSite<IfPart33Tag> {
-  using Owner = Embedded10;
-  static constexpr auto width = &Embedded10::width;
-  static constexpr auto cache = &Embedded10::layout9_cache;
-  static constexpr auto slot = &Embedded10::if_part33;
-  static constexpr u32 link = 107;
-  static constexpr tree::FixedText type_name{"IfPart33"};
-};
+struct IfTextSite<IfPart33Tag>
+    : IfTextSiteOf<&Embedded10::width, &Embedded10::layout9_cache, &Embedded10::if_part33, 107, "IfPart33"> {};
 
 template <auto Slot, u64 X, usize Caption, TrioEnabled Enabled, u32 Activation, bool Flag, tree::FixedText Name>
 struct Embedded10TrioSite {
