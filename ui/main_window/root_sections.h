@@ -28,6 +28,28 @@ namespace ui {
 using LayoutCell = PropertyCell<LayoutConstraints>;
 using CacheCell = PropertyCell<CountedArray<f32>>;
 
+// The item tree of a list page (RootSectionA, RootSectionB), over the members both name alike:
+// local 1 the list, 2 and 3 the two columns; column 2: the first conditional text, the frame
+// (holding the row of `Trios`) and the clip; column 3: the box holding the second conditional
+// text, the frame (holding the row of the text and the field) and the clip.
+template <class S, auto... Trios>
+constexpr auto list_page_tree() {
+  return kit::item<&S::plain_item_001>(
+      kEmptyItemKind, kit::part<&S::embedded03>(),
+      kit::item<&S::plain_item_002>(
+          kEmptyItemKind, kit::node<&S::conditional_1>(),
+          kit::item<&S::cells4_arrays_1>(kRectangleKind,
+                                         kit::item<&S::plain_item_004>(kEmptyItemKind, kit::part<Trios>()...)),
+          kit::item<&S::cells6_1>(kClipKind)),
+      kit::item<&S::plain_item_003>(
+          kEmptyItemKind,
+          kit::item<&S::plain_item_005>(
+              kEmptyItemKind, kit::node<&S::conditional_2>(),
+              kit::item<&S::cells4_arrays_2>(
+                  kRectangleKind, kit::item<&S::plain_item_006>(kEmptyItemKind, kit::item<&S::cells10_string_1>(kTextKind),
+                                                                kit::part<&S::embedded04>())),
+              kit::item<&S::cells6_2>(kClipKind))));
+}
 
 // The page shape that A and B share: a header of two frame/clip pairs and a text, a list part,
 // trios, a text field, the eight box layouts and two conditional elements.
@@ -94,27 +116,9 @@ struct RootSectionA : kit::PartDynamicNodes<RootSectionA> {
       kit::part_range<&RootSectionA::trio_2>, kit::part_range<&RootSectionA::trio_3>,
       kit::part_range<&RootSectionA::embedded04>>;
 
-  // Local 1 the list, 2 and 3 the two columns; column 2: the first conditional text, the frame
-  // (holding the row of trios) and the clip; column 3: the box holding the second conditional
-  // text, the frame (holding the row of the text and the field) and the clip.
   static constexpr auto item_tree() {
     using S = RootSectionA;
-    return kit::item<&S::plain_item_001>(
-        kEmptyItemKind, kit::part<&S::embedded03>(),
-        kit::item<&S::plain_item_002>(
-            kEmptyItemKind, kit::node<&S::conditional_1>(),
-            kit::item<&S::cells4_arrays_1>(
-                kRectangleKind, kit::item<&S::plain_item_004>(kEmptyItemKind, kit::part<&S::trio_1>(),
-                                                              kit::part<&S::trio_2>(), kit::part<&S::trio_3>())),
-            kit::item<&S::cells6_1>(kClipKind)),
-        kit::item<&S::plain_item_003>(
-            kEmptyItemKind,
-            kit::item<&S::plain_item_005>(
-                kEmptyItemKind, kit::node<&S::conditional_2>(),
-                kit::item<&S::cells4_arrays_2>(
-                    kRectangleKind, kit::item<&S::plain_item_006>(kEmptyItemKind, kit::item<&S::cells10_string_1>(kTextKind),
-                                                                  kit::part<&S::embedded04>())),
-                kit::item<&S::cells6_2>(kClipKind))));
+    return list_page_tree<S, &S::trio_1, &S::trio_2, &S::trio_3>();
   }
 
   using S = RootSectionA;
@@ -210,23 +214,7 @@ struct RootSectionB : kit::PartDynamicNodes<RootSectionB> {
   // The shape of RootSectionA's tree with four trios in the first row.
   static constexpr auto item_tree() {
     using S = RootSectionB;
-    return kit::item<&S::plain_item_001>(
-        kEmptyItemKind, kit::part<&S::embedded03>(),
-        kit::item<&S::plain_item_002>(
-            kEmptyItemKind, kit::node<&S::conditional_1>(),
-            kit::item<&S::cells4_arrays_1>(
-                kRectangleKind,
-                kit::item<&S::plain_item_004>(kEmptyItemKind, kit::part<&S::trio_1>(), kit::part<&S::trio_2>(),
-                                              kit::part<&S::trio_3>(), kit::part<&S::trio_4>())),
-            kit::item<&S::cells6_1>(kClipKind)),
-        kit::item<&S::plain_item_003>(
-            kEmptyItemKind,
-            kit::item<&S::plain_item_005>(
-                kEmptyItemKind, kit::node<&S::conditional_2>(),
-                kit::item<&S::cells4_arrays_2>(
-                    kRectangleKind, kit::item<&S::plain_item_006>(kEmptyItemKind, kit::item<&S::cells10_string_1>(kTextKind),
-                                                                  kit::part<&S::embedded04>())),
-                kit::item<&S::cells6_2>(kClipKind))));
+    return list_page_tree<S, &S::trio_1, &S::trio_2, &S::trio_3, &S::trio_4>();
   }
 
   using S = RootSectionB;
