@@ -148,6 +148,28 @@ kit::BoxItems<2, 1> conditional_box(Panel& p, ConditionalSlot& slot, void (*refr
   return items;
 }
 
+// --- Registrations ------------------------------------------------------------------------------
+
+// The registration groups both panels' inits repeat, each in its order:
+// a section's box and frame: the box's paint, the five 8.0 values, the frame's flag;
+void section(const kit::Install& in, Cells4ArraysRecord& box, Cells6Record& frame, kit::Closure<Paint> paint);
+// a text item of a row: paint, height, text, 1 into its last cell, width;
+void text_item(const kit::Install& in, Cells10StringRecord& l, kit::Closure<Paint> paint, kit::Closure<f32> height,
+               kit::Closure<CountedText> caption, kit::Closure<f32> width);
+// a trio of a row: handler, height, caption, width, x;
+void trio(const kit::Install& in, ConditionalTrio& t, void (*activated)(InstanceHandle), kit::Closure<f32> height,
+          kit::Closure<CountedText> caption, kit::Closure<f32> width, kit::Closure<f32> x);
+// a cursor of a row: current row, height, model, handler, width, x.
+void cursor(const kit::Install& in, ModelCursor& c, kit::Closure<i32> row, kit::Closure<f32> height,
+            kit::Closure<RowSourceRc> model, void (*action)(InstanceHandle, const CountedText&),
+            kit::Closure<f32> width, kit::Closure<f32> x);
+
+// The cells each of these shapes marks constant at the end of an init, in their order.
+void mark_box_frame(Cells4ArraysRecord& b, Cells6Record& f) noexcept;
+void mark_text_item(Cells10StringRecord& l) noexcept;
+void mark_trio(ConditionalTrio& t) noexcept;
+void mark_cursor(ModelCursor& c) noexcept;
+
 // --- Value families ----------------------------------------------------------------------------
 
 // Family 1: one element of a layout cache, bit for bit (past the end: the stop).

@@ -61,45 +61,11 @@ constexpr auto closure_102 = at<&P::layout_cache_029, 1>, closure_107 = at<&P::l
                closure_123 = at<&P::layout_cache_029, 9>, closure_128 = at<&P::layout_cache_029, 11>,
                closure_129 = at<&P::layout_cache_029, 10>;
 
-// A box and its frame: the box's paint, the five 8.0 values, the frame's flag.
-void section(const kit::Install& in, Cells4ArraysRecord& box, Cells6Record& frame, kit::Closure<Paint> paint) {
-  in.bind(box.background, paint);
-  kit::set(box.border_radius, 8.0f);
-  kit::set(frame.cell_3, 8.0f);
-  kit::set(frame.cell_4, 8.0f);
-  kit::set(frame.cell_1, 8.0f);
-  kit::set(frame.cell_2, 8.0f);
-  in.bind(frame.flag, &SharedBinding::const_false);
-}
-// A text item: paint, height, text, 1 into its last cell, width.
-void text_item(const kit::Install& in, Cells10StringRecord& l, kit::Closure<Paint> paint, kit::Closure<f32> height,
-               kit::Closure<CountedText> caption, kit::Closure<f32> width) {
-  in.bind(l.color, paint);
-  in.bind(l.height, height);
-  in.bind(l.text, caption);
-  kit::set(l.text_option_2, 1);
-  in.bind(l.width, width);
-}
-// A trio: handler, height, caption, width, x.
-void trio(const kit::Install& in, ConditionalTrio& t, void (*activated)(InstanceHandle), kit::Closure<f32> height,
-          kit::Closure<CountedText> caption, kit::Closure<f32> width, kit::Closure<f32> x) {
-  in.handler(t.activated, activated);
-  in.bind(t.height, height);
-  in.bind(t.text, caption);
-  in.bind(t.width, width);
-  in.bind(t.pos_a, x);
-}
-// The first and third cursors: row, height, model, handler, width, x.
-void cursor(const kit::Install& in, ModelCursor& c, kit::Closure<i32> row, kit::Closure<f32> height,
-            kit::Closure<RowSourceRc> model, void (*action)(InstanceHandle, const CountedText&),
-            kit::Closure<f32> width, kit::Closure<f32> x) {
-  in.bind(c.core.current_index, row);
-  in.bind(c.height, height);
-  in.bind(c.core.model, model);
-  in.handler(c.core.current_changed, action);
-  in.bind(c.width, width);
-  in.bind(c.x, x);
-}
+// The registration groups both panels share.
+using panels::cursor;
+using panels::section;
+using panels::text_item;
+using panels::trio;
 
 }  // namespace
 
@@ -207,36 +173,27 @@ void P::init(InstanceHandle panel, ContextRef context) {
     text_item(in, p.text_item_p1_92, closure_120, closure_121, closure_122, closure_123);
     cursor(in, p.part_p1_104, &closure_124, closure_125, &closure_126, &closure_127, closure_128, closure_129);
 
-    auto box_frame = [](Cells4ArraysRecord& b, Cells6Record& f) {
-      kit::mark_constant(b.border_color, b.border_radius, b.border_width, f.cell_3, f.cell_4, f.cell_1, f.cell_2,
-                         f.cell_5);
-    };
-    auto text_cells = [](Cells10StringRecord& l) {
-      kit::mark_constant(l.font_size, l.font_weight, l.text_option_1, l.text_option_2);
-    };
-    auto trio_cells = [](ConditionalTrio& t) { kit::mark_constant(t.aux_length, t.icon, t.flat, t.pos_b); };
-    auto cursor_cells = [](ModelCursor& c) { kit::mark_constant(c.aux_value, c.y); };
     kit::mark_constant(list.header_extra);
-    box_frame(p.item_p1_81, p.item_p1_82);
-    trio_cells(p.part_p1_94);
-    trio_cells(p.part_p1_95);
-    trio_cells(p.part_p1_96);
-    box_frame(p.item_p1_83, p.item_p1_84);
-    text_cells(p.text_item_p1_85);
-    trio_cells(p.part_p1_97);
-    text_cells(p.text_item_p1_86);
-    trio_cells(p.part_p1_98);
-    text_cells(p.text_item_p1_87);
-    trio_cells(p.part_p1_99);
-    trio_cells(p.part_p1_100);
-    trio_cells(p.part_p1_101);
-    box_frame(p.item_p1_88, p.item_p1_89);
-    text_cells(p.text_item_p1_90);
-    cursor_cells(p.part_p1_102);
-    text_cells(p.text_item_p1_91);
-    cursor_cells(p.part_p1_103);
-    text_cells(p.text_item_p1_92);
-    cursor_cells(p.part_p1_104);
+    panels::mark_box_frame(p.item_p1_81, p.item_p1_82);
+    panels::mark_trio(p.part_p1_94);
+    panels::mark_trio(p.part_p1_95);
+    panels::mark_trio(p.part_p1_96);
+    panels::mark_box_frame(p.item_p1_83, p.item_p1_84);
+    panels::mark_text_item(p.text_item_p1_85);
+    panels::mark_trio(p.part_p1_97);
+    panels::mark_text_item(p.text_item_p1_86);
+    panels::mark_trio(p.part_p1_98);
+    panels::mark_text_item(p.text_item_p1_87);
+    panels::mark_trio(p.part_p1_99);
+    panels::mark_trio(p.part_p1_100);
+    panels::mark_trio(p.part_p1_101);
+    panels::mark_box_frame(p.item_p1_88, p.item_p1_89);
+    panels::mark_text_item(p.text_item_p1_90);
+    panels::mark_cursor(p.part_p1_102);
+    panels::mark_text_item(p.text_item_p1_91);
+    panels::mark_cursor(p.part_p1_103);
+    panels::mark_text_item(p.text_item_p1_92);
+    panels::mark_cursor(p.part_p1_104);
   });
 }
 

@@ -50,45 +50,11 @@ constexpr auto closure_099 = at<&P::layout11_cache, 1>, closure_104 = at<&P::lay
 template <bool (*Body)(const InstanceWeak*)>
 constexpr const BindingOps* condition = &ClosureBindingBox::kBodyOps<bool, Body>;
 
-// A section's box and frame: the box's paint, the five 8.0 values, the frame's flag.
-void section(const kit::Install& in, Cells4ArraysRecord& box, Cells6Record& frame, kit::Closure<Paint> paint) {
-  in.bind(box.background, paint);
-  kit::set(box.border_radius, 8.0f);
-  kit::set(frame.cell_3, 8.0f);
-  kit::set(frame.cell_4, 8.0f);
-  kit::set(frame.cell_1, 8.0f);
-  kit::set(frame.cell_2, 8.0f);
-  in.bind(frame.flag, &SharedBinding::const_false);
-}
-// A label: paint, height, text, 1 into its last cell, width.
-void label(const kit::Install& in, Cells10StringRecord& l, kit::Closure<Paint> paint, kit::Closure<f32> height,
-           kit::Closure<CountedText> caption, kit::Closure<f32> width) {
-  in.bind(l.color, paint);
-  in.bind(l.height, height);
-  in.bind(l.text, caption);
-  kit::set(l.text_option_2, 1);
-  in.bind(l.width, width);
-}
-// A trio of row two: handler, height, caption, width, x.
-void trio(const kit::Install& in, ConditionalTrio& t, void (*activated)(InstanceHandle), kit::Closure<f32> height,
-          kit::Closure<CountedText> caption, kit::Closure<f32> width, kit::Closure<f32> x) {
-  in.handler(t.activated, activated);
-  in.bind(t.height, height);
-  in.bind(t.text, caption);
-  in.bind(t.width, width);
-  in.bind(t.pos_a, x);
-}
-// A cursor: current row, height, model, handler, width, x.
-void cursor(const kit::Install& in, ModelCursor& c, kit::Closure<i32> row, kit::Closure<f32> height,
-            kit::Closure<RowSourceRc> model, void (*action)(InstanceHandle, const CountedText&),
-            kit::Closure<f32> width, kit::Closure<f32> x) {
-  in.bind(c.core.current_index, row);
-  in.bind(c.height, height);
-  in.bind(c.core.model, model);
-  in.handler(c.core.current_changed, action);
-  in.bind(c.width, width);
-  in.bind(c.x, x);
-}
+// The registration groups both panels share.
+using panels::cursor;
+using panels::section;
+using panels::text_item;
+using panels::trio;
 
 }  // namespace
 
@@ -165,7 +131,7 @@ void P::init(InstanceHandle panel, ContextRef context) {
     in.bind(list.anchor_dy, closure_045);
 
     section(in, p.section1_box, p.section1_frame, closure_046);
-    label(in, p.section1_label, closure_048, closure_049, closure_050, closure_051);
+    text_item(in, p.section1_label, closure_048, closure_049, closure_050, closure_051);
     in.handler(p.trio_1.activated, &closure_052);
     in.bind(p.trio_1.height, closure_053);
     kit::set(p.trio_1.min_width, kTrioOneMinimum);
@@ -174,47 +140,39 @@ void P::init(InstanceHandle panel, ContextRef context) {
     in.bind(p.trio_1.pos_a, closure_056);
 
     section(in, p.section2_box, p.section2_frame, closure_057);
-    label(in, p.section2_label1, closure_058, closure_059, closure_060, closure_061);
+    text_item(in, p.section2_label1, closure_058, closure_059, closure_060, closure_061);
     trio(in, p.trio_2, &closure_062, closure_063, &closure_064, closure_065, closure_066);
-    label(in, p.section2_label2, closure_067, closure_068, closure_069, closure_070);
+    text_item(in, p.section2_label2, closure_067, closure_068, closure_069, closure_070);
     trio(in, p.trio_3, &closure_071, closure_072, &closure_073, closure_074, closure_075);
-    label(in, p.section2_label3, closure_076, closure_077, closure_078, closure_079);
+    text_item(in, p.section2_label3, closure_076, closure_077, closure_078, closure_079);
     trio(in, p.trio_4, &closure_080, closure_081, closure_082, closure_083, closure_084);
     trio(in, p.trio_5, &closure_085, closure_086, closure_087, closure_088, closure_089);
     trio(in, p.trio_6, &closure_090, closure_091, closure_092, closure_093, closure_094);
 
     section(in, p.section3_box, p.section3_frame, closure_095);
-    label(in, p.section3_label1, closure_096, closure_097, closure_098, closure_099);
+    text_item(in, p.section3_label1, closure_096, closure_097, closure_098, closure_099);
     cursor(in, p.cursor_1, &closure_100, closure_101, &closure_102, &closure_103, closure_104, closure_105);
-    label(in, p.section3_label2, closure_106, closure_107, closure_108, closure_109);
+    text_item(in, p.section3_label2, closure_106, closure_107, closure_108, closure_109);
     cursor(in, p.cursor_2, &closure_110, closure_111, &closure_112, &closure_113, closure_114, closure_115);
 
-    auto box_frame = [](Cells4ArraysRecord& b, Cells6Record& f) {
-      kit::mark_constant(b.border_color, b.border_radius, b.border_width, f.cell_3, f.cell_4, f.cell_1, f.cell_2,
-                         f.cell_5);
-    };
-    auto text_cells = [](Cells10StringRecord& l) {
-      kit::mark_constant(l.font_size, l.font_weight, l.text_option_1, l.text_option_2);
-    };
-    auto trio_cells = [](ConditionalTrio& t) { kit::mark_constant(t.aux_length, t.icon, t.flat, t.pos_b); };
     kit::mark_constant(list.header_extra);
-    box_frame(p.section1_box, p.section1_frame);
-    text_cells(p.section1_label);
+    panels::mark_box_frame(p.section1_box, p.section1_frame);
+    panels::mark_text_item(p.section1_label);
     kit::mark_constant(p.trio_1.aux_length, p.trio_1.icon, p.trio_1.min_width, p.trio_1.flat, p.trio_1.pos_b);
-    box_frame(p.section2_box, p.section2_frame);
-    text_cells(p.section2_label1);
-    trio_cells(p.trio_2);
-    text_cells(p.section2_label2);
-    trio_cells(p.trio_3);
-    text_cells(p.section2_label3);
-    trio_cells(p.trio_4);
-    trio_cells(p.trio_5);
-    trio_cells(p.trio_6);
-    box_frame(p.section3_box, p.section3_frame);
-    text_cells(p.section3_label1);
-    kit::mark_constant(p.cursor_1.aux_value, p.cursor_1.y);
-    text_cells(p.section3_label2);
-    kit::mark_constant(p.cursor_2.aux_value, p.cursor_2.y);
+    panels::mark_box_frame(p.section2_box, p.section2_frame);
+    panels::mark_text_item(p.section2_label1);
+    panels::mark_trio(p.trio_2);
+    panels::mark_text_item(p.section2_label2);
+    panels::mark_trio(p.trio_3);
+    panels::mark_text_item(p.section2_label3);
+    panels::mark_trio(p.trio_4);
+    panels::mark_trio(p.trio_5);
+    panels::mark_trio(p.trio_6);
+    panels::mark_box_frame(p.section3_box, p.section3_frame);
+    panels::mark_text_item(p.section3_label1);
+    panels::mark_cursor(p.cursor_1);
+    panels::mark_text_item(p.section3_label2);
+    panels::mark_cursor(p.cursor_2);
   });
 }
 
