@@ -134,6 +134,18 @@ inline LayoutConstraints merged_default(PropertyCell<LayoutConstraints>& inner) 
   return layout::merge_constraints(PanelConstants::kDefaultConstraints, inner.get());
 }
 
+// The list part's record in its box: its information in `orientation` (1 vertical) merged with
+// the explicit constraints of that orientation, its third value and stretch fixed.
+inline LayoutConstraints list_record(Embedded03& list, u32 orientation) {
+  using C = PanelConstants;
+  if (orientation == 1) {
+    return with_min_stretch(layout::merge_constraints(C::kExplicitAlong, list.list_constraints_v.get()),
+                            C::kListAlongMin, C::kListStretch);
+  }
+  return with_min_stretch(layout::merge_constraints(C::kExplicitAcross, list.list_constraints_h.get()),
+                          C::kListAcrossMin, C::kListStretch);
+}
+
 // A conditional box's records: the slot brought up to date through `refresh` (the binding's own
 // copy), its instance's record in `orientation` when it holds one (one span), then the inner box
 // merged with kDefaultConstraints.
@@ -147,6 +159,104 @@ kit::BoxItems<2, 1> conditional_box(Panel& p, ConditionalSlot& slot, void (*refr
   items.add(merged_default(inner));
   return items;
 }
+
+// --- Box families -------------------------------------------------------------------------------
+
+// The box forms of both panels: spacing, padding along the axis, alignment.
+inline constexpr BoxSpec kStackBox{0, PanelConstants::kNoPadding, 0};  // the top box, panel two's part box
+inline constexpr BoxSpec kInnerBox{PanelConstants::kBoxSpacing, PanelConstants::kInnerPadding, 0};  // around a row
+inline constexpr BoxSpec kConditionalBox{PanelConstants::kBoxSpacing, PanelConstants::kConditionalPadding, 0};
+inline constexpr BoxSpec kRowBox{PanelConstants::kBoxSpacing, PanelConstants::kNoPadding, 2};
+inline constexpr BoxSpec kOuterBox{0, PanelConstants::kEdgePadding, 0};  // the box around section three's box
+
+// One cell read as the only record of a box.
+inline kit::BoxItems<1, 1> one(PropertyCell<LayoutConstraints>& cell) {
+  kit::BoxItems<1, 1> items;
+  items.add(cell.get());
+  return items;
+}
+
+// In each family below a box has three closures: `cache` (its solved layout), `across_info` and
+// `along_info` (its information across and along its axis). Each reads its records first, then
+// the size it solves them in.
+
+// A box with a conditional child over an inner box: `Cond` in `Slot`, then the inner box's cells
+// merged with kDefaultConstraints (conditional_box). Its axis is vertical: the cache solves the
+// records of orientation 1 (with `InnerAlong`) in entry K of the cache `Outer` with kConditionalBox;
+// across, the records of orientation 0 (with `InnerAcross`) and the edge padding; along, those of
+// orientation 1 with kConditionalBox. Each closure brings the slot up to date through its own
+// refresh copy `Refresh`.
+template <class P, class Cond, auto Slot, auto InnerAlong, auto InnerAcross>
+struct ConditionalChildBox {
+  template <auto Refresh, auto Outer, u64 K>
+  static CountedArray<f32> cache(InstanceHandle self) {
+    P& p = self.as<P>();
+    const auto items = conditional_box<Cond>(p, p.*Slot, Refresh, p.*InnerAlong, 1);
+    return solve(items, kit::cache_at(p.*Outer, K), kConditionalBox);
+  }
+  template <auto Refresh>
+  static LayoutConstraints across_info(InstanceHandle self) {
+    P& p = self.as<P>();
+    return across(conditional_box<Cond>(p, p.*Slot, Refresh, p.*InnerAcross, 0), PanelConstants::kEdgePadding);
+  }
+  template <auto Refresh>
+  static LayoutConstraints along_info(InstanceHandle self) {
+    P& p = self.as<P>();
+    return along(conditional_box<Cond>(p, p.*Slot, Refresh, p.*InnerAlong, 1), kConditionalBox);
+  }
+};
+
+// A box whose only record is a cell of its child: the cache solves the child's cell along the
+// box's axis (`Along`) in entry K of the cache `Outer` with `Form`; across, the child's other cell
+// (`Across`) with `AcrossPadding`; along, the cell along with `Form`.
+template <class P, auto Along, auto Across, BoxSpec Form, layout::BoxPadding AcrossPadding>
+struct OneChildBox {
+  template <auto Outer, u64 K>
+  static CountedArray<f32> cache(InstanceHandle self) {
+    P& p = self.as<P>();
+    const auto items = one(p.*Along);
+    return solve(items, kit::cache_at(p.*Outer, K), Form);
+  }
+  static LayoutConstraints across_info(InstanceHandle self) { return across(one(self.as<P>().*Across), AcrossPadding); }
+  static LayoutConstraints along_info(InstanceHandle self) { return along(one(self.as<P>().*Along), Form); }
+};
+// The box around a row, and the box around section three's box.
+template <class P, auto Along, auto Across>
+using InnerBox = OneChildBox<P, Along, Across, kInnerBox, PanelConstants::kInnerPadding>;
+template <class P, auto Along, auto Across>
+using OuterBox = OneChildBox<P, Along, Across, kOuterBox, PanelConstants::kNoPadding>;
+
+// A row: its records `Records(p, orientation)`, solved along (orientation 0) in the row width of
+// the extent `Extent` (row_size) with kRowBox; along, orientation 0 with kRowBox; across,
+// orientation 1 without padding.
+template <class P, auto Records, auto Extent>
+struct RowBox {
+  static CountedArray<f32> cache(InstanceHandle self) {
+    P& p = self.as<P>();
+    const auto items = Records(p, 0);
+    return solve(items, row_size((p.*Extent).get()), kRowBox);
+  }
+  static LayoutConstraints along_info(InstanceHandle self) { return along(Records(self.as<P>(), 0), kRowBox); }
+  static LayoutConstraints across_info(InstanceHandle self) {
+    return across(Records(self.as<P>(), 1), PanelConstants::kNoPadding);
+  }
+};
+
+// The top box: its records `Records(p, vertical)`, solved vertically in the extent `Extent` with
+// kStackBox; across, the horizontal records and the edge padding; along, the vertical ones with
+// kStackBox.
+template <class P, auto Records, auto Extent>
+struct TopBox {
+  static CountedArray<f32> cache(InstanceHandle self) {
+    P& p = self.as<P>();
+    const auto items = Records(p, true);
+    return solve(items, (p.*Extent).get(), kStackBox);
+  }
+  static LayoutConstraints across_info(InstanceHandle self) {
+    return across(Records(self.as<P>(), false), PanelConstants::kEdgePadding);
+  }
+  static LayoutConstraints along_info(InstanceHandle self) { return along(Records(self.as<P>(), true), kStackBox); }
+};
 
 // --- Registrations ------------------------------------------------------------------------------
 

@@ -9,24 +9,10 @@ namespace ui {
 namespace {
 
 using P = Embedded07;
-using C = panels::PanelConstants;
-using panels::BoxSpec;
-
-constexpr BoxSpec kStack{0, C::kNoPadding, 0};  // the top box
-constexpr BoxSpec kInner{C::kBoxSpacing, C::kInnerPadding, 0};
-constexpr BoxSpec kConditional{C::kBoxSpacing, C::kConditionalPadding, 0};
-constexpr BoxSpec kRow{C::kBoxSpacing, C::kNoPadding, 2};
-constexpr BoxSpec kOuter{0, C::kEdgePadding, 0};  // outer box three
 
 // Offsets of the row items from the panel's first child.
 constexpr u32 kItem213 = 71, kItem215 = 73, kItem217 = 75, kItem218 = 76, kItem262 = 120, kItem264 = 122,
               kItem266 = 124;
-
-kit::BoxItems<1, 1> one(PropertyCell<LayoutConstraints>& cell) {
-  kit::BoxItems<1, 1> items;
-  items.add(cell.get());
-  return items;
-}
 
 kit::BoxItems<3, 1> row_one(P& p, u32 o) {
   kit::BoxItems<3, 1> items;
@@ -65,14 +51,12 @@ kit::BoxItems<6, 1> row_three(P& p, u32 o) {
 kit::BoxItems<4, 1> top(P& p, bool vertical) {
   kit::BoxItems<4, 1> items;
   if (vertical) {
-    items.add(panels::with_min_stretch(layout::merge_constraints(C::kExplicitAlong, p.part_p1_93.list_constraints_v.get()),
-                                       C::kListAlongMin, C::kListStretch));
+    items.add(panels::list_record(p.part_p1_93, 1));
     items.add(p.info_along_003.get());
     items.add(p.info_along_012.get());
     items.add(p.info_along_021.get());
   } else {
-    items.add(panels::with_min_stretch(layout::merge_constraints(C::kExplicitAcross, p.part_p1_93.list_constraints_h.get()),
-                                       C::kListAcrossMin, C::kListStretch));
+    items.add(panels::list_record(p.part_p1_93, 0));
     items.add(p.info_across_002.get());
     items.add(p.info_across_011.get());
     items.add(p.info_across_020.get());
@@ -80,121 +64,75 @@ kit::BoxItems<4, 1> top(P& p, bool vertical) {
   return items;
 }
 
+// The eleven boxes, by the cells they read.
+using ConditionalOne =
+    panels::ConditionalChildBox<P, IfText3, &P::conditional_p1_71, &P::info_along_006, &P::info_across_005>;
+using InnerOne = panels::InnerBox<P, &P::info_across_009, &P::info_along_008>;
+using RowOne = panels::RowBox<P, &row_one, &P::length_p1_41>;
+using ConditionalTwo =
+    panels::ConditionalChildBox<P, IfText4, &P::conditional_p1_72, &P::info_along_015, &P::info_across_014>;
+using InnerTwo = panels::InnerBox<P, &P::info_across_018, &P::info_along_017>;
+using RowTwo = panels::RowBox<P, &row_two, &P::length_p1_41>;
+using OuterThree = panels::OuterBox<P, &P::info_along_025, &P::info_across_024>;
+using ConditionalThree =
+    panels::ConditionalChildBox<P, IfText5, &P::conditional_p1_73, &P::info_along_028, &P::info_across_027>;
+using InnerThree = panels::InnerBox<P, &P::info_across_031, &P::info_along_030>;
+using RowThree = panels::RowBox<P, &row_three, &P::length_p1_41>;
+using Top = panels::TopBox<P, &top, &P::length_p1_61>;
+
 }  // namespace
 
 // --- Conditional box one (IfText3) and inner box one ---------------------------------------------
 CountedArray<f32> P::closure_001(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = panels::conditional_box<IfText3>(p, p.conditional_p1_71, refresh_if_7, p.info_along_006, 1);
-  return panels::solve(items, kit::cache_at(p.layout_cache_032, 3), kConditional);
+  return ConditionalOne::cache<refresh_if_7, &P::layout_cache_032, 3>(self);
 }
-LayoutConstraints P::closure_002(InstanceHandle self) {
-  P& p = self.as<P>();
-  return panels::across(panels::conditional_box<IfText3>(p, p.conditional_p1_71, refresh_if_8, p.info_across_005, 0),
-                        C::kEdgePadding);
-}
-LayoutConstraints P::closure_003(InstanceHandle self) {
-  P& p = self.as<P>();
-  return panels::along(panels::conditional_box<IfText3>(p, p.conditional_p1_71, refresh_if_17, p.info_along_006, 1),
-                       kConditional);
-}
-CountedArray<f32> P::closure_004(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = one(p.info_across_009);
-  return panels::solve(items, kit::cache_at(p.layout_cache_001, 3), kInner);
-}
-LayoutConstraints P::closure_005(InstanceHandle self) { return panels::across(one(self.as<P>().info_along_008), C::kInnerPadding); }
-LayoutConstraints P::closure_006(InstanceHandle self) { return panels::along(one(self.as<P>().info_across_009), kInner); }
+LayoutConstraints P::closure_002(InstanceHandle self) { return ConditionalOne::across_info<refresh_if_8>(self); }
+LayoutConstraints P::closure_003(InstanceHandle self) { return ConditionalOne::along_info<refresh_if_17>(self); }
+CountedArray<f32> P::closure_004(InstanceHandle self) { return InnerOne::cache<&P::layout_cache_001, 3>(self); }
+LayoutConstraints P::closure_005(InstanceHandle self) { return InnerOne::across_info(self); }
+LayoutConstraints P::closure_006(InstanceHandle self) { return InnerOne::along_info(self); }
 
 // --- Row one -----------------------------------------------------------------------------------
-CountedArray<f32> P::closure_007(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = row_one(p, 0);
-  return panels::solve(items, panels::row_size(p.length_p1_41.get()), kRow);
-}
-LayoutConstraints P::closure_008(InstanceHandle self) { return panels::along(row_one(self.as<P>(), 0), kRow); }
-LayoutConstraints P::closure_009(InstanceHandle self) { return panels::across(row_one(self.as<P>(), 1), C::kNoPadding); }
+CountedArray<f32> P::closure_007(InstanceHandle self) { return RowOne::cache(self); }
+LayoutConstraints P::closure_008(InstanceHandle self) { return RowOne::along_info(self); }
+LayoutConstraints P::closure_009(InstanceHandle self) { return RowOne::across_info(self); }
 
 // --- Conditional box two (IfText4) and inner box two ---------------------------------------------
 CountedArray<f32> P::closure_010(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = panels::conditional_box<IfText4>(p, p.conditional_p1_72, refresh_if_5, p.info_along_015, 1);
-  return panels::solve(items, kit::cache_at(p.layout_cache_032, 5), kConditional);
+  return ConditionalTwo::cache<refresh_if_5, &P::layout_cache_032, 5>(self);
 }
-LayoutConstraints P::closure_011(InstanceHandle self) {
-  P& p = self.as<P>();
-  return panels::across(panels::conditional_box<IfText4>(p, p.conditional_p1_72, refresh_if_13, p.info_across_014, 0),
-                        C::kEdgePadding);
-}
-LayoutConstraints P::closure_012(InstanceHandle self) {
-  P& p = self.as<P>();
-  return panels::along(panels::conditional_box<IfText4>(p, p.conditional_p1_72, refresh_if_10, p.info_along_015, 1),
-                       kConditional);
-}
-CountedArray<f32> P::closure_013(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = one(p.info_across_018);
-  return panels::solve(items, kit::cache_at(p.layout_cache_010, 3), kInner);
-}
-LayoutConstraints P::closure_014(InstanceHandle self) { return panels::across(one(self.as<P>().info_along_017), C::kInnerPadding); }
-LayoutConstraints P::closure_015(InstanceHandle self) { return panels::along(one(self.as<P>().info_across_018), kInner); }
+LayoutConstraints P::closure_011(InstanceHandle self) { return ConditionalTwo::across_info<refresh_if_13>(self); }
+LayoutConstraints P::closure_012(InstanceHandle self) { return ConditionalTwo::along_info<refresh_if_10>(self); }
+CountedArray<f32> P::closure_013(InstanceHandle self) { return InnerTwo::cache<&P::layout_cache_010, 3>(self); }
+LayoutConstraints P::closure_014(InstanceHandle self) { return InnerTwo::across_info(self); }
+LayoutConstraints P::closure_015(InstanceHandle self) { return InnerTwo::along_info(self); }
 
 // --- Row two -----------------------------------------------------------------------------------
-CountedArray<f32> P::closure_016(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = row_two(p, 0);
-  return panels::solve(items, panels::row_size(p.length_p1_41.get()), kRow);
-}
-LayoutConstraints P::closure_017(InstanceHandle self) { return panels::along(row_two(self.as<P>(), 0), kRow); }
-LayoutConstraints P::closure_018(InstanceHandle self) { return panels::across(row_two(self.as<P>(), 1), C::kNoPadding); }
+CountedArray<f32> P::closure_016(InstanceHandle self) { return RowTwo::cache(self); }
+LayoutConstraints P::closure_017(InstanceHandle self) { return RowTwo::along_info(self); }
+LayoutConstraints P::closure_018(InstanceHandle self) { return RowTwo::across_info(self); }
 
 // --- Outer box three, conditional box three (IfText5), inner box three --------------------------
-CountedArray<f32> P::closure_019(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = one(p.info_along_025);
-  return panels::solve(items, kit::cache_at(p.layout_cache_032, 7), kOuter);
-}
-LayoutConstraints P::closure_020(InstanceHandle self) { return panels::across(one(self.as<P>().info_across_024), C::kNoPadding); }
-LayoutConstraints P::closure_021(InstanceHandle self) { return panels::along(one(self.as<P>().info_along_025), kOuter); }
+CountedArray<f32> P::closure_019(InstanceHandle self) { return OuterThree::cache<&P::layout_cache_032, 7>(self); }
+LayoutConstraints P::closure_020(InstanceHandle self) { return OuterThree::across_info(self); }
+LayoutConstraints P::closure_021(InstanceHandle self) { return OuterThree::along_info(self); }
 CountedArray<f32> P::closure_023(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = panels::conditional_box<IfText5>(p, p.conditional_p1_73, refresh_if_6, p.info_along_028, 1);
-  return panels::solve(items, kit::cache_at(p.layout_cache_019, 1), kConditional);
+  return ConditionalThree::cache<refresh_if_6, &P::layout_cache_019, 1>(self);
 }
-LayoutConstraints P::closure_024(InstanceHandle self) {
-  P& p = self.as<P>();
-  return panels::across(panels::conditional_box<IfText5>(p, p.conditional_p1_73, refresh_if_3, p.info_across_027, 0),
-                        C::kEdgePadding);
-}
-LayoutConstraints P::closure_025(InstanceHandle self) {
-  P& p = self.as<P>();
-  return panels::along(panels::conditional_box<IfText5>(p, p.conditional_p1_73, refresh_if_4, p.info_along_028, 1),
-                       kConditional);
-}
-CountedArray<f32> P::closure_026(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = one(p.info_across_031);
-  return panels::solve(items, kit::cache_at(p.layout_cache_023, 3), kInner);
-}
-LayoutConstraints P::closure_027(InstanceHandle self) { return panels::across(one(self.as<P>().info_along_030), C::kInnerPadding); }
-LayoutConstraints P::closure_028(InstanceHandle self) { return panels::along(one(self.as<P>().info_across_031), kInner); }
+LayoutConstraints P::closure_024(InstanceHandle self) { return ConditionalThree::across_info<refresh_if_3>(self); }
+LayoutConstraints P::closure_025(InstanceHandle self) { return ConditionalThree::along_info<refresh_if_4>(self); }
+CountedArray<f32> P::closure_026(InstanceHandle self) { return InnerThree::cache<&P::layout_cache_023, 3>(self); }
+LayoutConstraints P::closure_027(InstanceHandle self) { return InnerThree::across_info(self); }
+LayoutConstraints P::closure_028(InstanceHandle self) { return InnerThree::along_info(self); }
 
 // --- Row three ---------------------------------------------------------------------------------
-CountedArray<f32> P::closure_029(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = row_three(p, 0);
-  return panels::solve(items, panels::row_size(p.length_p1_41.get()), kRow);
-}
-LayoutConstraints P::closure_030(InstanceHandle self) { return panels::along(row_three(self.as<P>(), 0), kRow); }
-LayoutConstraints P::closure_031(InstanceHandle self) { return panels::across(row_three(self.as<P>(), 1), C::kNoPadding); }
+CountedArray<f32> P::closure_029(InstanceHandle self) { return RowThree::cache(self); }
+LayoutConstraints P::closure_030(InstanceHandle self) { return RowThree::along_info(self); }
+LayoutConstraints P::closure_031(InstanceHandle self) { return RowThree::across_info(self); }
 
 // --- The top box -------------------------------------------------------------------------------
-CountedArray<f32> P::closure_032(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = top(p, true);
-  return panels::solve(items, p.length_p1_61.get(), kStack);
-}
-LayoutConstraints P::closure_033(InstanceHandle self) { return panels::across(top(self.as<P>(), false), C::kEdgePadding); }
-LayoutConstraints P::closure_034(InstanceHandle self) { return panels::along(top(self.as<P>(), true), kStack); }
+CountedArray<f32> P::closure_032(InstanceHandle self) { return Top::cache(self); }
+LayoutConstraints P::closure_033(InstanceHandle self) { return Top::across_info(self); }
+LayoutConstraints P::closure_034(InstanceHandle self) { return Top::along_info(self); }
 
 }  // namespace ui

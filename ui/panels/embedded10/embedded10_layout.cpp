@@ -10,35 +10,16 @@ namespace {
 
 using P = Embedded10;
 using C = panels::PanelConstants;
-using panels::BoxSpec;
-
-constexpr BoxSpec kStack{0, C::kNoPadding, 0};                  // the part box and the top box
-constexpr BoxSpec kInner{C::kBoxSpacing, C::kInnerPadding, 0};  // the boxes around the rows
-constexpr BoxSpec kConditional{C::kBoxSpacing, C::kConditionalPadding, 0};
-constexpr BoxSpec kRow{C::kBoxSpacing, C::kNoPadding, 2};
-constexpr BoxSpec kOuter{0, C::kEdgePadding, 0};                // the box of section 3
+using panels::kRowBox;
+using panels::kStackBox;
 
 // Local offsets of the text items from the panel's first child.
 constexpr u32 kLabel1 = 45, kLabel21 = 62, kLabel22 = 64, kSpacer = 66, kLabel23 = 67, kLabel31 = 111, kLabel32 = 113;
 
-// One cell read as the only record of a box.
-kit::BoxItems<1, 1> one(PropertyCell<LayoutConstraints>& cell) {
-  kit::BoxItems<1, 1> items;
-  items.add(cell.get());
-  return items;
-}
-
-// The list part's record in the part box: its own information merged with the explicit
-// constraints, its third value and stretch fixed.
+// The list part's record, the only one of the part box.
 kit::BoxItems<1, 1> list_part(P& p, u32 orientation) {
   kit::BoxItems<1, 1> items;
-  if (orientation == 1) {
-    items.add(panels::with_min_stretch(layout::merge_constraints(C::kExplicitAlong, p.embedded03.list_constraints_v.get()),
-                                       C::kListAlongMin, C::kListStretch));
-  } else {
-    items.add(panels::with_min_stretch(layout::merge_constraints(C::kExplicitAcross, p.embedded03.list_constraints_h.get()),
-                                       C::kListAcrossMin, C::kListStretch));
-  }
+  items.add(panels::list_record(p.embedded03, orientation));
   return items;
 }
 
@@ -110,51 +91,54 @@ kit::BoxItems<4, 1> top(P& p, bool vertical) {
   return items;
 }
 
+// The boxes of the families, by the cells they read (layouts 1 and 4 are written out below).
+using Conditional2 =
+    panels::ConditionalChildBox<P, IfPart27, &P::if_part27, &P::layout3_vertical, &P::layout3_horizontal>;
+using Inner3 = panels::InnerBox<P, &P::layout4_vertical, &P::layout4_horizontal>;
+using Conditional5 =
+    panels::ConditionalChildBox<P, IfPart32, &P::if_part32, &P::layout6_vertical, &P::layout6_horizontal>;
+using Inner6 = panels::InnerBox<P, &P::layout7_vertical, &P::layout7_horizontal>;
+using Row7 = panels::RowBox<P, &row_two, &P::width>;
+using Outer8 = panels::OuterBox<P, &P::layout9_vertical, &P::layout9_horizontal>;
+using Conditional9 =
+    panels::ConditionalChildBox<P, IfPart33, &P::if_part33, &P::layout10_vertical, &P::layout10_horizontal>;
+using Inner10 = panels::InnerBox<P, &P::layout11_vertical, &P::layout11_horizontal>;
+using Row11 = panels::RowBox<P, &row_three, &P::width>;
+using Top12 = panels::TopBox<P, &top, &P::height>;
+
 }  // namespace
 
 // --- Layout 1: the part box ------------------------------------------------------------------
 CountedArray<f32> P::closure_001(InstanceHandle self) {
   P& p = self.as<P>();
   const auto items = list_part(p, 1);
-  return panels::solve(items, kit::cache_at(p.layout12_cache, 1), kStack);
+  return panels::solve(items, kit::cache_at(p.layout12_cache, 1), kStackBox);
 }
-LayoutConstraints P::closure_002(InstanceHandle self) { return panels::across(list_part(self.as<P>(), 0), C::kNoPadding); }
-LayoutConstraints P::closure_003(InstanceHandle self) { return panels::along(list_part(self.as<P>(), 1), kStack); }
+LayoutConstraints P::closure_002(InstanceHandle self) {
+  return panels::across(list_part(self.as<P>(), 0), C::kNoPadding);
+}
+LayoutConstraints P::closure_003(InstanceHandle self) { return panels::along(list_part(self.as<P>(), 1), kStackBox); }
 
 // --- Layout 2: IfPart27 over layout 3 ----------------------------------------------------------
 CountedArray<f32> P::closure_005(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = panels::conditional_box<IfPart27>(p, p.if_part27, refresh_if_42, p.layout3_vertical, 1);
-  return panels::solve(items, kit::cache_at(p.layout12_cache, 3), kConditional);
+  return Conditional2::cache<refresh_if_42, &P::layout12_cache, 3>(self);
 }
-LayoutConstraints P::closure_006(InstanceHandle self) {
-  P& p = self.as<P>();
-  return panels::across(panels::conditional_box<IfPart27>(p, p.if_part27, refresh_if_11, p.layout3_horizontal, 0),
-                        C::kEdgePadding);
-}
-LayoutConstraints P::closure_007(InstanceHandle self) {
-  P& p = self.as<P>();
-  return panels::along(panels::conditional_box<IfPart27>(p, p.if_part27, refresh_if_26, p.layout3_vertical, 1),
-                       kConditional);
-}
+LayoutConstraints P::closure_006(InstanceHandle self) { return Conditional2::across_info<refresh_if_11>(self); }
+LayoutConstraints P::closure_007(InstanceHandle self) { return Conditional2::along_info<refresh_if_26>(self); }
 
 // --- Layout 3: the box around row one ----------------------------------------------------------
-CountedArray<f32> P::closure_008(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = one(p.layout4_vertical);
-  return panels::solve(items, kit::cache_at(p.layout2_cache, 3), kInner);
-}
-LayoutConstraints P::closure_009(InstanceHandle self) { return panels::across(one(self.as<P>().layout4_horizontal), C::kInnerPadding); }
-LayoutConstraints P::closure_010(InstanceHandle self) { return panels::along(one(self.as<P>().layout4_vertical), kInner); }
+CountedArray<f32> P::closure_008(InstanceHandle self) { return Inner3::cache<&P::layout2_cache, 3>(self); }
+LayoutConstraints P::closure_009(InstanceHandle self) { return Inner3::across_info(self); }
+LayoutConstraints P::closure_010(InstanceHandle self) { return Inner3::along_info(self); }
 
 // --- Layout 4: row one -------------------------------------------------------------------------
 CountedArray<f32> P::closure_011(InstanceHandle self) {
   P& p = self.as<P>();
   const auto items = row_one(p, 0, {refresh_if_16, refresh_if_25, refresh_if_13, refresh_if_39});
-  return panels::solve(items, panels::row_size(p.width.get()), kRow);
+  return panels::solve(items, panels::row_size(p.width.get()), kRowBox);
 }
 LayoutConstraints P::closure_012(InstanceHandle self) {
-  return panels::along(row_one(self.as<P>(), 0, {refresh_if_21, refresh_if_18, refresh_if_5, refresh_if_9}), kRow);
+  return panels::along(row_one(self.as<P>(), 0, {refresh_if_21, refresh_if_18, refresh_if_5, refresh_if_9}), kRowBox);
 }
 LayoutConstraints P::closure_013(InstanceHandle self) {
   return panels::across(row_one(self.as<P>(), 1, {refresh_if_29, refresh_if_24, refresh_if_22, refresh_if_15}),
@@ -163,90 +147,46 @@ LayoutConstraints P::closure_013(InstanceHandle self) {
 
 // --- Layout 5: IfPart32 over layout 6 ----------------------------------------------------------
 CountedArray<f32> P::closure_014(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = panels::conditional_box<IfPart32>(p, p.if_part32, refresh_if_2, p.layout6_vertical, 1);
-  return panels::solve(items, kit::cache_at(p.layout12_cache, 5), kConditional);
+  return Conditional5::cache<refresh_if_2, &P::layout12_cache, 5>(self);
 }
-LayoutConstraints P::closure_015(InstanceHandle self) {
-  P& p = self.as<P>();
-  return panels::across(panels::conditional_box<IfPart32>(p, p.if_part32, refresh_if_10, p.layout6_horizontal, 0),
-                        C::kEdgePadding);
-}
-LayoutConstraints P::closure_016(InstanceHandle self) {
-  P& p = self.as<P>();
-  return panels::along(panels::conditional_box<IfPart32>(p, p.if_part32, refresh_if_41, p.layout6_vertical, 1),
-                       kConditional);
-}
+LayoutConstraints P::closure_015(InstanceHandle self) { return Conditional5::across_info<refresh_if_10>(self); }
+LayoutConstraints P::closure_016(InstanceHandle self) { return Conditional5::along_info<refresh_if_41>(self); }
 
 // --- Layout 6: the box around row two ----------------------------------------------------------
-CountedArray<f32> P::closure_017(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = one(p.layout7_vertical);
-  return panels::solve(items, kit::cache_at(p.layout5_cache, 3), kInner);
-}
-LayoutConstraints P::closure_018(InstanceHandle self) { return panels::across(one(self.as<P>().layout7_horizontal), C::kInnerPadding); }
-LayoutConstraints P::closure_019(InstanceHandle self) { return panels::along(one(self.as<P>().layout7_vertical), kInner); }
+CountedArray<f32> P::closure_017(InstanceHandle self) { return Inner6::cache<&P::layout5_cache, 3>(self); }
+LayoutConstraints P::closure_018(InstanceHandle self) { return Inner6::across_info(self); }
+LayoutConstraints P::closure_019(InstanceHandle self) { return Inner6::along_info(self); }
 
 // --- Layout 7: row two -------------------------------------------------------------------------
-CountedArray<f32> P::closure_020(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = row_two(p, 0);
-  return panels::solve(items, panels::row_size(p.width.get()), kRow);
-}
-LayoutConstraints P::closure_021(InstanceHandle self) { return panels::along(row_two(self.as<P>(), 0), kRow); }
-LayoutConstraints P::closure_022(InstanceHandle self) { return panels::across(row_two(self.as<P>(), 1), C::kNoPadding); }
+CountedArray<f32> P::closure_020(InstanceHandle self) { return Row7::cache(self); }
+LayoutConstraints P::closure_021(InstanceHandle self) { return Row7::along_info(self); }
+LayoutConstraints P::closure_022(InstanceHandle self) { return Row7::across_info(self); }
 
 // --- Layout 8: the box of section 3 -----------------------------------------------------------
-CountedArray<f32> P::closure_023(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = one(p.layout9_vertical);
-  return panels::solve(items, kit::cache_at(p.layout12_cache, 7), kOuter);
-}
-LayoutConstraints P::closure_024(InstanceHandle self) { return panels::across(one(self.as<P>().layout9_horizontal), C::kNoPadding); }
-LayoutConstraints P::closure_025(InstanceHandle self) { return panels::along(one(self.as<P>().layout9_vertical), kOuter); }
+CountedArray<f32> P::closure_023(InstanceHandle self) { return Outer8::cache<&P::layout12_cache, 7>(self); }
+LayoutConstraints P::closure_024(InstanceHandle self) { return Outer8::across_info(self); }
+LayoutConstraints P::closure_025(InstanceHandle self) { return Outer8::along_info(self); }
 
 // --- Layout 9: IfPart33 over layout 10 ---------------------------------------------------------
 CountedArray<f32> P::closure_026(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = panels::conditional_box<IfPart33>(p, p.if_part33, refresh_if_40, p.layout10_vertical, 1);
-  return panels::solve(items, kit::cache_at(p.layout8_cache, 1), kConditional);
+  return Conditional9::cache<refresh_if_40, &P::layout8_cache, 1>(self);
 }
-LayoutConstraints P::closure_027(InstanceHandle self) {
-  P& p = self.as<P>();
-  return panels::across(panels::conditional_box<IfPart33>(p, p.if_part33, refresh_if_4, p.layout10_horizontal, 0),
-                        C::kEdgePadding);
-}
-LayoutConstraints P::closure_028(InstanceHandle self) {
-  P& p = self.as<P>();
-  return panels::along(panels::conditional_box<IfPart33>(p, p.if_part33, refresh_if_1, p.layout10_vertical, 1),
-                       kConditional);
-}
+LayoutConstraints P::closure_027(InstanceHandle self) { return Conditional9::across_info<refresh_if_4>(self); }
+LayoutConstraints P::closure_028(InstanceHandle self) { return Conditional9::along_info<refresh_if_1>(self); }
 
 // --- Layout 10: the box around row three -------------------------------------------------------
-CountedArray<f32> P::closure_029(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = one(p.layout11_vertical);
-  return panels::solve(items, kit::cache_at(p.layout9_cache, 3), kInner);
-}
-LayoutConstraints P::closure_030(InstanceHandle self) { return panels::across(one(self.as<P>().layout11_horizontal), C::kInnerPadding); }
-LayoutConstraints P::closure_031(InstanceHandle self) { return panels::along(one(self.as<P>().layout11_vertical), kInner); }
+CountedArray<f32> P::closure_029(InstanceHandle self) { return Inner10::cache<&P::layout9_cache, 3>(self); }
+LayoutConstraints P::closure_030(InstanceHandle self) { return Inner10::across_info(self); }
+LayoutConstraints P::closure_031(InstanceHandle self) { return Inner10::along_info(self); }
 
 // --- Layout 11: row three ----------------------------------------------------------------------
-CountedArray<f32> P::closure_032(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = row_three(p, 0);
-  return panels::solve(items, panels::row_size(p.width.get()), kRow);
-}
-LayoutConstraints P::closure_033(InstanceHandle self) { return panels::along(row_three(self.as<P>(), 0), kRow); }
-LayoutConstraints P::closure_034(InstanceHandle self) { return panels::across(row_three(self.as<P>(), 1), C::kNoPadding); }
+CountedArray<f32> P::closure_032(InstanceHandle self) { return Row11::cache(self); }
+LayoutConstraints P::closure_033(InstanceHandle self) { return Row11::along_info(self); }
+LayoutConstraints P::closure_034(InstanceHandle self) { return Row11::across_info(self); }
 
 // --- Layout 12: the top box --------------------------------------------------------------------
-CountedArray<f32> P::closure_035(InstanceHandle self) {
-  P& p = self.as<P>();
-  const auto items = top(p, true);
-  return panels::solve(items, p.height.get(), kStack);
-}
-LayoutConstraints P::closure_036(InstanceHandle self) { return panels::across(top(self.as<P>(), false), C::kEdgePadding); }
-LayoutConstraints P::closure_037(InstanceHandle self) { return panels::along(top(self.as<P>(), true), kStack); }
+CountedArray<f32> P::closure_035(InstanceHandle self) { return Top12::cache(self); }
+LayoutConstraints P::closure_036(InstanceHandle self) { return Top12::across_info(self); }
+LayoutConstraints P::closure_037(InstanceHandle self) { return Top12::along_info(self); }
 
 }  // namespace ui
