@@ -51,6 +51,13 @@ constexpr auto list_page_tree() {
               kit::item<&S::cells6_2>(kClipKind))));
 }
 
+// The dynamic nodes of a list page: its own two conditional elements first (their nodes given
+// whole), then its parts' nodes in record order, the trios of its first row between the list and
+// the text field.
+template <class S, class FirstText, class SecondText, auto... Trios>
+using list_page_nodes = kit::DynamicNodes<FirstText, SecondText, kit::part_range<&S::embedded03>,
+                                          kit::part_range<Trios>..., kit::part_range<&S::embedded04>>;
+
 // The page shape that A and B share: a header of two frame/clip pairs and a text, a list part,
 // trios, a text field, the eight box layouts and two conditional elements.
 struct RootSectionA : kit::PartDynamicNodes<RootSectionA> {
@@ -108,13 +115,10 @@ struct RootSectionA : kit::PartDynamicNodes<RootSectionA> {
   static constexpr auto refresh_if_3 = refresh_if_2, refresh_if_4 = refresh_if_2, refresh_if_6 = refresh_if_2,
                         refresh_if_7 = refresh_if_2, refresh_if_12 = refresh_if_2;
 
-  // Its own two conditionals first, then its parts' nodes in record order.
-  using dynamic_nodes = kit::DynamicNodes<
-      kit::slot<&RootSectionA::conditional_1, IfText1, refresh_if_1, refresh_if_10, refresh_if_11>,
+  using dynamic_nodes = list_page_nodes<
+      RootSectionA, kit::slot<&RootSectionA::conditional_1, IfText1, refresh_if_1, refresh_if_10, refresh_if_11>,
       kit::slot<&RootSectionA::conditional_2, IfText2, refresh_if_2, refresh_if_7, refresh_if_3>,
-      kit::part_range<&RootSectionA::embedded03>, kit::part_range<&RootSectionA::trio_1>,
-      kit::part_range<&RootSectionA::trio_2>, kit::part_range<&RootSectionA::trio_3>,
-      kit::part_range<&RootSectionA::embedded04>>;
+      &RootSectionA::trio_1, &RootSectionA::trio_2, &RootSectionA::trio_3>;
 
   static constexpr auto item_tree() {
     using S = RootSectionA;
@@ -204,12 +208,10 @@ struct RootSectionB : kit::PartDynamicNodes<RootSectionB> {
   static constexpr auto refresh_if_4 = refresh_if_2, refresh_if_5 = refresh_if_2, refresh_if_6 = refresh_if_2,
                         refresh_if_8 = refresh_if_2, refresh_if_12 = refresh_if_2;
 
-  using dynamic_nodes = kit::DynamicNodes<
-      kit::slot<&RootSectionB::conditional_1, IfText6, refresh_if_1, refresh_if_3, refresh_if_7>,
+  using dynamic_nodes = list_page_nodes<
+      RootSectionB, kit::slot<&RootSectionB::conditional_1, IfText6, refresh_if_1, refresh_if_3, refresh_if_7>,
       kit::slot<&RootSectionB::conditional_2, IfText7, refresh_if_5, refresh_if_8, refresh_if_6>,
-      kit::part_range<&RootSectionB::embedded03>, kit::part_range<&RootSectionB::trio_1>,
-      kit::part_range<&RootSectionB::trio_2>, kit::part_range<&RootSectionB::trio_3>,
-      kit::part_range<&RootSectionB::trio_4>, kit::part_range<&RootSectionB::embedded04>>;
+      &RootSectionB::trio_1, &RootSectionB::trio_2, &RootSectionB::trio_3, &RootSectionB::trio_4>;
 
   // The shape of RootSectionA's tree with four trios in the first row.
   static constexpr auto item_tree() {
@@ -407,15 +409,19 @@ struct RootSectionD {
 // The conditional texts of the two list pages.
 template <>
 struct IfTextSite<IfText1Tag>
-    : IfTextSiteOf<&RootSectionA::float_003, &RootSectionA::layout_cache_001, &RootSectionA::conditional_1, 38, "IfText1"> {};
+    : IfTextSiteOf<&RootSectionA::float_003, &RootSectionA::layout_cache_001,
+                   &RootSectionA::conditional_1, 38, "IfText1"> {};
 template <>
 struct IfTextSite<IfText2Tag>
-    : IfTextSiteOf<&RootSectionA::float_003, &RootSectionA::layout_cache_005, &RootSectionA::conditional_2, 67, "IfText2"> {};
+    : IfTextSiteOf<&RootSectionA::float_003, &RootSectionA::layout_cache_005,
+                   &RootSectionA::conditional_2, 67, "IfText2"> {};
 template <>
 struct IfTextSite<IfText6Tag>
-    : IfTextSiteOf<&RootSectionB::float_003, &RootSectionB::layout_cache_001, &RootSectionB::conditional_1, 38, "IfText6"> {};
+    : IfTextSiteOf<&RootSectionB::float_003, &RootSectionB::layout_cache_001,
+                   &RootSectionB::conditional_1, 38, "IfText6"> {};
 template <>
 struct IfTextSite<IfText7Tag>
-    : IfTextSiteOf<&RootSectionB::float_003, &RootSectionB::layout_cache_005, &RootSectionB::conditional_2, 75, "IfText7"> {};
+    : IfTextSiteOf<&RootSectionB::float_003, &RootSectionB::layout_cache_005,
+                   &RootSectionB::conditional_2, 75, "IfText7"> {};
 
 }  // namespace ui

@@ -256,12 +256,15 @@ struct Embedded07 : kit::PartDynamicNodes<Embedded07> {
 // The panel's three conditional texts.
 template <>
 struct IfTextSite<IfText3Tag>
-    : IfTextSiteOf<&Embedded07::length_p1_41, &Embedded07::layout_cache_001, &Embedded07::conditional_p1_71, 39, "IfText3"> {};
+    : IfTextSiteOf<&Embedded07::length_p1_41, &Embedded07::layout_cache_001,
+                   &Embedded07::conditional_p1_71, 39, "IfText3"> {};
 template <>
 struct IfTextSite<IfText4Tag>
-    : IfTextSiteOf<&Embedded07::length_p1_41, &Embedded07::layout_cache_010, &Embedded07::conditional_p1_72, 67, "IfText4"> {};
+    : IfTextSiteOf<&Embedded07::length_p1_41, &Embedded07::layout_cache_010,
+                   &Embedded07::conditional_p1_72, 67, "IfText4"> {};
 template <>
 struct IfTextSite<IfText5Tag>
-    : IfTextSiteOf<&Embedded07::length_p1_41, &Embedded07::layout_cache_023, &Embedded07::conditional_p1_73, 116, "IfText5"> {};
+    : IfTextSiteOf<&Embedded07::length_p1_41, &Embedded07::layout_cache_023,
+                   &Embedded07::conditional_p1_73, 116, "IfText5"> {};
 
 }  // namespace ui
