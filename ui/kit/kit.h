@@ -44,7 +44,8 @@
 //   5. `create` = kit::create<T, Owner>(parent, registrations), the registrations in the order
 //      the type lists them, ending with kit::mark_constant; a part's `init` is kit::init_part,
 //      and its walk_dynamic / dynamic_span / dynamic_instance are kit::walk_part,
-//      kit::span_of_part and kit::instance_of_part over its own dynamic_nodes.
+//      kit::span_of_part and kit::instance_of_part over its own dynamic_nodes (deriving from
+//      kit::PartDynamicNodes<Part> gives the three).
 //   6. The closures: each reads its own cells, its owner through kit::from_owner (with the
 //      owner-gone value) and the globals through kit::scheme_brushes / kit::globals_of.
 //   7. A type of the type table checks itself against its row, column by column:

@@ -18,7 +18,7 @@
 
 namespace ui {
 
-struct Embedded11 {
+struct Embedded11 : kit::PartDynamicNodes<Embedded11> {  // walk_dynamic, dynamic_span, dynamic_instance
   EmptyItemRecord root_item;
   Cells6Record clip;                // radii, border width, enabled
   Cells4ArraysRecord highlight;     // background, border width, radius, border colour
@@ -81,13 +81,6 @@ struct Embedded11 {
   Embedded11(Embedded11&&) = default;
   ~Embedded11() { reset(); }
   void reset() { kit::release_fields(*this); }
-  static WalkResult walk_dynamic(Embedded11& p, u32 local, u8 order, TreeVisitor v) {
-    return kit::walk_part(p, local, order, v);
-  }
-  static DynamicSpan dynamic_span(Embedded11& p, u32 local) { return kit::span_of_part(p, local); }
-  static void dynamic_instance(Embedded11& p, u32 local, u64 row, InstanceWeak* out) {
-    kit::instance_of_part(p, local, row, out);
-  }
 
   // Self reference and context (the first kept), the indices, then every registration in order.
   static void init(InstanceHandle part, ContextRef context, u32 tree_index, u32 first_child);

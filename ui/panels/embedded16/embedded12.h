@@ -33,7 +33,7 @@ struct IfPart42Tag;
 using IfPart41 = StatusAction<IfPart41Tag>;
 using IfPart42 = StatusAction<IfPart42Tag>;
 
-struct Embedded12 {
+struct Embedded12 : kit::PartDynamicNodes<Embedded12> {  // walk_dynamic, dynamic_span, dynamic_instance
   EmptyItemRecord plain_1;  // the part's root; the other plain items are its bodies and rows
   EmptyItemRecord plain_2;
   Cells4ArraysRecord section_1;       // rounded background
@@ -300,13 +300,6 @@ struct Embedded12 {
   Embedded12(Embedded12&&) = default;
   ~Embedded12() { reset(); }
   void reset() { kit::release_fields(*this); }
-  static WalkResult walk_dynamic(Embedded12& p, u32 local, u8 order, TreeVisitor v) {
-    return kit::walk_part(p, local, order, v);
-  }
-  static DynamicSpan dynamic_span(Embedded12& p, u32 local) { return kit::span_of_part(p, local); }
-  static void dynamic_instance(Embedded12& p, u32 local, u64 row, InstanceWeak* out) {
-    kit::instance_of_part(p, local, row, out);
-  }
 
   // Self reference and context (the first kept), indices 560 / 561, the eleven conditions, the
   // ten part inits, the layout bindings, the items' values and the parts' handlers, then the 150

@@ -23,7 +23,7 @@
 
 namespace ui {
 
-struct Embedded13 {
+struct Embedded13 : kit::PartDynamicNodes<Embedded13> {  // walk_dynamic, dynamic_span, dynamic_instance
   EmptyItemRecord plain_1;  // the part's root
   EmptyItemRecord plain_2;  // group_1
   Cells4ArraysRecord group_1_frame;
@@ -179,13 +179,6 @@ struct Embedded13 {
   Embedded13(Embedded13&&) = default;
   ~Embedded13() { reset(); }
   void reset() { kit::release_fields(*this); }
-  static WalkResult walk_dynamic(Embedded13& p, u32 local, u8 order, TreeVisitor v) {
-    return kit::walk_part(p, local, order, v);
-  }
-  static DynamicSpan dynamic_span(Embedded13& p, u32 local) { return kit::span_of_part(p, local); }
-  static void dynamic_instance(Embedded13& p, u32 local, u64 row, InstanceWeak* out) {
-    kit::instance_of_part(p, local, row, out);
-  }
 
   // Self reference and context (the first kept), indices 713 / 714, the two title conditions,
   // the six part inits, then the registrations in their order and the constant marking.
