@@ -25,19 +25,28 @@ namespace ui {
 // the cache of the box that holds the element, the owner's title text cell (what item 0 answers
 // for kind 12), the element's slot, the distance of the slot's node from the owner's first child
 // (checked against the owner's tree), the GlobalTexts number of the text, and the type's name.
+// A member's specialisation derives from SectionTitleSiteOf, the one body of a site, and is one
+// line of data (the owner is the class of the width cell; the owner must be complete there, for
+// the link's check):
 //
-//   template <> struct SectionTitleSite<IfPart37Tag> {
-//     using Owner = Embedded12;
-//     static constexpr auto width = &Embedded12::width;
-//     static constexpr auto cache = &Embedded12::section_1_layout_cache;
-//     static constexpr auto label = &Embedded12::section_1_body_text;
-//     static constexpr auto slot = &Embedded12::if_part_37_slot;
-//     static constexpr u32 link = 5;
-//     static constexpr usize text = 241;
-//     static constexpr tree::FixedText type_name{"IfPart37"};
-//   };
+//   template <> struct SectionTitleSite<IfPart37Tag>
+//       : SectionTitleSiteOf<&Embedded12::width, &Embedded12::section_1_layout_cache,
+//                            &Embedded12::section_1_body_text, &Embedded12::if_part_37_slot, 5, 241, "IfPart37"> {};
 template <class Tag>
 struct SectionTitleSite;
+
+template <auto Width, auto Cache, auto Label, auto Slot, u32 Link, usize Text, tree::FixedText Name>
+struct SectionTitleSiteOf {
+  using Owner = tree::MemberClass<Width>;
+  static constexpr auto width = Width;
+  static constexpr auto cache = Cache;
+  static constexpr auto label = Label;
+  static constexpr auto slot = Slot;
+  static constexpr u32 link = Link;
+  static constexpr usize text = Text;
+  static constexpr auto type_name = Name;
+  static_assert(tree::local_node<Slot>() == Link + 1, "the site's link is where the owner's tree put its slot");
+};
 
 template <class Tag>
 struct SectionTitle {

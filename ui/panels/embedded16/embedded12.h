@@ -396,63 +396,25 @@ struct Embedded12 : kit::PartDynamicNodes<Embedded12> {  // walk_dynamic, dynami
 
 // The five section titles' sites: each section's box cache, its body text, its slot.
 template <>
-struct SectionTitleSite<IfPart37Tag> {
-  using Owner = Embedded12;
-  static constexpr auto width = &Embedded12::width;
-  static constexpr auto cache = &Embedded12::section_1_layout_cache;
-  static constexpr auto label = &Embedded12::section_1_body_text;
-  static constexpr auto slot = &Embedded12::if_part_37_slot;
-  static constexpr u32 link = 5;
-  static constexpr usize text = 241;
-  static constexpr tree::FixedText type_name{"IfPart37"};
-};
+struct SectionTitleSite<IfPart37Tag>
+    : SectionTitleSiteOf<&Embedded12::width, &Embedded12::section_1_layout_cache, &Embedded12::section_1_body_text,
+                         &Embedded12::if_part_37_slot, 5, 241, "IfPart37"> {};
 template <>
-struct SectionTitleSite<IfPart38Tag> {
-  using Owner = Embedded12;
-  static constexpr auto width = &Embedded12::width;
-  static constexpr auto cache = &Embedded12::section_2_layout_cache;
-  static constexpr auto label = &Embedded12::section_2_body_text;
-  static constexpr auto slot = &Embedded12::if_part_38_slot;
-  static constexpr u32 link = 18;
-  static constexpr usize text = 243;
-  static constexpr tree::FixedText type_name{"IfPart38"};
-};
+struct SectionTitleSite<IfPart38Tag>
+    : SectionTitleSiteOf<&Embedded12::width, &Embedded12::section_2_layout_cache, &Embedded12::section_2_body_text,
+                         &Embedded12::if_part_38_slot, 18, 243, "IfPart38"> {};
 template <>
-struct SectionTitleSite<IfPart45Tag> {
-  using Owner = Embedded12;
-  static constexpr auto width = &Embedded12::width;
-  static constexpr auto cache = &Embedded12::section_3_layout_cache;
-  static constexpr auto label = &Embedded12::section_3_body_text;
-  static constexpr auto slot = &Embedded12::if_part_45_slot;
-  static constexpr u32 link = 40;
-  static constexpr usize text = 239;
-  static constexpr tree::FixedText type_name{"IfPart45"};
-};
+struct SectionTitleSite<IfPart45Tag>
+    : SectionTitleSiteOf<&Embedded12::width, &Embedded12::section_3_layout_cache, &Embedded12::section_3_body_text,
+                         &Embedded12::if_part_45_slot, 40, 239, "IfPart45"> {};
 template <>
-struct SectionTitleSite<IfPart46Tag> {
-  using Owner = Embedded12;
-  static constexpr auto width = &Embedded12::width;
-  static constexpr auto cache = &Embedded12::section_4_layout_cache;
-  static constexpr auto label = &Embedded12::section_4_body_text;
-  static constexpr auto slot = &Embedded12::if_part_46_slot;
-  static constexpr u32 link = 72;
-  static constexpr usize text = 240;
-  static constexpr tree::FixedText type_name{"IfPart46"};
-};
+struct SectionTitleSite<IfPart46Tag>
+    : SectionTitleSiteOf<&Embedded12::width, &Embedded12::section_4_layout_cache, &Embedded12::section_4_body_text,
+                         &Embedded12::if_part_46_slot, 72, 240, "IfPart46"> {};
 template <>
-struct SectionTitleSite<IfPart47Tag> {
-  using Owner = Embedded12;
-  static constexpr auto width = &Embedded12::width;
-  static constexpr auto cache = &Embedded12::section_5_layout_cache;
-  static constexpr auto label = &Embedded12::section_5_body_text;
-  static constexpr auto slot = &Embedded12::if_part_47_slot;
-  static constexpr u32 link = 100;
-  static constexpr usize text = 244;
-  static constexpr tree::FixedText type_name{"IfPart47"};
-};
-static_assert(title_link_matches_tree<IfPart37Tag>() && title_link_matches_tree<IfPart38Tag>() &&
-              title_link_matches_tree<IfPart45Tag>() && title_link_matches_tree<IfPart46Tag>() &&
-              title_link_matches_tree<IfPart47Tag>());
+struct SectionTitleSite<IfPart47Tag>
+    : SectionTitleSiteOf<&Embedded12::width, &Embedded12::section_5_layout_cache, &Embedded12::section_5_body_text,
+                         &Embedded12::if_part_47_slot, 100, 244, "IfPart47"> {};
 
 }  // namespace ui
 

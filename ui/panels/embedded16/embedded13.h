@@ -245,27 +245,12 @@ struct Embedded13 : kit::PartDynamicNodes<Embedded13> {  // walk_dynamic, dynami
 
 // The two group titles' sites: each group's box cache, its title text, its slot.
 template <>
-struct SectionTitleSite<IfPart48Tag> {
-  using Owner = Embedded13;
-  static constexpr auto width = &Embedded13::panel_width;
-  static constexpr auto cache = &Embedded13::group_1_layout_cache;
-  static constexpr auto label = &Embedded13::group_1_title;
-  static constexpr auto slot = &Embedded13::group_1_title_slot;
-  static constexpr u32 link = 2;
-  static constexpr usize text = 237;
-  static constexpr tree::FixedText type_name{"IfPart48"};
-};
+struct SectionTitleSite<IfPart48Tag>
+    : SectionTitleSiteOf<&Embedded13::panel_width, &Embedded13::group_1_layout_cache, &Embedded13::group_1_title,
+                         &Embedded13::group_1_title_slot, 2, 237, "IfPart48"> {};
 template <>
-struct SectionTitleSite<IfPart49Tag> {
-  using Owner = Embedded13;
-  static constexpr auto width = &Embedded13::panel_width;
-  static constexpr auto cache = &Embedded13::group_2_layout_cache;
-  static constexpr auto label = &Embedded13::group_2_title;
-  static constexpr auto slot = &Embedded13::group_2_title_slot;
-  static constexpr u32 link = 38;
-  static constexpr usize text = 242;
-  static constexpr tree::FixedText type_name{"IfPart49"};
-};
-static_assert(title_link_matches_tree<IfPart48Tag>() && title_link_matches_tree<IfPart49Tag>());
+struct SectionTitleSite<IfPart49Tag>
+    : SectionTitleSiteOf<&Embedded13::panel_width, &Embedded13::group_2_layout_cache, &Embedded13::group_2_title,
+                         &Embedded13::group_2_title_slot, 38, 242, "IfPart49"> {};
 
 }  // namespace ui
