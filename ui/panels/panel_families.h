@@ -325,11 +325,10 @@ namespace ui::panels {
 
 // --- Item queries ------------------------------------------------------------------------------
 
-// The children a part brings into its owner's tree: the list 35, a trio or a cursor 7.
+// The children a part brings into its owner's tree: every node of the part's own tree but its
+// root (the list 35, a trio or a cursor 7, a number field 9).
 template <class Part>
-inline constexpr u32 kPartChildren = 7;
-template <>
-inline constexpr u32 kPartChildren<Embedded03> = 35;
+inline constexpr u32 kPartChildren = static_cast<u32>(tree::nodes_of<Part>().size()) - 1;
 
 // Whether owner node d is a child of the part at `Part`; its index within the part (its first
 // child 1) then goes to `f`. The part's first child is the owner's local node, so the rebase

@@ -2,7 +2,7 @@
 // the parts' own queries, rebased so that a part's first child is 1; the own items answer from
 // the layout caches, the horizontal extent and the global texts.
 #include "ui/panels/embedded07/embedded07.h"
-#include "ui/panels/panel_families.h"
+#include "ui/panels/item_queries.h"
 
 namespace ui {
 
@@ -19,9 +19,7 @@ f32 at(PropertyCell<CountedArray<f32>>& cache, u64 k) { return kit::cache_at(cac
 
 // A child of a row: x and width from the row's cache (slot j), the height of the row.
 ItemRect child(PropertyCell<CountedArray<f32>>& row, u64 j, PropertyCell<CountedArray<f32>>& around) {
-  const f32 x = at(row, 2 * j);
-  const f32 w = at(row, 2 * j + 1);
-  return {x, 0, w, at(around, 1)};
+  return panels::row_child(row, j, around, 0);
 }
 
 ItemRect own_rect(P& p, u32 d) {
@@ -53,63 +51,18 @@ ItemRect own_rect(P& p, u32 d) {
   }
 }
 
-template <class F>
-bool with_part(P& p, u32 d, F&& f) {
-  return panels::in_part<&P::part_p1_93>(d, [&](u32 i) { f(p.part_p1_93, i); }) ||
-         panels::in_part<&P::part_p1_94>(d, [&](u32 i) { f(p.part_p1_94, i); }) ||
-         panels::in_part<&P::part_p1_95>(d, [&](u32 i) { f(p.part_p1_95, i); }) ||
-         panels::in_part<&P::part_p1_96>(d, [&](u32 i) { f(p.part_p1_96, i); }) ||
-         panels::in_part<&P::part_p1_97>(d, [&](u32 i) { f(p.part_p1_97, i); }) ||
-         panels::in_part<&P::part_p1_98>(d, [&](u32 i) { f(p.part_p1_98, i); }) ||
-         panels::in_part<&P::part_p1_99>(d, [&](u32 i) { f(p.part_p1_99, i); }) ||
-         panels::in_part<&P::part_p1_100>(d, [&](u32 i) { f(p.part_p1_100, i); }) ||
-         panels::in_part<&P::part_p1_101>(d, [&](u32 i) { f(p.part_p1_101, i); }) ||
-         panels::in_part<&P::part_p1_102>(d, [&](u32 i) { f(p.part_p1_102, i); }) ||
-         panels::in_part<&P::part_p1_103>(d, [&](u32 i) { f(p.part_p1_103, i); }) ||
-         panels::in_part<&P::part_p1_104>(d, [&](u32 i) { f(p.part_p1_104, i); });
-}
-
-ConditionalTrio* trio_root(P& p, u32 d) {
-  switch (d) {
-    case 44: return &p.part_p1_94;
-    case 45: return &p.part_p1_95;
-    case 46: return &p.part_p1_96;
-    case 73: return &p.part_p1_97;
-    case 75: return &p.part_p1_98;
-    case 78: return &p.part_p1_99;
-    case 79: return &p.part_p1_100;
-    case 80: return &p.part_p1_101;
-    default: return nullptr;
-  }
-}
-ModelCursor* cursor_root(P& p, u32 d) {
-  switch (d) {
-    case 122: return &p.part_p1_102;
-    case 124: return &p.part_p1_103;
-    case 126: return &p.part_p1_104;
-    default: return nullptr;
-  }
-}
-
-struct RectOf {
-  ItemRect* out;
-  void operator()(Embedded03& e, u32 i) const { Embedded03::item_rect(out, e, i); }
-  void operator()(ConditionalTrio& t, u32 i) const { ConditionalTrio::dispatch_kind5(out, t, i); }
-  void operator()(ModelCursor& c, u32 i) const { ModelCursor::item_rect(out, c, i); }
-};
-struct StringOf {
-  u32 kind;
-  CountedText* out;
-  bool* answered;
-  void operator()(Embedded03&, u32) const {}
-  void operator()(ConditionalTrio& t, u32 i) const { *answered = ConditionalTrio::string_property_01(t, i, kind, out); }
-  void operator()(ModelCursor& c, u32 i) const { *answered = ModelCursor::item_string_property(c, i, kind, out); }
-};
+// The twelve parts, and among them the trios and the cursors whose roots answer here.
+using Parts = panels::PartList<&P::part_p1_93, &P::part_p1_94, &P::part_p1_95, &P::part_p1_96, &P::part_p1_97,
+                               &P::part_p1_98, &P::part_p1_99, &P::part_p1_100, &P::part_p1_101, &P::part_p1_102,
+                               &P::part_p1_103, &P::part_p1_104>;
+using Trios = panels::PartList<&P::part_p1_94, &P::part_p1_95, &P::part_p1_96, &P::part_p1_97, &P::part_p1_98,
+                               &P::part_p1_99, &P::part_p1_100, &P::part_p1_101>;
+using Cursors = panels::PartList<&P::part_p1_102, &P::part_p1_103, &P::part_p1_104>;
 
 }  // namespace
 
 ItemRect* P::item_rect(ItemRect* out, P& p, u32 d) {
-  if (with_part(p, d, RectOf{out})) return out;
+  if (Parts::rect(p, d, out)) return out;
   *out = own_rect(p, d);
   return out;
 }
@@ -141,16 +94,14 @@ bool P::item_string_property(P& p, u32 d, u32 kind, CountedText* out) {
     case 125: return label(100);
     default: break;
   }
-  if (ConditionalTrio* t = trio_root(p, d)) return panels::root_string(*t, kind, out);
-  if (ModelCursor* c = cursor_root(p, d)) return panels::root_string(*c, kind, out);
-  bool answered = false;
-  with_part(p, d, StringOf{kind, out, &answered});
-  return answered;
+  if (ConditionalTrio* t = Trios::at_root(p, d)) return panels::root_string(*t, kind, out);
+  if (ModelCursor* c = Cursors::at_root(p, d)) return panels::root_string(*c, kind, out);
+  return Parts::string(p, d, kind, out);
 }
 
 void P::item_action(P& p, u32 d, const ItemAction* action) {
-  if (ConditionalTrio* t = trio_root(p, d)) return panels::root_action(*t, action);
-  if (ModelCursor* c = cursor_root(p, d)) return panels::root_action(*c, action);
+  if (ConditionalTrio* t = Trios::at_root(p, d)) return panels::root_action(*t, action);
+  if (ModelCursor* c = Cursors::at_root(p, d)) return panels::root_action(*c, action);
 }
 
 u32 P::item_actions(u32 d) {

@@ -2,7 +2,7 @@
 // parts' own queries, rebased so that a part's first child is 1; the own items answer from the
 // layout caches, the panel's width and the global texts.
 #include "ui/panels/embedded10/embedded10.h"
-#include "ui/panels/panel_families.h"
+#include "ui/panels/item_queries.h"
 
 namespace ui {
 
@@ -16,11 +16,9 @@ static_assert(tree::part_root<&P::embedded03>() == 6 && tree::part_root<&P::trio
 
 f32 at(PropertyCell<CountedArray<f32>>& cache, u64 k) { return kit::cache_at(cache, k); }
 
-// A child of a row: x and width from the row's cache (slot j), its height the row's.
+// A child of a row: x and width from the row's cache (slot j), the height of the row.
 ItemRect child(PropertyCell<CountedArray<f32>>& row, u64 j, PropertyCell<CountedArray<f32>>& around) {
-  const f32 x = at(row, 2 * j);
-  const f32 w = at(row, 2 * j + 1);
-  return {x, 0, w, at(around, 1)};
+  return panels::row_child(row, j, around, 0);
 }
 
 ItemRect own_rect(P& p, u32 d) {
@@ -54,52 +52,16 @@ ItemRect own_rect(P& p, u32 d) {
   }
 }
 
-// A callable over the part that serves d, or false.
-template <class F>
-bool with_part(P& p, u32 d, F&& f) {
-  return panels::in_part<&P::embedded03>(d, [&](u32 i) { f(p.embedded03, i); }) ||
-         panels::in_part<&P::trio_1>(d, [&](u32 i) { f(p.trio_1, i); }) ||
-         panels::in_part<&P::trio_2>(d, [&](u32 i) { f(p.trio_2, i); }) ||
-         panels::in_part<&P::trio_3>(d, [&](u32 i) { f(p.trio_3, i); }) ||
-         panels::in_part<&P::trio_4>(d, [&](u32 i) { f(p.trio_4, i); }) ||
-         panels::in_part<&P::trio_5>(d, [&](u32 i) { f(p.trio_5, i); }) ||
-         panels::in_part<&P::trio_6>(d, [&](u32 i) { f(p.trio_6, i); }) ||
-         panels::in_part<&P::cursor_1>(d, [&](u32 i) { f(p.cursor_1, i); }) ||
-         panels::in_part<&P::cursor_2>(d, [&](u32 i) { f(p.cursor_2, i); });
-}
-
-ConditionalTrio* trio_root(P& p, u32 d) {
-  switch (d) {
-    case 47: return &p.trio_1;
-    case 64: return &p.trio_2;
-    case 66: return &p.trio_3;
-    case 69: return &p.trio_4;
-    case 70: return &p.trio_5;
-    case 71: return &p.trio_6;
-    default: return nullptr;
-  }
-}
-ModelCursor* cursor_root(P& p, u32 d) { return d == 113 ? &p.cursor_1 : d == 115 ? &p.cursor_2 : nullptr; }
-
-struct RectOf {
-  ItemRect* out;
-  void operator()(Embedded03& e, u32 i) const { Embedded03::item_rect(out, e, i); }
-  void operator()(ConditionalTrio& t, u32 i) const { ConditionalTrio::dispatch_kind5(out, t, i); }
-  void operator()(ModelCursor& c, u32 i) const { ModelCursor::item_rect(out, c, i); }
-};
-struct StringOf {
-  u32 kind;
-  CountedText* out;
-  bool* answered;
-  void operator()(Embedded03&, u32) const {}
-  void operator()(ConditionalTrio& t, u32 i) const { *answered = ConditionalTrio::string_property_01(t, i, kind, out); }
-  void operator()(ModelCursor& c, u32 i) const { *answered = ModelCursor::item_string_property(c, i, kind, out); }
-};
+// The nine parts, and among them the trios and the cursors whose roots answer here.
+using Parts = panels::PartList<&P::embedded03, &P::trio_1, &P::trio_2, &P::trio_3, &P::trio_4, &P::trio_5,
+                               &P::trio_6, &P::cursor_1, &P::cursor_2>;
+using Trios = panels::PartList<&P::trio_1, &P::trio_2, &P::trio_3, &P::trio_4, &P::trio_5, &P::trio_6>;
+using Cursors = panels::PartList<&P::cursor_1, &P::cursor_2>;
 
 }  // namespace
 
 ItemRect* P::item_rect(ItemRect* out, P& p, u32 d) {
-  if (with_part(p, d, RectOf{out})) return out;
+  if (Parts::rect(p, d, out)) return out;
   *out = own_rect(p, d);
   return out;
 }
@@ -131,16 +93,14 @@ bool P::item_string_property(P& p, u32 d, u32 kind, CountedText* out) {
     case 114: return label(149);
     default: break;
   }
-  if (ConditionalTrio* t = trio_root(p, d)) return panels::root_string(*t, kind, out);
-  if (ModelCursor* c = cursor_root(p, d)) return panels::root_string(*c, kind, out);
-  bool answered = false;
-  with_part(p, d, StringOf{kind, out, &answered});
-  return answered;
+  if (ConditionalTrio* t = Trios::at_root(p, d)) return panels::root_string(*t, kind, out);
+  if (ModelCursor* c = Cursors::at_root(p, d)) return panels::root_string(*c, kind, out);
+  return Parts::string(p, d, kind, out);
 }
 
 void P::item_action(P& p, u32 d, const ItemAction* action) {
-  if (ConditionalTrio* t = trio_root(p, d)) return panels::root_action(*t, action);
-  if (ModelCursor* c = cursor_root(p, d)) return panels::root_action(*c, action);
+  if (ConditionalTrio* t = Trios::at_root(p, d)) return panels::root_action(*t, action);
+  if (ModelCursor* c = Cursors::at_root(p, d)) return panels::root_action(*c, action);
 }
 
 u32 P::item_actions(u32 d) {

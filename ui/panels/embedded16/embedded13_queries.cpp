@@ -2,6 +2,7 @@
 // less 713). The own items answer from the layout caches and the panel's width; the items of the
 // six parts go to the parts' own queries with their own indices; the parts' roots answer here.
 #include "ui/panels/embedded16/embedded13.h"
+#include "ui/panels/item_queries.h"
 
 namespace ui {
 
@@ -21,34 +22,10 @@ static_assert(tree::local_node<&P::group_1_title_slot>() == 3 && tree::local_nod
 
 f32 at(PropertyCell<CountedArray<f32>>& cache, u64 k) { return kit::cache_at(cache, k); }
 
-// The part that serves local d, with d made local to it (its first child 1).
-template <auto Part, u32 Children, class F>
-bool in_part(u32 d, F&& f) {
-  constexpr u32 first = tree::part_first_child<Part>();
-  if (d < first || d >= first + Children) return false;
-  f(kit::part_local_index(d, first));
-  return true;
-}
-template <class F>
-bool with_part(P& p, u32 d, F&& f) {
-  return in_part<&P::selector_1, 7>(d, [&](u32 i) { f(p.selector_1, i); }) ||
-         in_part<&P::entry_1, 9>(d, [&](u32 i) { f(p.entry_1, i); }) ||
-         in_part<&P::selector_2, 7>(d, [&](u32 i) { f(p.selector_2, i); }) ||
-         in_part<&P::entry_2, 9>(d, [&](u32 i) { f(p.entry_2, i); }) ||
-         in_part<&P::entry_3, 9>(d, [&](u32 i) { f(p.entry_3, i); }) ||
-         in_part<&P::entry_4, 9>(d, [&](u32 i) { f(p.entry_4, i); });
-}
-
-ModelCursor* selector_root(P& p, u32 d) { return d == 10 ? &p.selector_1 : d == 31 ? &p.selector_2 : nullptr; }
-Embedded04* entry_root(P& p, u32 d) {
-  switch (d) {
-    case 20: return &p.entry_1;
-    case 47: return &p.entry_2;
-    case 59: return &p.entry_3;
-    case 71: return &p.entry_4;
-    default: return nullptr;
-  }
-}
+// The six parts, and among them the selectors and the fields whose roots answer here.
+using Parts = panels::PartList<&P::selector_1, &P::entry_1, &P::selector_2, &P::entry_2, &P::entry_3, &P::entry_4>;
+using Selectors = panels::PartList<&P::selector_1, &P::selector_2>;
+using Entries = panels::PartList<&P::entry_1, &P::entry_2, &P::entry_3, &P::entry_4>;
 
 // Row k's cache (1 to 6), and the local index of its label.
 PropertyCell<CountedArray<f32>>& row_cache(P& p, u32 k) {
@@ -98,18 +75,6 @@ PropertyCell<CountedText>* label_text(P& p, u32 d) {
   return nullptr;
 }
 
-struct RectOf {
-  ItemRect* out;
-  void operator()(ModelCursor& c, u32 i) const { ModelCursor::item_rect(out, c, i); }
-  void operator()(Embedded04& e, u32 i) const { Embedded04::item_rect(out, e, i); }
-};
-struct StringOf {
-  u32 kind;
-  CountedText* out;
-  bool* answered;
-  void operator()(ModelCursor& c, u32 i) const { *answered = ModelCursor::item_string_property(c, i, kind, out); }
-  void operator()(Embedded04& e, u32 i) const { *answered = Embedded04::string_property_02(e, i, kind, out); }
-};
 struct ActionOf {
   const ItemAction* action;
   void operator()(ModelCursor&, u32) const {}
@@ -119,7 +84,7 @@ struct ActionOf {
 }  // namespace
 
 ItemRect* P::item_rect(ItemRect* out, P& p, u32 d) {
-  if (with_part(p, d, RectOf{out})) return out;
+  if (Parts::rect(p, d, out)) return out;
   *out = own_rect(p, d);
   return out;
 }
@@ -133,19 +98,17 @@ bool P::item_string_property(P& p, u32 d, u32 kind, CountedText* out) {
     *out = text->get();
     return true;
   }
-  if (ModelCursor* c = selector_root(p, d)) return ModelCursor::item_string_property(*c, 0, kind, out);
-  if (Embedded04* e = entry_root(p, d)) return Embedded04::string_property_02(*e, 0, kind, out);
-  bool answered = false;
-  with_part(p, d, StringOf{kind, out, &answered});
-  return answered;
+  if (ModelCursor* c = Selectors::at_root(p, d)) return ModelCursor::item_string_property(*c, 0, kind, out);
+  if (Embedded04* e = Entries::at_root(p, d)) return Embedded04::string_property_02(*e, 0, kind, out);
+  return Parts::string(p, d, kind, out);
 }
 
 // A cursor's root opens its list on action 3; a field's root takes a text on action 5 (its own
 // text-setting callback, invoked by take, call, put back); the fields' items go to the field.
 void P::item_action(P& p, u32 d, const ItemAction* action) {
-  if (ModelCursor* c = selector_root(p, d)) return panels::root_action(*c, action);
-  if (Embedded04* e = entry_root(p, d)) return Embedded04::item_action(*e, 0, action);
-  with_part(p, d, ActionOf{action});
+  if (ModelCursor* c = Selectors::at_root(p, d)) return panels::root_action(*c, action);
+  if (Embedded04* e = Entries::at_root(p, d)) return Embedded04::item_action(*e, 0, action);
+  Parts::with_part(p, d, ActionOf{action});
 }
 
 }  // namespace ui
