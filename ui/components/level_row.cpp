@@ -1,6 +1,6 @@
 #include "ui/components/level_row.h"
 
-#include "ui/panels/panel_families.h"
+#include "ui/panels/embedded16/panel_three_layout.h"
 
 namespace ui {
 
@@ -17,11 +17,9 @@ f32 slot_height(R& r) {
 f32 slot_y(R& r) {
   return kit::from_owner<E>(r.self_ref, 0.0f, [](E& e) { return kit::cache_jump(e.section_2_body_layout_cache, 2); });
 }
-// The owner's width less 44, added term by term in double.
+// The owner's row width (its width less 44, added term by term in double).
 f32 row_extent(R& r) {
-  return kit::from_owner<E>(r.self_ref, R::kGoneExtent, [](E& e) {
-    return static_cast<f32>(f64{e.width.get()} + R::kInsetA + R::kInsetA + R::kInsetA + R::kInsetB + R::kInsetB);
-  });
+  return kit::from_owner<E>(r.self_ref, R::kGoneExtent, [](E& e) { return panel_three::row_width(e.width.get()); });
 }
 i32 level(R& r) { return globals_of(r.self_ref).global09->cell<4>().get(); }
 

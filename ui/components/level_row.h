@@ -36,7 +36,6 @@ struct IfPart43 {
   static constexpr u32 kLight = 0xFFE8E8E8, kDark = 0xFF000000;
   static constexpr f64 kLevelScale = 100, kLevelMaximum = 1;
   static constexpr f32 kBarWidth = 200, kActionWidth = 160, kActionY = 0;
-  static constexpr f64 kInsetA = -10, kInsetB = -7;  // the row's extent: width + 3 kInsetA + 2 kInsetB
   static constexpr f32 kGoneExtent = -44;
   static constexpr f32 kRootX = 7;
   static constexpr f32 kRowSpacing = 8;

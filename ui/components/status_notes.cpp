@@ -17,10 +17,7 @@ f32 note_x(E& e) { return kit::cache_jump(e.section_2_info_row_layout_cache, 4);
 // IfPart44: the body's entries of its slot (elements 5 and 4), and the owner's width less 44.
 f32 notice_height(E& e) { return kit::cache_jump(e.section_2_body_layout_cache, 5); }
 f32 notice_y(E& e) { return kit::cache_jump(e.section_2_body_layout_cache, 4); }
-f32 notice_width(E& e) {
-  using N = IfPart44;
-  return static_cast<f32>(f64{e.width.get()} + N::kInsetA + N::kInsetA + N::kInsetA + N::kInsetB + N::kInsetB);
-}
+f32 notice_width(E& e) { return panel_three::row_width(e.width.get()); }
 
 CountedText notice_text(const ParentedSelfRefBlock& b) { return globals_of(b).global09->cell<5>().get(); }
 }  // namespace

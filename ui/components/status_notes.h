@@ -54,7 +54,6 @@ struct IfPart44 {
 
   static constexpr u32 kOrange = 0xFFFF5722;  // (255, 87, 34, 255)
   static constexpr f32 kX = 7;
-  static constexpr f64 kInsetA = -10, kInsetB = -7;  // three and two times, in double
   static constexpr f32 kGoneWidth = -44;
 
   using fields = kit::Fields<&IfPart44::label, &IfPart44::self_ref>;

@@ -15,6 +15,7 @@
 #include "ui/kit/kit.h"
 #include "ui/components/model_cursor.h"
 #include "ui/components/section_title.h"
+#include "ui/panels/embedded16/panel_three_layout.h"
 #include "ui/parts/conditional_trio.h"
 
 namespace ui {
@@ -313,17 +314,9 @@ struct Embedded12 : kit::PartDynamicNodes<Embedded12> {  // walk_dynamic, dynami
   static void item_action(Embedded12& p, u32 local, const ItemAction* action);
   static u32 item_actions(u32 local);
 
-  // --- Constants of the layout and geometry ---
-  static constexpr f64 kInsetA = -10, kInsetB = -7;  // width + a + a (+ a) (+ b + b): sections, clips, rows
-  static constexpr f32 kBoxSpacing = 10;             // every box but the top one; the sections' x
-  static constexpr f32 kColumnSpacing = 10;          // the top box
-  static constexpr f32 kColumnPaddingStart = kBoxSpacing, kColumnPaddingEnd = 10;
-  static constexpr f32 kSectionPaddingStart = 5, kSectionPaddingEnd = 5;  // along the section boxes
-  static constexpr layout::BoxPadding kSectionPaddingH{0, 10};           // across them
-  static constexpr f32 kBodyPaddingStart = 7, kBodyPaddingEnd = 7;       // the bodies, both axes
-  static constexpr f32 kSectionInsetX = kColumnPaddingStart, kBodyInsetX = kBodyPaddingStart;
-  static constexpr LayoutConstraints kPlainItem{LayoutConstraints::DEFAULT.max, LayoutConstraints::DEFAULT.max_percent,
-                                                0, 0, 0, 1};
+  // --- Constants of the layout and geometry (the insets, spacings and paddings of the boxes and
+  // the widths of the nested levels are panel three's: panel_three_layout.h) ---
+  static constexpr f32 kSectionInsetX = panel_three::kSectionInsetX;  // the sections' x
   static constexpr f32 kLabelWidth = 240, kSelectorMinWidth = 160, kSelectorPreferredWidth = 200;
   static constexpr f32 kPartMinHeight = 30;
   static constexpr f32 kButtonWidths[6] = {160, 160, 220, 160, 160, 220};
@@ -335,13 +328,6 @@ struct Embedded12 : kit::PartDynamicNodes<Embedded12> {  // walk_dynamic, dynami
   static constexpr u32 kTextDark = 0xFFE8E8E8, kTextLight = 0xFF000000;
   // The item strings and actions.
   static constexpr u32 kTextProperty = 12, kTrioActions = 1, kCursorActions = 8;
-
-  // The widths of the nested levels (double, one rounding).
-  static f32 section_width(f32 w) noexcept { return static_cast<f32>(f64{w} + kInsetA + kInsetA); }
-  static f32 clip_width(f32 w) noexcept { return static_cast<f32>(f64{w} + kInsetA + kInsetA + kInsetA); }
-  static f32 row_width(f32 w) noexcept {
-    return static_cast<f32>(f64{w} + kInsetA + kInsetA + kInsetA + kInsetB + kInsetB);
-  }
 
   // --- Layout closures, by the layout cells in their declared order (the five sections, each
   // its box, title text, body and rows; then the top box) ---
@@ -368,7 +354,7 @@ struct Embedded12 : kit::PartDynamicNodes<Embedded12> {  // walk_dynamic, dynami
       closure_049(InstanceHandle), closure_053(InstanceHandle), closure_057(InstanceHandle);
 
   // --- Values whose bodies are their own (the families are named in the init) ---
-  static f32 line_width(InstanceHandle self);            // the four lines: row_width(width)
+  static f32 line_width(InstanceHandle self);            // the four lines: the row width
   static CountedText info_text(InstanceHandle self);     // text 82 + Global09's suffix (cell 2)
   static CountedText line_1_text(InstanceHandle self);   // text 183 + value_1
   static CountedText line_2_text(InstanceHandle self);   // text 173 + value_2

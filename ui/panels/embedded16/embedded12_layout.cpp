@@ -12,16 +12,17 @@ namespace ui {
 namespace {
 
 using P = Embedded12;
+namespace p3 = panel_three;
 using panels::BoxSpec;
 using Refresh = void (*)(ConditionalSlot*, void*);
 
-constexpr BoxSpec kSectionsBox{P::kColumnSpacing, {P::kColumnPaddingStart, P::kColumnPaddingEnd}, 0};
-constexpr BoxSpec kSectionBox{P::kBoxSpacing, {P::kSectionPaddingStart, P::kSectionPaddingEnd}, 0};
-constexpr BoxSpec kBodyBox{P::kBoxSpacing, {P::kBodyPaddingStart, P::kBodyPaddingEnd}, 0};
-constexpr layout::BoxPadding kBodyPadding{P::kBodyPaddingStart, P::kBodyPaddingEnd};
-constexpr BoxSpec kLabelRow{P::kBoxSpacing, {0, 0}, 0};
-constexpr BoxSpec kButtonRow{P::kBoxSpacing, {0, 0}, 2};
-constexpr layout::BoxPadding kNoPadding{0, 0};
+using p3::kBodyBox;
+using p3::kBodyPadding;
+using p3::kNoPadding;
+using p3::kSectionBox;
+constexpr BoxSpec kSectionsBox = p3::kTopBox;
+constexpr BoxSpec kLabelRow = p3::kRowBox;
+constexpr BoxSpec kButtonRow{p3::kBoxSpacing, p3::kNoPadding, 2};  // the buttons' rows: alignment 2
 
 // The cell of the orientation (0: the horizontal one), read through its getter.
 LayoutConstraints axis(PropertyCell<LayoutConstraints>& h, PropertyCell<LayoutConstraints>& v, u32 orientation) {
@@ -65,7 +66,7 @@ template <class Site>
 kit::BoxItems<2, 1> section_records(P& p, Refresh refresh, u32 orientation) {
   kit::BoxItems<2, 1> items;
   add_refreshed<typename Site::Title>(items, p, p.*Site::slot, refresh, orientation);
-  items.add(layout::merge_constraints(P::kPlainItem, axis(p.*Site::body_h, p.*Site::body_v, orientation)));
+  items.add(layout::merge_constraints(p3::kPlainItem, axis(p.*Site::body_h, p.*Site::body_v, orientation)));
   return items;
 }
 template <class Site>
@@ -76,7 +77,7 @@ CountedArray<f32> section_cache(InstanceHandle self) {
 }
 template <class Site>
 LayoutConstraints section_h(InstanceHandle self) {
-  return panels::across(section_records<Site>(self.as<P>(), Site::h_refresh, 0), P::kSectionPaddingH);
+  return panels::across(section_records<Site>(self.as<P>(), Site::h_refresh, 0), p3::kSectionPaddingH);
 }
 template <class Site>
 LayoutConstraints section_v(InstanceHandle self) {
@@ -157,7 +158,7 @@ template <class Row>
 CountedArray<f32> label_row_cache(InstanceHandle self) {
   P& p = self.as<P>();
   const kit::BoxItems<2, 1> items = label_row_records<Row>(p, 0);
-  return panels::solve(items, P::row_width(p.width.get()), kLabelRow);
+  return panels::solve(items, p3::row_width(p.width.get()), kLabelRow);
 }
 template <class Row>
 LayoutConstraints label_row_h(InstanceHandle self) {
@@ -194,7 +195,7 @@ template <class Row>
 CountedArray<f32> button_row_cache(InstanceHandle self) {
   P& p = self.as<P>();
   const kit::BoxItems<3, 1> items = button_row_records<Row>(p, 0);
-  return panels::solve(items, P::row_width(p.width.get()), kButtonRow);
+  return panels::solve(items, p3::row_width(p.width.get()), kButtonRow);
 }
 template <class Row>
 LayoutConstraints button_row_h(InstanceHandle self) {
@@ -218,7 +219,7 @@ kit::BoxItems<6, 4> info_row_records(P& p, const Refresh (&refresh)[4], u32 orie
     // item, then its record is the constant.
     const WindowPort port = kit::window_of(p.self_ref);
     const ItemLocator at = kit::locator(p.self_ref, p.self_ref.first_child + 29 - 1);
-    items.add(P::kPlainItem);
+    items.add(p3::kPlainItem);
   }
   add_refreshed<IfPart41>(items, p, p.if_part_41_slot, refresh[2], orientation);
   add_refreshed<IfPart42>(items, p, p.if_part_42_slot, refresh[3], orientation);
@@ -312,7 +313,7 @@ LayoutConstraints P::closure_018(InstanceHandle s) {
 CountedArray<f32> P::closure_019(InstanceHandle s) {
   P& p = s.as<P>();
   const kit::BoxItems<6, 4> items = info_row_records(p, kInfoCache, 0);
-  return panels::solve(items, P::row_width(p.width.get()), kButtonRow);
+  return panels::solve(items, p3::row_width(p.width.get()), kButtonRow);
 }
 LayoutConstraints P::closure_020(InstanceHandle s) {
   return panels::along(info_row_records(s.as<P>(), kInfoAlong, 0), kButtonRow);

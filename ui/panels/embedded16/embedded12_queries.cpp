@@ -2,13 +2,14 @@
 // ten parts' children go to the parts' own queries, rebased so that a part's first child is 1;
 // the own items answer from the layout caches, the width and the constants.
 #include "ui/panels/embedded16/embedded12.h"
-#include "ui/panels/panel_families.h"
+#include "ui/panels/item_queries.h"
 
 namespace ui {
 
 namespace {
 
 using P = Embedded12;
+namespace p3 = panel_three;
 
 static_assert(tree::part_root<&P::selector_1>() == 11 && tree::part_first_child<&P::selector_1>() == 12 &&
               tree::part_root<&P::selector_2>() == 33 && tree::part_root<&P::button_1>() == 49 &&
@@ -31,11 +32,7 @@ ItemRect placed(f32 x, Cache& cache, u64 j, f32 width) {
 }
 // A child of a row: x (and width, unless fixed) from the row's cache at slot j, y 0, the height
 // of the row's slot in its body.
-ItemRect row_child(Cache& row, u64 j, Cache& body, u64 body_slot) {
-  const f32 x = at(row, 2 * j);
-  const f32 w = at(row, 2 * j + 1);
-  return {x, 0, w, at(body, 2 * body_slot + 1)};
-}
+using panels::row_child;
 ItemRect fixed_child(Cache& row, u64 j, f32 width, Cache& body, u64 body_slot) {
   const f32 x = at(row, 2 * j);
   return {x, 0, width, at(body, 2 * body_slot + 1)};
@@ -56,18 +53,18 @@ constexpr u32 kClips[5] = {7, 20, 42, 74, 102};
 ItemRect own_rect(P& p, u32 d) {
   const f32 w = p.width.get();
   for (u32 k = 0; k < 5; ++k) {
-    if (d == k + 1) return placed(P::kSectionInsetX, p.sections_layout_cache, k, P::section_width(w));
-    if (d == kClips[k]) return placed(0, p.*kSections[k].layout, 1, P::clip_width(w));
-    if (d == kClips[k] + 1) return {0, 0, P::clip_width(w), at(p.*kSections[k].layout, 3)};
+    if (d == k + 1) return placed(p3::kSectionInsetX, p.sections_layout_cache, k, p3::section_width(w));
+    if (d == kClips[k]) return placed(0, p.*kSections[k].layout, 1, p3::clip_width(w));
+    if (d == kClips[k] + 1) return {0, 0, p3::clip_width(w), at(p.*kSections[k].layout, 3)};
   }
   switch (d) {
-    case 9: return placed(P::kBodyInsetX, p.section_1_body_layout_cache, 0, P::row_width(w));
-    case 22: return placed(P::kBodyInsetX, p.section_2_body_layout_cache, 0, P::row_width(w));
-    case 25: return placed(P::kBodyInsetX, p.section_2_body_layout_cache, 3, P::row_width(w));
+    case 9: return placed(p3::kBodyInsetX, p.section_1_body_layout_cache, 0, p3::row_width(w));
+    case 22: return placed(p3::kBodyInsetX, p.section_2_body_layout_cache, 0, p3::row_width(w));
+    case 25: return placed(p3::kBodyInsetX, p.section_2_body_layout_cache, 3, p3::row_width(w));
     case 44: case 45: case 46: case 47: case 48:
-      return placed(P::kBodyInsetX, p.section_3_body_layout_cache, d - 44, P::row_width(w));
-    case 76: return placed(P::kBodyInsetX, p.section_4_body_layout_cache, 0, P::row_width(w));
-    case 104: case 105: return placed(P::kBodyInsetX, p.section_5_body_layout_cache, d - 104, P::row_width(w));
+      return placed(p3::kBodyInsetX, p.section_3_body_layout_cache, d - 44, p3::row_width(w));
+    case 76: return placed(p3::kBodyInsetX, p.section_4_body_layout_cache, 0, p3::row_width(w));
+    case 104: case 105: return placed(p3::kBodyInsetX, p.section_5_body_layout_cache, d - 104, p3::row_width(w));
     case 10: return fixed_child(p.section_1_row_layout_cache, 0, P::kLabelWidth, p.section_1_body_layout_cache, 0);
     case 11: return row_child(p.section_1_row_layout_cache, 1, p.section_1_body_layout_cache, 0);
     case 26: return row_child(p.section_2_info_row_layout_cache, 0, p.section_2_body_layout_cache, 0);
@@ -90,40 +87,12 @@ ItemRect own_rect(P& p, u32 d) {
   }
 }
 
-template <class F>
-bool with_part(P& p, u32 d, F&& f) {
-  return panels::in_part<&P::selector_1>(d, [&](u32 i) { f(p.selector_1, i); }) ||
-         panels::in_part<&P::selector_2>(d, [&](u32 i) { f(p.selector_2, i); }) ||
-         panels::in_part<&P::button_1>(d, [&](u32 i) { f(p.button_1, i); }) ||
-         panels::in_part<&P::button_2>(d, [&](u32 i) { f(p.button_2, i); }) ||
-         panels::in_part<&P::button_3>(d, [&](u32 i) { f(p.button_3, i); }) ||
-         panels::in_part<&P::button_4>(d, [&](u32 i) { f(p.button_4, i); }) ||
-         panels::in_part<&P::button_5>(d, [&](u32 i) { f(p.button_5, i); }) ||
-         panels::in_part<&P::button_6>(d, [&](u32 i) { f(p.button_6, i); }) ||
-         panels::in_part<&P::selector_3>(d, [&](u32 i) { f(p.selector_3, i); }) ||
-         panels::in_part<&P::selector_4>(d, [&](u32 i) { f(p.selector_4, i); });
-}
+// The ten parts, and among them the buttons and the selectors whose roots answer here.
+using Parts = panels::PartList<&P::selector_1, &P::selector_2, &P::button_1, &P::button_2, &P::button_3,
+                               &P::button_4, &P::button_5, &P::button_6, &P::selector_3, &P::selector_4>;
+using Buttons = panels::PartList<&P::button_1, &P::button_2, &P::button_3, &P::button_4, &P::button_5, &P::button_6>;
+using Selectors = panels::PartList<&P::selector_1, &P::selector_2, &P::selector_3, &P::selector_4>;
 
-ConditionalTrio* trio_root(P& p, u32 d) {
-  switch (d) {
-    case 49: return &p.button_1;
-    case 50: return &p.button_2;
-    case 51: return &p.button_3;
-    case 77: return &p.button_4;
-    case 78: return &p.button_5;
-    case 79: return &p.button_6;
-    default: return nullptr;
-  }
-}
-ModelCursor* cursor_root(P& p, u32 d) {
-  switch (d) {
-    case 11: return &p.selector_1;
-    case 33: return &p.selector_2;
-    case 107: return &p.selector_3;
-    case 116: return &p.selector_4;
-    default: return nullptr;
-  }
-}
 // The text cell that item d answers for kind 12: the labels their row's text, the simple text
 // items their own text.
 PropertyCell<CountedText>* text_of(P& p, u32 d) {
@@ -141,26 +110,13 @@ PropertyCell<CountedText>* text_of(P& p, u32 d) {
   }
 }
 
-struct RectOf {
-  ItemRect* out;
-  void operator()(ConditionalTrio& t, u32 i) const { ConditionalTrio::dispatch_kind5(out, t, i); }
-  void operator()(ModelCursor& c, u32 i) const { ModelCursor::item_rect(out, c, i); }
-};
-struct StringOf {
-  u32 kind;
-  CountedText* out;
-  bool* answered;
-  void operator()(ConditionalTrio& t, u32 i) const { *answered = ConditionalTrio::string_property_01(t, i, kind, out); }
-  void operator()(ModelCursor& c, u32 i) const { *answered = ModelCursor::item_string_property(c, i, kind, out); }
-};
-
 // Role codes of the items 10 to 116 that carry accessibility data; every other item 0.
 constexpr u32 kRoleText = 12, kRoleCursor = 1, kRoleTrio = 3;
 
 }  // namespace
 
 ItemRect* P::item_rect(ItemRect* out, P& p, u32 d) {
-  if (with_part(p, d, RectOf{out})) return out;
+  if (Parts::rect(p, d, out)) return out;
   *out = own_rect(p, d);
   return out;
 }
@@ -181,16 +137,14 @@ bool P::item_string_property(P& p, u32 d, u32 kind, CountedText* out) {
     return true;
   }
   // A part's root: its own answers for its node 0, whatever the kind.
-  if (ConditionalTrio* t = trio_root(p, d)) return ConditionalTrio::string_property_01(*t, 0, kind, out);
-  if (ModelCursor* c = cursor_root(p, d)) return ModelCursor::item_string_property(*c, 0, kind, out);
-  bool answered = false;
-  with_part(p, d, StringOf{kind, out, &answered});
-  return answered;
+  if (ConditionalTrio* t = Buttons::at_root(p, d)) return ConditionalTrio::string_property_01(*t, 0, kind, out);
+  if (ModelCursor* c = Selectors::at_root(p, d)) return ModelCursor::item_string_property(*c, 0, kind, out);
+  return Parts::string(p, d, kind, out);
 }
 
 void P::item_action(P& p, u32 d, const ItemAction* action) {
-  if (ConditionalTrio* t = trio_root(p, d)) return panels::root_action(*t, action);
-  if (ModelCursor* c = cursor_root(p, d)) return panels::root_action(*c, action);
+  if (ConditionalTrio* t = Buttons::at_root(p, d)) return panels::root_action(*t, action);
+  if (ModelCursor* c = Selectors::at_root(p, d)) return panels::root_action(*c, action);
 }
 
 u32 P::item_actions(u32 d) {

@@ -14,7 +14,7 @@ Global06& global06(InstanceHandle& self) { return *globals_of(self.as<P>().self_
 
 // --- Values ---------------------------------------------------------------------------------------
 
-f32 P::line_width(InstanceHandle self) { return row_width(self.as<P>().width.get()); }
+f32 P::line_width(InstanceHandle self) { return panel_three::row_width(self.as<P>().width.get()); }
 
 // A text of GlobalTexts followed directly by a second text or a number's text. The first text is
 // read before the second operand, so both become dependencies.

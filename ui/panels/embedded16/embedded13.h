@@ -189,12 +189,8 @@ struct Embedded13 : kit::PartDynamicNodes<Embedded13> {  // walk_dynamic, dynami
   static bool item_string_property(Embedded13& p, u32 local, u32 kind, CountedText* out);
   static void item_action(Embedded13& p, u32 local, const ItemAction* action);
 
-  // --- Constants of the page ---
+  // --- Constants of the page (the boxes' spacings and paddings are panel three's) ---
   static constexpr f32 kLabelWidth = 360, kControlWidth = 200, kRowHeight = 30;
-  static constexpr f32 kColumnSpacing = 10, kColumnPaddingStart = 10, kColumnPaddingEnd = 10;
-  static constexpr f32 kSectionPaddingStart = 5, kSectionPaddingEnd = 5;
-  static constexpr layout::BoxPadding kSectionPaddingH{0, 10};
-  static constexpr f32 kBodyPaddingStart = 7, kBodyPaddingEnd = 7;
   static constexpr f32 kLabelStretch = 0;
   static constexpr f32 kControlMax = LayoutConstraints::DEFAULT.max;
   static constexpr f32 kEntryPercentField = 100;

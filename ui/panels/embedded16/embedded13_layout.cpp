@@ -14,14 +14,13 @@ namespace {
 using P = Embedded13;
 namespace p3 = panel_three;
 
-constexpr layout::BoxPadding kColumnPadding{P::kColumnPaddingStart, P::kColumnPaddingEnd};
-constexpr layout::BoxPadding kSectionPaddingV{P::kSectionPaddingStart, P::kSectionPaddingEnd};
-constexpr layout::BoxPadding kBodyPadding{P::kBodyPaddingStart, P::kBodyPaddingEnd};
-constexpr layout::BoxPadding kNoPadding{0, 0};
-constexpr panels::BoxSpec kPanelBox{P::kColumnSpacing, kColumnPadding, 0};
-constexpr panels::BoxSpec kGroupBox{p3::kBoxSpacing, kSectionPaddingV, 0};
-constexpr panels::BoxSpec kBodyBox{p3::kBoxSpacing, kBodyPadding, 0};
-constexpr panels::BoxSpec kRowBox{p3::kBoxSpacing, kNoPadding, 0};
+using p3::kBodyBox;
+using p3::kBodyPadding;
+using p3::kColumnPadding;
+using p3::kNoPadding;
+using p3::kRowBox;
+constexpr panels::BoxSpec kPanelBox = p3::kTopBox;
+constexpr panels::BoxSpec kGroupBox = p3::kSectionBox;
 
 // The cells of one row: its label (and the label's node, first child + offset), its control (a
 // cursor, or a field with the field's placed constraints), its three layout cells.
@@ -147,7 +146,7 @@ template <u32 G>
 LayoutConstraints P::group_h(InstanceHandle self) {
   P& p = self.as<P>();
   const GroupRefs g = group_refs(p, G);
-  return panels::across(group_items<TitleOf<G>>(p, g, g.refresh_across, 0), kSectionPaddingH);
+  return panels::across(group_items<TitleOf<G>>(p, g, g.refresh_across, 0), p3::kSectionPaddingH);
 }
 template <u32 G>
 LayoutConstraints P::group_v(InstanceHandle self) {
