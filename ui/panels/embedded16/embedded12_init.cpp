@@ -53,12 +53,17 @@ void simple_text(const kit::Install& in, Cells10StringRecord& t, kit::Closure<f3
   in.bind(t.text, caption);
   in.bind(t.color, text_paint);
 }
-// A selector's geometry (height, width, x bound; y 0) and its handler.
+// Whether the init sets a selector's enabled flag (true, over the part's own binding) or leaves
+// the part's binding in place.
+enum class Enabled { kPartsOwn, kSetTrue };
+// A selector's geometry (height, width, x bound), then its constants (the enabled flag where
+// asked, y 0), then its handler.
 void selector_place(const kit::Install& in, ModelCursor& c, kit::Closure<f32> height, kit::Closure<f32> width,
-                    kit::Closure<f32> x, void (*selected)(InstanceHandle, const CountedText&)) {
+                    kit::Closure<f32> x, Enabled enabled, void (*selected)(InstanceHandle, const CountedText&)) {
   in.bind(c.height, height);
   in.bind(c.width, width);
   in.bind(c.x, x);
+  if (enabled == Enabled::kSetTrue) kit::set(c.core.key_item.enabled, true);
   kit::set(c.y, 0.0f);
   in.handler(c.core.current_changed, selected);
 }
@@ -190,9 +195,8 @@ void P::init(InstanceHandle part, ContextRef context) {
     in.bind(p.selector_1.core.current_index, &selector_1_index);
     in.bind(p.selector_1.core.current_text, global_text<73>);
     in.bind(p.selector_1.core.model, &selector_1_model);
-    kit::set(p.selector_1.core.key_item.enabled, true);
     selector_place(in, p.selector_1, at<&P::section_1_body_layout_cache, 1>, at<&P::section_1_row_layout_cache, 3>,
-                   at<&P::section_1_row_layout_cache, 2>, &on_selector_1);
+                   at<&P::section_1_row_layout_cache, 2>, Enabled::kSetTrue, &on_selector_1);
 
     section(in, p.section_2, p.section_2_clip);
     simple_text(in, p.section_2_info, at<&P::section_2_info_row_layout_cache, 1>,
@@ -202,7 +206,7 @@ void P::init(InstanceHandle part, ContextRef context) {
     in.bind(p.selector_2.core.current_index, &selector_2_index);
     in.bind(p.selector_2.core.model, &two_texts<186, 141>);
     selector_place(in, p.selector_2, at<&P::section_2_body_layout_cache, 7>, at<&P::section_2_row_layout_cache, 3>,
-                   at<&P::section_2_row_layout_cache, 2>, &on_selector_2);
+                   at<&P::section_2_row_layout_cache, 2>, Enabled::kPartsOwn, &on_selector_2);
 
     section(in, p.section_3, p.section_3_clip);
     simple_text(in, p.section_3_line_1, &line_width, at<&P::section_3_body_layout_cache, 1>, &line_1_text);
@@ -228,12 +232,12 @@ void P::init(InstanceHandle part, ContextRef context) {
     label(in, p.section_5_label_1, at<&P::section_5_body_layout_cache, 1>, global_text<168>);
     in.bind(p.selector_3.core.model, &two_texts<165, 167>);
     selector_place(in, p.selector_3, at<&P::section_5_body_layout_cache, 1>, at<&P::section_5_row_1_layout_cache, 3>,
-                   at<&P::section_5_row_1_layout_cache, 2>, &on_selector_3);
+                   at<&P::section_5_row_1_layout_cache, 2>, Enabled::kPartsOwn, &on_selector_3);
     label(in, p.section_5_label_2, at<&P::section_5_body_layout_cache, 3>, global_text<170>);
     in.bind(p.selector_4.core.current_index, &selector_4_index);
     in.bind(p.selector_4.core.model, &two_texts<166, 169>);
     selector_place(in, p.selector_4, at<&P::section_5_body_layout_cache, 3>, at<&P::section_5_row_2_layout_cache, 3>,
-                   at<&P::section_5_row_2_layout_cache, 2>, &on_selector_4);
+                   at<&P::section_5_row_2_layout_cache, 2>, Enabled::kPartsOwn, &on_selector_4);
 
     // 8. The 150 constant marks (the first selector's enabled flag keeps its value unmarked).
     mark_section(p.section_1, p.section_1_clip);
