@@ -211,27 +211,12 @@ struct Embedded15 {
 // The two titles' sites: each section's width, its body column's cache (the box that holds the
 // title), its title text, its slot (the node after the section's frame).
 template <>
-struct SectionTitleSite<IfPart50Tag> {
-  using Owner = Embedded14;
-  static constexpr auto width = &Embedded14::width;
-  static constexpr auto cache = &Embedded14::body_layout;
-  static constexpr auto label = &Embedded14::rows_text;
-  static constexpr auto slot = &Embedded14::if_part50;
-  static constexpr u32 link = 1;
-  static constexpr usize text = 238;
-  static constexpr tree::FixedText type_name{"IfPart50"};
-};
+struct SectionTitleSite<IfPart50Tag>
+    : SectionTitleSiteOf<&Embedded14::width, &Embedded14::body_layout, &Embedded14::rows_text, &Embedded14::if_part50, 1,
+                         238, "IfPart50"> {};
 template <>
-struct SectionTitleSite<IfPart51Tag> {
-  using Owner = Embedded15;
-  static constexpr auto width = &Embedded15::width;
-  static constexpr auto cache = &Embedded15::body_layout;
-  static constexpr auto label = &Embedded15::rows_text;
-  static constexpr auto slot = &Embedded15::if_part51;
-  static constexpr u32 link = 1;
-  static constexpr usize text = 245;
-  static constexpr tree::FixedText type_name{"IfPart51"};
-};
-static_assert(title_link_matches_tree<IfPart50Tag>() && title_link_matches_tree<IfPart51Tag>());
+struct SectionTitleSite<IfPart51Tag>
+    : SectionTitleSiteOf<&Embedded15::width, &Embedded15::body_layout, &Embedded15::rows_text, &Embedded15::if_part51, 1,
+                         245, "IfPart51"> {};
 
 }  // namespace ui
