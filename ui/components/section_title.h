@@ -146,13 +146,6 @@ struct SectionTitle {
   }
 };
 
-// Whether a site's link is where its owner's tree put the element's node (an owner checks each
-// of its sites once it is complete).
-template <class Tag>
-consteval bool title_link_matches_tree() {
-  return tree::local_node<SectionTitleSite<Tag>::slot>() == SectionTitleSite<Tag>::link + 1;
-}
-
 // The nine members; their sites are specialised beside their owners.
 struct IfPart37Tag;
 struct IfPart38Tag;
