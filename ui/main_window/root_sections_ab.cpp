@@ -4,6 +4,7 @@
 // order, then its constant marking. The pages differ in their closures (the tables below), B's
 // own two cells set first, B's fourth trio and the key cells of B's third and fourth trios.
 #include "ui/main_window/root_window.h"
+#include "ui/panels/panel_families.h"
 
 #include "ui/components/popup08.h"
 #include "ui/components/popup_b_pair.h"
@@ -86,18 +87,6 @@ ConditionalTrio* trio(Section& s, u32 k) {
   return trios[k];
 }
 
-// One frame (rectangle) and clip pair of the header: the frame's paint, its radius 8, the clip's
-// four lengths 8 and its flag fixed false.
-void frame_pair(const kit::Install& in, Cells4ArraysRecord& frame, Cells6Record& clip, kit::Closure<Paint> paint) {
-  in.bind(frame.background, paint);
-  kit::set(frame.border_radius, 8.0f);
-  kit::set(clip.cell_3, 8.0f);
-  kit::set(clip.cell_4, 8.0f);
-  kit::set(clip.cell_1, 8.0f);
-  kit::set(clip.cell_2, 8.0f);
-  in.bind(clip.flag, &SharedBinding::const_false);
-}
-
 template <class Section>
 void register_page(const kit::Install& in, Section& s, const PageClosures& c) {
   const kit::Closure<CountedArray<f32>>* cache = c.cache;
@@ -140,7 +129,7 @@ void register_page(const kit::Install& in, Section& s, const PageClosures& c) {
   in.handler(list.header_action_2, c.header_action_2);
   in.bind(list.width, c.float_001);
   in.bind(list.anchor_dy, c.anchor_dy);
-  frame_pair(in, s.cells4_arrays_1, s.cells6_1, c.frame_1);
+  panels::section(in, s.cells4_arrays_1, s.cells6_1, c.frame_1);
   for (u32 k = 0; k < 4; ++k) {
     ConditionalTrio* t = trio(s, k);
     if (t == nullptr) break;
@@ -152,7 +141,7 @@ void register_page(const kit::Install& in, Section& s, const PageClosures& c) {
     in.bind(t->width, tc.width);
     in.bind(t->pos_a, tc.pos_a);
   }
-  frame_pair(in, s.cells4_arrays_2, s.cells6_2, c.frame_2);
+  panels::section(in, s.cells4_arrays_2, s.cells6_2, c.frame_2);
   Cells10StringRecord& text = s.cells10_string_1;
   in.bind(text.color, c.text_color);
   in.bind(text.height, c.text_height);
@@ -168,18 +157,13 @@ void register_page(const kit::Install& in, Section& s, const PageClosures& c) {
   in.bind(field.x, c.field_x);
 }
 
-void mark_frame_pair(Cells4ArraysRecord& frame, Cells6Record& clip) {
-  kit::mark_constant(frame.border_color, frame.border_radius, frame.border_width, clip.cell_3, clip.cell_4,
-                     clip.cell_1, clip.cell_2, clip.cell_5);
-}
-
 template <class Section>
 void mark_page(Section& s) {
   kit::mark_constant(s.embedded03.header_extra);
-  mark_frame_pair(s.cells4_arrays_1, s.cells6_1);
+  panels::mark_box_frame(s.cells4_arrays_1, s.cells6_1);
   for (u32 k = 0; k < 4; ++k)
     if (ConditionalTrio* t = trio(s, k)) kit::mark_constant(t->aux_length, t->icon, t->flat, t->pos_b);
-  mark_frame_pair(s.cells4_arrays_2, s.cells6_2);
+  panels::mark_box_frame(s.cells4_arrays_2, s.cells6_2);
   Cells10StringRecord& text = s.cells10_string_1;
   kit::mark_constant(text.font_size, text.font_weight, text.text_option_1, text.text_option_2);
   kit::mark_constant(s.embedded04.preset_value, s.embedded04.y);

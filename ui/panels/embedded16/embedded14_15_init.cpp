@@ -30,7 +30,6 @@ struct Sections {
   static constexpr f32 kFieldMinimum = 64;   // the least width a field is given
   static constexpr f32 kFieldPreferred = 200, kCursorPreferred = 200;
   static constexpr f32 kCursorMinimum = panel_three::kF2;  // the least height the cursor is given
-  static constexpr f32 kFrameRadius = 8, kClipRadius = 8;
   static constexpr i32 kLabelSetting = 1;
   static constexpr f32 kEntryValue = 0;      // the fields' and the cursor's second f32 input
   static constexpr panels::BoxSpec kSectionBox{0, {10, 10}, 0};
@@ -264,17 +263,6 @@ void choice_made(InstanceHandle self, const CountedText&) {
 template <bool (*Body)(const InstanceWeak*)>
 constexpr const BindingOps* condition = &ClosureBindingBox::kBodyOps<bool, Body>;
 
-// The frame's paint and radius, the clip's four radii (third, fourth, first, second) and its flag.
-template <class Section>
-void frame_and_clip(const kit::Install& in, Section& s) {
-  in.bind(s.frame_item.background, background<Section>);
-  kit::set(s.frame_item.border_radius, S::kFrameRadius);
-  kit::set(s.clip_item.cell_3, S::kClipRadius);
-  kit::set(s.clip_item.cell_4, S::kClipRadius);
-  kit::set(s.clip_item.cell_1, S::kClipRadius);
-  kit::set(s.clip_item.cell_2, S::kClipRadius);
-  in.bind(s.clip_item.flag, &SharedBinding::const_false);
-}
 // The frame's cells other than its paint, the clip's five values.
 template <class Section>
 void mark_frame_and_clip(Section& s) {
@@ -362,7 +350,7 @@ void Embedded14::init(InstanceHandle section, ContextRef context) {
     in.bind(s.section_layout_h, &sc::section_layout_h<T>);
     in.bind(s.section_layout_v, &sc::section_layout_v<T>);
 
-    sc::frame_and_clip(in, s);
+    panels::section(in, s.frame_item, s.clip_item, sc::background<T>);
     sc::row(in, s, {&T::row_label_1, &T::row_entry_1, sc::element<T, &T::rows_layout, 1>, &sc::text<T, 88>,
                     &sc::setting_edited<&Global06::text_c>, &sc::text<T, 198>, &sc::setting<&Global06::text_c>,
                     sc::element<T, &T::row_layout_1, 3>, sc::element<T, &T::row_layout_1, 2>});
@@ -407,7 +395,7 @@ void Embedded15::init(InstanceHandle section, ContextRef context) {
     in.bind(s.section_layout_h, &sc::section_layout_h<T>);
     in.bind(s.section_layout_v, &sc::section_layout_v<T>);
 
-    sc::frame_and_clip(in, s);
+    panels::section(in, s.frame_item, s.clip_item, sc::background<T>);
     Cells16StringsRecord& label = s.row_label;
     in.bind(label.color, sc::label_colour<T>);
     kit::set(label.height, sc::S::kRowHeight);
