@@ -217,15 +217,7 @@ void P::after_show(const InstanceHandle& popup) {
 
 void P::close_popup(P& r) { kit::close_popup<Embedded07, &Embedded07::popup_id_p1_1>(r); }
 
-bool P::is_shown(P& r) {
-  const InstanceHandle owner = r.self_ref.parent.upgrade();
-  if (!owner) return false;
-  const PopupId id = owner.as<Embedded07>().popup_id_p1_1;
-  if (id == 0) return false;
-  const WindowPort port = kit::window_of(r.self_ref);
-  const PopupRecord* shown = port.internals()->popups.find(id);
-  return shown != nullptr && shown->component.header() == r.self_ref.self.header();
-}
+bool P::is_shown(P& r) { return kit::is_shown_popup<Embedded07, &Embedded07::popup_id_p1_1>(r); }
 
 // --- Self handlers -----------------------------------------------------------------------------------
 

@@ -27,6 +27,7 @@
 #include "runtime/tree/cell_members.h"
 #include "platform/window/self_handler.h"
 #include "text_and_globals/global_texts/global_texts.h"
+#include "ui/components/char_list_form.h"
 #include "ui/components/char_list_shape.h"
 #include "ui/components/model_cursor.h"
 #include "ui/parts/conditional_trio.h"
@@ -36,7 +37,7 @@
 namespace ui {
 
 // The form's rules that the popup keeps to itself: where its Global03 members lie, the commit's
-// limits, and how a number field is sized and placed in its row.
+// limits, and the floors its number fields and selectors are sized to.
 namespace CharListPopup1Form {
 
 // Cell and slot numbers of Global03 (text_and_globals/globals/singletons.h counts from 1) of the
@@ -60,62 +61,26 @@ inline constexpr Global03Places kA{.linked_number = 4, .linked_text = 1, .second
 inline constexpr f64 kFirstNumberLimit = 23, kSecondNumberLimit = 59;
 // The year a row of the year list reads, for the composed text (whose first number is written as
 // given): the row plus the list's first year, saturated.
-inline i32 year_of_row(i32 row) noexcept {
-  return kit::saturate_i32(static_cast<f64>(row) + CharListShape::kYearBase);
-}
+using CharListShape::year_of_row;
 
-inline constexpr LayoutConstraints kConstraintsBase = LayoutConstraints::DEFAULT;  // values 3 and 4 are 0
-inline constexpr f32 kFieldSecondValue = kConstraintsBase.max_percent;
+// A number field's floors; the selectors' floor is the selector's own least width along.
 inline constexpr f32 kFieldMinWidth = 64, kFieldMinHeight = 30;
-inline constexpr f64 kPlacementFactor = SharedBinding::kOwnerFactor;  // centres a length in a free one
-inline constexpr f64 kPopupSizeFactor = SharedBinding::kOwnFactor;
+inline constexpr CharListForm::FormSizes kSizes{.selector_floor = ModelCursor::kOuterMinimumAlong,
+                                                .field_min_width = kFieldMinWidth,
+                                                .field_min_height = kFieldMinHeight};
+using SizedForm = CharListForm::Sized<kSizes>;
 
-// The larger of a lower bound and a floor; a NaN bound gives the floor.
-constexpr f32 at_least(f32 bound, f32 floor) noexcept { return bound > floor ? bound : floor; }
-
-// The slot of a number field along (horizontal) or across its row: the field's own upper bound
-// and preferred size, its content's lower bound raised to the floor, no lower percentage, merged
-// under kConstraintsBase; across the row the slot does not grow.
-inline LayoutConstraints field_slot(const LayoutConstraints& outer, const LayoutConstraints& content, bool horizontal) {
-  const f32 min = at_least(content.min, horizontal ? kFieldMinWidth : kFieldMinHeight);
-  const LayoutConstraints r{outer.max, kFieldSecondValue, min, 0, outer.preferred,
-                            horizontal ? kConstraintsBase.stretch : 0.0f};
-  return layout::merge_constraints(kConstraintsBase, r);
-}
-// A number field's width: its preferred size, at least its content's lower bound raised to
-// kFieldMinWidth (a NaN operand loses to the other).
-inline f32 field_width(const LayoutConstraints& content_h, const LayoutConstraints& outer_h) noexcept {
-  const f32 m = at_least(content_h.min, kFieldMinWidth);
-  return outer_h.preferred > m ? outer_h.preferred : m;
-}
-// Its x in its slot: centred, in f64, narrowed once.
-inline f32 field_x(f32 slot, f32 width) noexcept {
-  return static_cast<f32>((static_cast<f64>(slot) - static_cast<f64>(width)) * kPlacementFactor);
-}
-// The popup's position on one axis: the owner's extent (0 while the owner is gone) times
-// kPlacementFactor plus the popup's own times kPopupSizeFactor, in f64, narrowed once.
-inline f32 popup_at(f64 owner_term, f32 own) noexcept {
-  return static_cast<f32>(owner_term + static_cast<f64>(own) * kPopupSizeFactor);
-}
-// The popup's own constraints from its column's: merged under the base, then under the base
-// without its last two values.
-inline LayoutConstraints root_constraints(const LayoutConstraints& column) {
-  LayoutConstraints outer = kConstraintsBase;
-  outer.preferred = 0;
-  outer.stretch = 0;
-  return layout::merge_constraints(outer, layout::merge_constraints(kConstraintsBase, column));
-}
-
-// Colours, as ARGB words; the dark set first.
-inline constexpr u32 kPanelDark = 0xFF252525, kPanelLight = 0xFFF0ECD9;
-inline constexpr u32 kTextDark = 0xFFE8E8E8, kTextLight = 0xFF000000;
-inline constexpr u32 kRefused = 0xFFFF5722, kClear = 0x00000000;  // a refused field's frame, or none
+// The number fields' slots, widths and places (char_list_form.h).
+using CharListForm::kConstraintsBase;
+inline constexpr auto field_slot = &SizedForm::field_slot;
+inline constexpr auto field_width = &SizedForm::field_width;
+using CharListForm::field_x;
 
 }  // namespace CharListPopup1Form
 
 struct Embedded07;
 
-struct CharListPopup1 {
+struct CharListPopup1 : kit::OwnDynamicNodes<CharListPopup1> {
   Cells15ImageRecord root;                 // width 420 and height 470, set and left writable
   Cells5Record shade;                      // constants only
   Cells4ArraysRecord panel;                // its fill follows the colour set
@@ -187,12 +152,12 @@ struct CharListPopup1 {
 
   // --- Constants of the description --------------------------------------------------------------
   static constexpr f32 kWidth = 420, kHeight = 470;
-  static constexpr f32 kCellHeight = 30;          // H: heading, selectors, fields, buttons
+  static constexpr f32 kCellHeight = CharListForm::kCellHeight;  // H: heading, selectors, fields, buttons
   static constexpr f32 kInset = 14;               // the column's insets and its children's x
   static constexpr f32 kSpacing = 10;             // column, grid and buttons row
   static constexpr f32 kRowSpacing = 8;           // S2: the cursors row and the fields row
   static constexpr f32 kLabelMin = 100;           // a label's smallest width in the grid
-  static constexpr f32 kSelectorFloor = ModelCursor::kOuterMinimumAlong;
+  static constexpr f32 kSelectorFloor = CharListPopup1Form::kSizes.selector_floor;
   static constexpr f32 kCornerRadius = 8, kFrameRadius = 4, kFrameWidth = 1;
   static constexpr f32 kSeparatorTextSize = 21.333334f;  // the f32 nearest 64/3
   static constexpr i32 kLabelMode = 1;
@@ -268,15 +233,6 @@ struct CharListPopup1 {
 
   // --- Item operations -----------------------------------------------------------------------------
   static u32 holding_index(void*) noexcept { return 0; }   // its parent item: the owner's item 0
-  static WalkResult walk_dynamic_node(void* record, u8 order, TreeVisitor visitor, u32 dynamic_index) {
-    return tree::walk_nodes<dynamic_nodes>(record, dynamic_index, order, visitor);
-  }
-  static DynamicSpan dynamic_span(InstanceRef self, u32 dynamic_index) {
-    return tree::span_of_nodes<dynamic_nodes>(self.data, dynamic_index);
-  }
-  static void dynamic_instance(InstanceRef self, u32 dynamic_index, u64 row, InstanceWeak* out) {
-    tree::instance_of_nodes<dynamic_nodes>(self.data, dynamic_index, row, out);
-  }
   static constexpr auto layout_constraints = &SharedLayout::cells<&P::root_constraints_h, &P::root_constraints_v>;
   static ItemRect* item_rect(ItemRect* out, InstanceRef self, u32 item);
   static u32 item_role(InstanceRef self, u32 item);
@@ -307,12 +263,9 @@ struct CharListPopup1 {
   static CountedArray<f32> bind_buttons_row_layout(InstanceHandle self);
   static LayoutConstraints bind_buttons_row_constraints_h(InstanceHandle self);
   static LayoutConstraints bind_buttons_row_constraints_v(InstanceHandle self);
-  // The records the layouts combine (tracked reads of the parts' cells).
-  static LayoutConstraints cursor_h(ModelCursor& c);
-  static LayoutConstraints cursor_v(ModelCursor& c);
-  static LayoutConstraints button_h(ConditionalTrio& b);
-  static LayoutConstraints button_v(ConditionalTrio& b);
-  static LayoutConstraints measured(P& r, Cells10StringRecord& text, u32 offset, u32 orientation);
+  // A selector along its row (char_list_form.h): at least as wide as its content, and never
+  // below kSelectorFloor.
+  static constexpr auto cursor_h = &CharListPopup1Form::SizedForm::cursor_h;
 
   // --- Values, selectors and their handlers (char_list_popup1_values.cpp) -----------------------
   template <usize Cell>
@@ -333,36 +286,24 @@ struct CharListPopup1 {
   }
   static RowSourceRc bind_fourth_cursor_texts(InstanceHandle self);
   static RowSourceRc bind_fourth_cursor_rows(InstanceHandle self);
-  static LayoutConstraints bind_root_constraints_h(InstanceHandle self);
-  static LayoutConstraints bind_root_constraints_v(InstanceHandle self);
-  template <auto Field, bool Horizontal>
-  static LayoutConstraints bind_field_slot(InstanceHandle self);
   static f32 bind_popup_x(InstanceHandle self);
   static f32 bind_popup_y(InstanceHandle self);
   static RowSourceRc bind_mode_list(InstanceHandle self);
-  static i32 bind_day_index(InstanceHandle self);
+  static constexpr auto bind_day_index = &CharListShape::bind_day_row<&CharListPopup1::third_part_value>;
   static RowSourceRc bind_month_list(InstanceHandle self);
   // The popup's width less the column's two insets (the heading's width).
   static f32 bind_inner_width(InstanceHandle self) { return kit::width_less_28(self.as<P>().root.width.get()); }
-  static Paint bind_panel_fill(InstanceHandle self);
-  static Paint bind_text_color(InstanceHandle self);
+  static constexpr auto bind_panel_fill = &CharListForm::panel_fill<CharListPopup1>;
+  static constexpr auto bind_text_color = &CharListForm::text_paint<CharListPopup1>;
   static void on_first_choice_chosen(InstanceHandle self, const CountedText& text);
-  static void on_second_choice_chosen(InstanceHandle self, const CountedText& text);
+  static constexpr auto on_second_choice_chosen = &CharListShape::store_text<&CharListPopup1::second_choice_text>;
   static void on_choice_mode_chosen(InstanceHandle self, const CountedText& text);
-  static void on_third_part_chosen(InstanceHandle self, const CountedText& text);
-  static void on_first_part_chosen(InstanceHandle self, const CountedText& text);
+  static constexpr auto on_third_part_chosen = &CharListShape::store_chosen_day<&CharListPopup1::third_part_value>;
+  static constexpr auto on_first_part_chosen = &CharListShape::store_chosen_year_row<&CharListPopup1::first_part_value>;
 
   // --- Number fields, commit and buttons (char_list_popup1_fields.cpp) ---------------------------
-  template <auto Flag>
-  static Paint bind_refusal(InstanceHandle self) {
-    return kit::pick((self.as<P>().*Flag).get(), CharListPopup1Form::kRefused, CharListPopup1Form::kClear);
-  }
-  template <auto Field>
-  static f32 bind_field_width(InstanceHandle self);
-  template <auto Field, u64 Slot>
-  static f32 bind_field_x(InstanceHandle self);
-  static void on_first_number_edited(InstanceHandle self, const CountedText& text);
-  static void on_second_number_edited(InstanceHandle self, const CountedText& text);
+  static constexpr auto on_first_number_edited = &CharListShape::store_text<&CharListPopup1::first_number_text>;
+  static constexpr auto on_second_number_edited = &CharListShape::store_text<&CharListPopup1::second_number_text>;
   static void on_commit_clicked(InstanceHandle self);
   static void on_cancel_clicked(InstanceHandle self);
 

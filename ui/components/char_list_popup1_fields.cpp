@@ -1,5 +1,4 @@
-// CharListPopup1's number fields (their widths and places, the copies of their edits, their key
-// filters), the commit and the cancel.
+// CharListPopup1's commit and cancel.
 #include "platform/models/row_data.h"
 #include "text_and_globals/composer/text_composer.h"
 #include "ui/components/char_list_popup1.h"
@@ -12,32 +11,6 @@ namespace S = CharListShape;
 namespace F = CharListPopup1Form;
 
 }  // namespace
-
-template <auto Field>
-f32 P::bind_field_width(InstanceHandle self) {
-  Embedded04& f = self.as<P>().*Field;
-  const LayoutConstraints content = f.row_info_h.get();
-  return F::field_width(content, f.horizontal_constraints.get());
-}
-template f32 P::bind_field_width<&P::first_number_field>(InstanceHandle);
-template f32 P::bind_field_width<&P::second_number_field>(InstanceHandle);
-
-// Centred in its slot of the fields row (element Slot of the row's cache, the slot's width).
-template <auto Field, u64 Slot>
-f32 P::bind_field_x(InstanceHandle self) {
-  P& r = self.as<P>();
-  const f32 slot = kit::cache_at(r.fields_row_layout, Slot);
-  return F::field_x(slot, (r.*Field).width.get());
-}
-template f32 P::bind_field_x<&P::first_number_field, 1>(InstanceHandle);
-template f32 P::bind_field_x<&P::second_number_field, 5>(InstanceHandle);
-
-void P::on_first_number_edited(InstanceHandle self, const CountedText& text) {
-  PropertyCell<CountedText>::set_string(&self.as<P>().first_number_text, text);
-}
-void P::on_second_number_edited(InstanceHandle self, const CountedText& text) {
-  PropertyCell<CountedText>::set_string(&self.as<P>().second_number_text, text);
-}
 
 // The commit. Both fields are checked and their flags written first (a click with two good numbers
 // clears flags an earlier click set); a field that is empty, does not read as a number from 0 to

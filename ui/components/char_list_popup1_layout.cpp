@@ -11,25 +11,19 @@ namespace ui {
 namespace {
 
 using P = CharListPopup1;
+namespace Form = CharListForm;
 constexpr layout::BoxPadding kColumnPadding{P::kInset, P::kInset};
 constexpr layout::BoxPadding kNoPadding{0, 0};
 constexpr u32 kGridChildren = 12;
 
-// A fixed extent of kCellHeight across or along.
-LayoutConstraints fixed_height(LayoutConstraints c) noexcept {
-  c.max = P::kCellHeight;
-  c.min = P::kCellHeight;
-  return c;
-}
-
 LayoutConstraints label_h(P& r, Cells10StringRecord& label, u32 offset) {
-  LayoutConstraints c = P::measured(r, label, offset, 0);
+  LayoutConstraints c = Form::measured(r, label, offset, 0);
   c.min = P::kLabelMin;
   return c;
 }
 
 std::array<LayoutConstraints, 3> column_children(P& r) {
-  return {fixed_height(r.heading.vertical_constraints.get()), r.form_constraints_v.get(),
+  return {Form::cell_high(r.heading.vertical_constraints.get()), r.form_constraints_v.get(),
           r.buttons_row_constraints_v.get()};
 }
 
@@ -40,13 +34,13 @@ std::array<LayoutConstraints, kGridChildren> grid_children(P& r, u32 axis) {
   std::array<LayoutConstraints, kGridChildren> c{};
   for (u32 row = 0; row < 6; ++row) {
     c[2 * row] = axis == 0 ? label_h(r, *labels[row], P::kLabelOffsets[row])
-                           : P::measured(r, *labels[row], P::kLabelOffsets[row], 1);
+                           : Form::measured(r, *labels[row], P::kLabelOffsets[row], 1);
     if (row < 4) {
-      c[2 * row + 1] = axis == 0 ? P::cursor_h(*cursors[row]) : P::cursor_v(*cursors[row]);
+      c[2 * row + 1] = axis == 0 ? P::cursor_h(*cursors[row]) : Form::cursor_v(*cursors[row]);
     } else if (row == 4) {
       c[2 * row + 1] = axis == 0 ? r.cursors_row_constraints_h.get() : r.cursors_row_constraints_v.get();
     } else {
-      c[2 * row + 1] = axis == 0 ? r.fields_row_constraints_h.get() : fixed_height(r.fields_row_constraints_v.get());
+      c[2 * row + 1] = axis == 0 ? r.fields_row_constraints_h.get() : Form::cell_high(r.fields_row_constraints_v.get());
     }
   }
   return c;
@@ -56,10 +50,10 @@ std::array<LayoutConstraints, 3> cursors_h(P& r) {
   return {P::cursor_h(r.cursor5), P::cursor_h(r.cursor6), P::cursor_h(r.cursor7)};
 }
 std::array<LayoutConstraints, 3> fields_h(P& r) {
-  return {r.first_field_constraints_h.get(), P::measured(r, r.separator_label, P::kSeparatorOffset, 0),
+  return {r.first_field_constraints_h.get(), Form::measured(r, r.separator_label, P::kSeparatorOffset, 0),
           r.second_field_constraints_h.get()};
 }
-std::array<LayoutConstraints, 2> buttons_h(P& r) { return {P::button_h(r.commit_button), P::button_h(r.cancel_button)}; }
+std::array<LayoutConstraints, 2> buttons_h(P& r) { return {Form::button_h(r.commit_button), Form::button_h(r.cancel_button)}; }
 
 template <usize N>
 CountedArray<f32> solve_row(const std::array<LayoutConstraints, N>& c, f32 size, f32 spacing) {
@@ -81,43 +75,6 @@ LayoutConstraints grid_info(P& r, u32 axis) {
 }
 
 }  // namespace
-
-// --- The records ------------------------------------------------------------------------------
-
-// A label measured through the window at its item (first_child + offset); the window, the
-// context and the self reference must be there (each missing: a stop).
-LayoutConstraints P::measured(P& r, Cells10StringRecord& text, u32 offset, u32 orientation) {
-  const WindowPort port = kit::window_of(r.self_ref);
-  const ItemLocator at = kit::locator(r.self_ref, r.self_ref.first_child + offset);
-  return kit::measure_text(text, orientation);
-}
-
-// Along a row, a selector shares extra width (stretch 1) and is at least as wide as its own
-// content along the row, and never below the selector floor. The content's horizontal record is
-// the one read here: the selector's row of label and icon laid out across would bound a width by
-// a height.
-LayoutConstraints P::cursor_h(ModelCursor& c) {
-  LayoutConstraints h = c.outer_info_along.get();
-  h.min = kit::max_ignoring_nan(c.row_info_along.get().min, kSelectorFloor);
-  h.stretch = 1;
-  return h;
-}
-LayoutConstraints P::cursor_v(ModelCursor& c) {
-  LayoutConstraints v = fixed_height(c.outer_info_across.get());
-  v.stretch = 0;
-  return v;
-}
-LayoutConstraints P::button_h(ConditionalTrio& b) {
-  LayoutConstraints h = b.layout_h.get();
-  h.min = b.min_width.get();
-  h.stretch = 0;
-  return h;
-}
-LayoutConstraints P::button_v(ConditionalTrio& b) {
-  LayoutConstraints v = fixed_height(b.layout_v.get());
-  v.stretch = 0;
-  return v;
-}
 
 // --- The column ------------------------------------------------------------------------------
 
@@ -163,7 +120,7 @@ LayoutConstraints P::bind_cursors_row_constraints_h(InstanceHandle self) {
 }
 LayoutConstraints P::bind_cursors_row_constraints_v(InstanceHandle self) {
   P& r = self.as<P>();
-  const std::array<LayoutConstraints, 3> c{cursor_v(r.cursor5), cursor_v(r.cursor6), cursor_v(r.cursor7)};
+  const std::array<LayoutConstraints, 3> c{Form::cursor_v(r.cursor5), Form::cursor_v(r.cursor6), Form::cursor_v(r.cursor7)};
   return layout::box_info_across(c.data(), c.size(), kNoPadding);
 }
 
@@ -179,7 +136,7 @@ LayoutConstraints P::bind_fields_row_constraints_h(InstanceHandle self) {
 LayoutConstraints P::bind_fields_row_constraints_v(InstanceHandle self) {
   P& r = self.as<P>();
   const std::array<LayoutConstraints, 3> c{r.first_field_constraints_v.get(),
-                                           measured(r, r.separator_label, kSeparatorOffset, 1),
+                                           Form::measured(r, r.separator_label, kSeparatorOffset, 1),
                                            r.second_field_constraints_v.get()};
   return layout::box_info_across(c.data(), c.size(), kNoPadding);
 }
@@ -195,7 +152,7 @@ LayoutConstraints P::bind_buttons_row_constraints_h(InstanceHandle self) {
 }
 LayoutConstraints P::bind_buttons_row_constraints_v(InstanceHandle self) {
   P& r = self.as<P>();
-  const std::array<LayoutConstraints, 2> c{button_v(r.commit_button), button_v(r.cancel_button)};
+  const std::array<LayoutConstraints, 2> c{Form::button_v(r.commit_button), Form::button_v(r.cancel_button)};
   return layout::box_info_across(c.data(), c.size(), kNoPadding);
 }
 

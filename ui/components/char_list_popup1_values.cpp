@@ -1,5 +1,5 @@
-// CharListPopup1's values from Global03 and GlobalTexts, its own constraints and position, the
-// selectors' lists and indices, and the handlers of the five selectors that report their picks.
+// CharListPopup1's values from Global03 and GlobalTexts, its position, the selectors' lists and
+// indices, and the handlers of the five selectors that report their picks.
 #include "platform/models/row_data.h"
 #include "platform/models/vec_row_source.h"
 #include "ui/components/char_list_popup1.h"
@@ -11,8 +11,6 @@ namespace {
 using P = CharListPopup1;
 namespace S = CharListShape;
 namespace F = CharListPopup1Form;
-
-bool dark(P& r) { return kit::scheme_flag(r.self_ref).flag.get(); }
 
 // A new list of static texts.
 template <usize N>
@@ -49,61 +47,24 @@ RowSourceRc P::bind_fourth_cursor_rows(InstanceHandle self) {
   return made;
 }
 
-LayoutConstraints P::bind_root_constraints_h(InstanceHandle self) {
-  return F::root_constraints(self.as<P>().column_constraints_h.get());
-}
-LayoutConstraints P::bind_root_constraints_v(InstanceHandle self) {
-  return F::root_constraints(self.as<P>().column_constraints_v.get());
-}
-
-// A number field's slot: its upper bound, then its content's lower bound, then its preferred size.
-template <auto Field, bool Horizontal>
-LayoutConstraints P::bind_field_slot(InstanceHandle self) {
-  Embedded04& f = self.as<P>().*Field;
-  PropertyCell<LayoutConstraints>& outer = Horizontal ? f.horizontal_constraints : f.vertical_constraints;
-  const LayoutConstraints first = outer.get();
-  const LayoutConstraints content = (Horizontal ? f.row_info_h : f.row_info_v).get();
-  LayoutConstraints again = outer.get();
-  again.max = first.max;
-  return F::field_slot(again, content, Horizontal);
-}
-template LayoutConstraints P::bind_field_slot<&P::first_number_field, true>(InstanceHandle);
-template LayoutConstraints P::bind_field_slot<&P::first_number_field, false>(InstanceHandle);
-template LayoutConstraints P::bind_field_slot<&P::second_number_field, true>(InstanceHandle);
-template LayoutConstraints P::bind_field_slot<&P::second_number_field, false>(InstanceHandle);
-
 // Centred over panel one: its extent (0 while the panel is gone; it is then not read) and the
 // popup's own.
 f32 P::bind_popup_x(InstanceHandle self) {
   P& r = self.as<P>();
-  const f64 owner = kit::from_owner<Embedded07>(r.self_ref, 0.0, [](Embedded07& panel) {
-    return static_cast<f64>(panel.length_p1_41.get()) * F::kPlacementFactor;
-  });
-  return F::popup_at(owner, r.root.width.get());
+  return CharListForm::placed<&Embedded07::length_p1_41>(r, r.root.width);
 }
 f32 P::bind_popup_y(InstanceHandle self) {
   P& r = self.as<P>();
-  const f64 owner = kit::from_owner<Embedded07>(r.self_ref, 0.0, [](Embedded07& panel) {
-    return static_cast<f64>(panel.length_p1_61.get()) * F::kPlacementFactor;
-  });
-  return F::popup_at(owner, r.root.height.get());
+  return CharListForm::placed<&Embedded07::length_p1_61>(r, r.root.height);
 }
 
 // --- Selectors ------------------------------------------------------------------------------------
 
 RowSourceRc P::bind_mode_list(InstanceHandle) { return list_of(kModeTexts); }
 
-// The day's row: the day less one in f64, toward zero with saturation.
-i32 P::bind_day_index(InstanceHandle self) {
-  return kit::saturate_i32(static_cast<f64>(self.as<P>().third_part_value.get()) - 1.0);
-}
-
 RowSourceRc P::bind_month_list(InstanceHandle self) {
   return kit::globals_of(self.as<P>().self_ref).global_texts->model(5).get();
 }
-
-Paint P::bind_panel_fill(InstanceHandle self) { return kit::pick(dark(self.as<P>()), F::kPanelDark, F::kPanelLight); }
-Paint P::bind_text_color(InstanceHandle self) { return kit::pick(dark(self.as<P>()), F::kTextDark, F::kTextLight); }
 
 // A pick in the first selector: the popup keeps it, Global03 learns that a first choice was
 // made, and the application is told the text.
@@ -114,10 +75,6 @@ void P::on_first_choice_chosen(InstanceHandle self, const CountedText& text) {
   callbacks::invoke(kit::globals_of(r.self_ref).global03->callback<F::kA.first_choice_chosen>(), text);
 }
 
-void P::on_second_choice_chosen(InstanceHandle self, const CountedText& text) {
-  PropertyCell<CountedText>::set_string(&self.as<P>().second_choice_text, text);
-}
-
 // A pick in the mode selector: the mode is the picked row, and the option selector starts again
 // at its first row.
 void P::on_choice_mode_chosen(InstanceHandle self, const CountedText&) {
@@ -125,13 +82,6 @@ void P::on_choice_mode_chosen(InstanceHandle self, const CountedText&) {
   const i32 row = r.cursor3.core.current_index.get();
   kit::set(r.choice_mode, row);
   kit::set(r.cursor4.core.current_index, 0);
-}
-
-void P::on_third_part_chosen(InstanceHandle self, const CountedText& text) {
-  kit::set(self.as<P>().third_part_value, S::chosen_day(text));
-}
-void P::on_first_part_chosen(InstanceHandle self, const CountedText& text) {
-  kit::set(self.as<P>().first_part_value, S::chosen_year_row(text));
 }
 
 }  // namespace ui

@@ -1,5 +1,4 @@
-// CharListPopup2's handlers: the choices of the day and year selectors, the edits of the number
-// fields, the commit and the cancel; its constant marking, its post-show step and its closing.
+// CharListPopup2's commit; its constant marking, its post-show step and its closing.
 #include <algorithm>
 
 #include "text_and_globals/composer/text_composer.h"
@@ -35,21 +34,6 @@ i32 shown_row(ModelCursor& cursor, i32 index) {
 }
 
 }  // namespace
-
-// --- Choices and edits -------------------------------------------------------------------------
-
-void C::on_third_part_chosen(InstanceHandle self, const CountedText& text) {
-  PropertyCell<i32>::set_i32(&self.as<C>().third_part_value, CharListShape::chosen_day(text));
-}
-void C::on_first_part_chosen(InstanceHandle self, const CountedText& text) {
-  PropertyCell<i32>::set_i32(&self.as<C>().first_part_value, CharListShape::chosen_year_row(text));
-}
-void C::on_first_number_edited(InstanceHandle self, const CountedText& text) {
-  PropertyCell<CountedText>::set_string(&self.as<C>().first_number_text, text);
-}
-void C::on_second_number_edited(InstanceHandle self, const CountedText& text) {
-  PropertyCell<CountedText>::set_string(&self.as<C>().second_number_text, text);
-}
 
 // --- The commit ----------------------------------------------------------------------------------
 
@@ -88,9 +72,9 @@ void C::on_commit_clicked(InstanceHandle self) {
 
   GlobalContext& g = kit::globals_of(r.self_ref);
   const i32 year_row = shown_row(r.cursor4, r.first_part_value.get());
-  const i32 a = kit::saturate_i32(static_cast<f64>(year_row) + CharListShape::kYearBase);
+  const i32 a = CharListShape::year_of_row(year_row);
   const i32 b = shown_row(r.cursor3, r.cursor3.core.current_index.get());
-  const i32 c = shown_row(r.cursor2, kit::saturate_i32(static_cast<f64>(r.third_part_value.get()) - 1.0)) + 1;
+  const i32 c = shown_row(r.cursor2, CharListShape::row_of_day(r.third_part_value.get())) + 1;
   {
     const CountedText composed = TextComposer::compose_numeric_text(&*g.global03, a, b, c, d.value, e.value);
     const CountedText t0 = Embedded04::text_of(r.first_entry_field).get();
@@ -109,15 +93,7 @@ void C::on_commit_clicked(InstanceHandle self) {
 
 void C::close_popup(C& r) { kit::close_popup<Embedded07, &Embedded07::popup_id_p1_2>(r); }
 
-bool C::is_shown(C& r) {
-  const InstanceHandle owner = r.self_ref.parent.upgrade();
-  if (!owner) return false;
-  const PopupId id = owner.as<Embedded07>().popup_id_p1_2;
-  if (id == 0) return false;
-  const WindowPort port = kit::window_of(r.self_ref);
-  const PopupRecord* shown = port.internals()->popups.find(id);
-  return shown != nullptr && shown->component.header() == r.self_ref.self.header();
-}
+bool C::is_shown(C& r) { return kit::is_shown_popup<Embedded07, &Embedded07::popup_id_p1_2>(r); }
 
 // The window item's cells 6 to 10 and 12 to 15, the shade, the panel's three fixed cells; the
 // labels' and the separator's text settings; the frames' fill, width and radius; the heading's x;

@@ -27,6 +27,7 @@
 #include <array>
 
 #include "runtime/properties/scoped_read.h"
+#include "ui/components/char_list_form.h"
 #include "ui/components/char_list_shape.h"
 #include "ui/components/inline_shape.h"
 #include "ui/components/model_cursor.h"
@@ -146,15 +147,14 @@ struct CharListPopup2 : kit::OwnDynamicNodes<CharListPopup2> {
   static constexpr f32 kButtonSpacing = 10;
   static constexpr f32 kCursorSpacing = 6;              // the cursors row
   static constexpr f32 kFieldSpacing = 4;               // the fields row
-  static constexpr f32 kCellHeight = 30;                // heading, entries, cursors, fields, buttons
+  static constexpr f32 kCellHeight = CharListForm::kCellHeight;  // heading, entries, cursors, fields, buttons
   static constexpr f32 kLabelMin = 100;                 // a label is never narrower in the grid
   static constexpr f32 kSelectorFloor = Embedded04::kMinWidth;  // nor is an entry field or a selector
   static constexpr f32 kFieldMinWidth = 40;             // a number field's smallest width
   static constexpr f32 kFieldMinHeight = 30;
-  static constexpr f32 kFieldSecondValue = 100;         // value 2 of the field slots' records
-  static constexpr LayoutConstraints kConstraintsBase = LayoutConstraints::DEFAULT;  // values 3, 4 are 0
-  static constexpr f64 kPlacementFactor = SharedBinding::kOwnerFactor;  // centres in a free length
-  static constexpr f64 kPopupSizeFactor = SharedBinding::kOwnFactor;
+  static constexpr CharListForm::FormSizes kSizes{.selector_floor = kSelectorFloor, .field_min_width = kFieldMinWidth,
+                                                  .field_min_height = kFieldMinHeight};
+  using SizedForm = CharListForm::Sized<kSizes>;  // the field slots, widths and the selectors along their rows
   static constexpr f64 kRowHeightAddend = -kCellHeight; // the fields centred in their grid cell
   static constexpr f64 kFirstNumberLimit = 23, kSecondNumberLimit = 59;  // an hour and a minute
   static constexpr f32 kSeparatorFontSize = 21.333334f;  // bits 0x41AAAAAB
@@ -162,10 +162,6 @@ struct CharListPopup2 : kit::OwnDynamicNodes<CharListPopup2> {
   static constexpr std::string_view kSecondEntryPlaceholder = "optional";  // 8 bytes
   static constexpr std::string_view kFirstNumberPlaceholder = "hh", kSecondNumberPlaceholder = "mm";
   static constexpr u32 kStringKind = 12;                // a text item's label text
-  // Panel, text and frame colours (ARGB), the dark set first.
-  static constexpr u32 kPanelDark = 0xFF252525, kPanelLight = 0xFFF0ECD9;
-  static constexpr u32 kTextDark = 0xFFE8E8E8, kTextLight = 0xFF000000;
-  static constexpr u32 kRefusedFrame = 0xFFFF5722, kClearFrame = 0x00000000;
   // The global texts, by number (counted from 1 among the texts).
   static constexpr usize kHeadingText = 219, kLabel1Text = 182, kLabel2Text = 172, kLabel3Text = 111,
                          kLabel4Text = 96, kNumberLabelText = 123, kCommitText = 42, kCancelText = 11;
@@ -217,20 +213,20 @@ struct CharListPopup2 : kit::OwnDynamicNodes<CharListPopup2> {
   static LayoutConstraints closure_018(InstanceHandle self);      // buttons_row_constraints_h
   static LayoutConstraints closure_019(InstanceHandle self);      // buttons_row_constraints_v
   static CountedText closure_020(InstanceHandle self);            // first_number_text
-  static LayoutConstraints closure_021(InstanceHandle self);      // root_constraints_h
-  static LayoutConstraints closure_022(InstanceHandle self);      // root_constraints_v
+  static constexpr auto closure_021 = &CharListForm::bind_root_constraints<&C::column_constraints_h>;
+  static constexpr auto closure_022 = &CharListForm::bind_root_constraints<&C::column_constraints_v>;
   static CountedText closure_023(InstanceHandle self);            // second_number_text
-  static LayoutConstraints closure_024(InstanceHandle self);      // first_field_constraints_h
-  static LayoutConstraints closure_025(InstanceHandle self);      // first_field_constraints_v
-  static LayoutConstraints closure_026(InstanceHandle self);      // second_field_constraints_h
-  static LayoutConstraints closure_027(InstanceHandle self);      // second_field_constraints_v
+  static constexpr auto closure_024 = &SizedForm::bind_field_slot<&C::first_number_field, true>;
+  static constexpr auto closure_025 = &SizedForm::bind_field_slot<&C::first_number_field, false>;
+  static constexpr auto closure_026 = &SizedForm::bind_field_slot<&C::second_number_field, true>;
+  static constexpr auto closure_027 = &SizedForm::bind_field_slot<&C::second_number_field, false>;
   static f32 closure_028(InstanceHandle self);                    // popup_x
   static f32 closure_029(InstanceHandle self);                    // popup_y
   static i32 closure_030(InstanceHandle self);                    // first_part_value
-  static Paint closure_031(InstanceHandle self);                  // panel.fill
+  static constexpr auto closure_031 = &CharListForm::panel_fill<CharListPopup2>;  // panel.fill
   static CountedText closure_032(InstanceHandle self);            // heading.title
   static f32 closure_033(InstanceHandle self);                    // heading.y
-  static Paint text_paint(InstanceHandle self);                   // 034, 043, 051, 060, 076, 087
+  static constexpr auto text_paint = &CharListForm::text_paint<CharListPopup2>;  // 034, 043, 051, 060, 076, 087
   template <u64 K>
   static f32 form_x(InstanceHandle self) { return kit::cache_at(self.as<C>().form_layout_h, K); }
   template <u64 K>
@@ -241,30 +237,22 @@ struct CharListPopup2 : kit::OwnDynamicNodes<CharListPopup2> {
   static CountedText entry_text(InstanceHandle self);             // 039, 047: the entry rule
   static i32 closure_055(InstanceHandle self);                    // cursor1 index
   static RowSourceRc closure_056(InstanceHandle self);            // cursor1 model
-  static i32 closure_064(InstanceHandle self);                    // cursor2 index: the day's row
+  static constexpr auto closure_064 = &CharListShape::bind_day_row<&C::third_part_value>;  // cursor2 index
   template <u64 K>
   static f32 cursors_x(InstanceHandle self) { return kit::cache_at(self.as<C>().cursors_row_layout, K); }
   static i32 closure_068(InstanceHandle self);                    // cursor3 index
   static RowSourceRc closure_069(InstanceHandle self);            // cursor3 model
   static i32 closure_072(InstanceHandle self);                    // cursor4 index
-  template <auto Empty>
-  static Paint refusal_paint(InstanceHandle self) {              // 080, 090
-    return kit::pick((self.as<C>().*Empty).get(), kRefusedFrame, kClearFrame);
-  }
   template <auto Text>
   static CountedText text_cell(InstanceHandle self) { return (self.as<C>().*Text).get(); }  // 083, 093
-  template <auto Field>
-  static f32 field_width(InstanceHandle self);                    // 084, 094
-  template <auto Field, u64 Slot>
-  static f32 field_x(InstanceHandle self);                        // 085, 095
   static f32 field_y(InstanceHandle self);                        // 086, 096
   template <u64 K>
   static f32 fields_x(InstanceHandle self) { return kit::cache_at(self.as<C>().fields_row_layout, K); }
   template <u64 K>
   static f32 buttons_x(InstanceHandle self) { return kit::cache_at(self.as<C>().buttons_row_layout, K); }
 
-  static constexpr auto closure_034 = &text_paint, closure_043 = &text_paint, closure_051 = &text_paint,
-                        closure_060 = &text_paint, closure_076 = &text_paint, closure_087 = &text_paint;
+  static constexpr auto closure_034 = text_paint, closure_043 = text_paint, closure_051 = text_paint,
+                        closure_060 = text_paint, closure_076 = text_paint, closure_087 = text_paint;
   static constexpr auto closure_035 = &form_y<1>, closure_044 = &form_y<5>, closure_052 = &form_y<9>,
                         closure_061 = &form_y<13>, closure_077 = &form_y<17>;
   static constexpr auto closure_037 = &form_x<1>, closure_046 = &form_x<5>, closure_054 = &form_x<9>,
@@ -280,29 +268,29 @@ struct CharListPopup2 : kit::OwnDynamicNodes<CharListPopup2> {
   static constexpr auto closure_066 = &cursors_x<1>, closure_067 = &cursors_x<0>;
   static constexpr auto closure_070 = &cursors_x<3>, closure_071 = &cursors_x<2>;
   static constexpr auto closure_074 = &cursors_x<5>, closure_075 = &cursors_x<4>;
-  static constexpr auto closure_080 = &refusal_paint<&C::first_number_empty>;
+  static constexpr auto closure_080 = &CharListForm::refusal_paint<&C::first_number_empty>;
   static constexpr auto closure_083 = &text_cell<&C::first_number_text>;
-  static constexpr auto closure_084 = &field_width<&C::first_number_field>;
-  static constexpr auto closure_085 = &field_x<&C::first_number_field, 1>;
+  static constexpr auto closure_084 = &SizedForm::bind_field_width<&C::first_number_field>;
+  static constexpr auto closure_085 = &CharListForm::bind_field_x<&C::first_number_field, 1>;
   static constexpr auto closure_086 = &field_y;
   static constexpr auto closure_088 = &form_y<19>;
   static constexpr auto closure_089 = &fields_x<3>;
-  static constexpr auto closure_090 = &refusal_paint<&C::second_number_empty>;
+  static constexpr auto closure_090 = &CharListForm::refusal_paint<&C::second_number_empty>;
   static constexpr auto closure_093 = &text_cell<&C::second_number_text>;
-  static constexpr auto closure_094 = &field_width<&C::second_number_field>;
-  static constexpr auto closure_095 = &field_x<&C::second_number_field, 5>;
+  static constexpr auto closure_094 = &SizedForm::bind_field_width<&C::second_number_field>;
+  static constexpr auto closure_095 = &CharListForm::bind_field_x<&C::second_number_field, 5>;
   static constexpr auto closure_096 = &field_y;  // a closure of its own in form, the same body
   static constexpr auto closure_098 = &global_text<kCommitText>;
   static constexpr auto closure_099 = &buttons_x<1>, closure_100 = &buttons_x<0>;
   static constexpr auto closure_102 = &global_text<kCancelText>;
   static constexpr auto closure_103 = &buttons_x<3>, closure_104 = &buttons_x<2>;
 
-  // --- Handlers (char_list_popup2_handlers.cpp) ----------------------------------------------------
-  static void on_third_part_chosen(InstanceHandle self, const CountedText& text);   // 065
-  static void on_first_part_chosen(InstanceHandle self, const CountedText& text);   // 073
-  static void on_first_number_edited(InstanceHandle self, const CountedText& text); // 081
+  // --- Handlers (the commit in char_list_popup2.cpp; the picks and edits char_list_shape.h) --------
+  static constexpr auto on_third_part_chosen = &CharListShape::store_chosen_day<&C::third_part_value>;      // 065
+  static constexpr auto on_first_part_chosen = &CharListShape::store_chosen_year_row<&C::first_part_value>;  // 073
+  static constexpr auto on_first_number_edited = &CharListShape::store_text<&C::first_number_text>;          // 081
   static constexpr auto filter_first_number_key = &CharListShape::filter<&C::first_number_text>;    // 082
-  static void on_second_number_edited(InstanceHandle self, const CountedText& text);  // 091
+  static constexpr auto on_second_number_edited = &CharListShape::store_text<&C::second_number_text>;  // 091
   static constexpr auto filter_second_number_key = &CharListShape::filter<&C::second_number_text>;  // 092
   static void on_commit_clicked(InstanceHandle self);                                 // 097
   static void on_cancel_clicked(InstanceHandle self) { close_popup(self.as<C>()); }   // 101

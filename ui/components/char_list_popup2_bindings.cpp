@@ -10,17 +10,12 @@ namespace {
 
 using C = CharListPopup2;
 using Rows = CharListPopup2Rows;
+namespace Form = CharListForm;
 
 Global03& g03(C& r) { return *kit::globals_of(r.self_ref).global03; }
 
-// A record's vertical constraints fixed to the cells' height, without stretch (or with it, for
-// the heading, which keeps its own).
-LayoutConstraints fixed_v(LayoutConstraints c, bool keep_stretch = false) {
-  c.max = C::kCellHeight;
-  c.min = C::kCellHeight;
-  if (!keep_stretch) c.stretch = 0;
-  return c;
-}
+// An entry field across its row: fixed to the cells' height, without stretch.
+LayoutConstraints entry_v(Embedded04& f) { return Form::across_row(f.vertical_constraints.get()); }
 
 // The grid's ten children along one axis: label1, first_entry_field, label2, second_entry_field,
 // label3, cursor1, label4, the cursors row, number_label, the fields row. Each label is measured
@@ -30,13 +25,13 @@ std::array<LayoutConstraints, 10> grid_children(C& r, u32 axis) {
   Cells10StringRecord* labels[5] = {&r.label1, &r.label2, &r.label3, &r.label4, &r.number_label};
   std::array<LayoutConstraints, 10> c{};
   for (u32 k = 0; k < 5; ++k) {
-    LayoutConstraints label = Rows::measured(r, *labels[k], Rows::kLabelOffsets[k], axis);
+    LayoutConstraints label = Form::measured(r, *labels[k], Rows::kLabelOffsets[k], axis);
     if (axis == 0) label.min = C::kLabelMin;
     c[2 * k] = label;
     switch (k) {
-      case 0: c[1] = axis == 0 ? Rows::entry_h(r.first_entry_field) : Rows::entry_v(r.first_entry_field); break;
-      case 1: c[3] = axis == 0 ? Rows::entry_h(r.second_entry_field) : Rows::entry_v(r.second_entry_field); break;
-      case 2: c[5] = axis == 0 ? Rows::cursor_h(r.cursor1) : Rows::cursor_v(r.cursor1); break;
+      case 0: c[1] = axis == 0 ? C::SizedForm::entry_h(r.first_entry_field) : entry_v(r.first_entry_field); break;
+      case 1: c[3] = axis == 0 ? C::SizedForm::entry_h(r.second_entry_field) : entry_v(r.second_entry_field); break;
+      case 2: c[5] = axis == 0 ? C::SizedForm::cursor_h(r.cursor1) : Form::cursor_v(r.cursor1); break;
       case 3: c[7] = axis == 0 ? r.cursors_row_constraints_h.get() : r.cursors_row_constraints_v.get(); break;
       case 4: c[9] = axis == 0 ? r.fields_row_constraints_h.get() : r.fields_row_constraints_v.get(); break;
     }
@@ -63,84 +58,22 @@ std::array<LayoutConstraints, 3> column_children(C& r, u32 orientation) {
   if (orientation == 0) {
     return {r.heading.horizontal_constraints.get(), r.form_constraints_h.get(), r.buttons_row_constraints_h.get()};
   }
-  return {fixed_v(r.heading.vertical_constraints.get(), true), r.form_constraints_v.get(),
+  return {Form::cell_high(r.heading.vertical_constraints.get()), r.form_constraints_v.get(),
           r.buttons_row_constraints_v.get()};
 }
 
 std::array<LayoutConstraints, 3> cursors_h(C& r) {
-  return {Rows::cursor_h(r.cursor2), Rows::cursor_h(r.cursor3), Rows::cursor_h(r.cursor4)};
+  return {C::SizedForm::cursor_h(r.cursor2), C::SizedForm::cursor_h(r.cursor3), C::SizedForm::cursor_h(r.cursor4)};
 }
 std::array<LayoutConstraints, 3> fields_h(C& r) {
-  return {r.first_field_constraints_h.get(), Rows::measured(r, r.separator_label, Rows::kSeparatorOffset, 0),
+  return {r.first_field_constraints_h.get(), Form::measured(r, r.separator_label, Rows::kSeparatorOffset, 0),
           r.second_field_constraints_h.get()};
 }
-std::array<LayoutConstraints, 2> buttons_h(C& r) { return {Rows::button_h(r.commit_button), Rows::button_h(r.cancel_button)}; }
-
-// The popup's own constraints over one of the column's: the base with no preferred size and no
-// stretch, merged over (the base merged with the column's).
-LayoutConstraints root_constraints(const LayoutConstraints& column) {
-  LayoutConstraints outer = C::kConstraintsBase;
-  outer.preferred = 0;
-  outer.stretch = 0;
-  return layout::merge_constraints(outer, layout::merge_constraints(C::kConstraintsBase, column));
-}
-
-// A number field's slot in the fields row: its largest size, a fixed second value, its smallest
-// size from its content but never below the floor (a NaN gives the floor), its preferred size;
-// stretch as the base's along the row, none across it.
-LayoutConstraints field_slot(Embedded04& f, u32 orientation) {
-  PropertyCell<LayoutConstraints>& outer = orientation == 0 ? f.horizontal_constraints : f.vertical_constraints;
-  PropertyCell<LayoutConstraints>& content = orientation == 0 ? f.row_info_h : f.row_info_v;
-  const f32 floor = orientation == 0 ? C::kFieldMinWidth : C::kFieldMinHeight;
-  const f32 largest = outer.get().max;
-  const f32 least = content.get().min;
-  const f32 preferred = outer.get().preferred;
-  const LayoutConstraints slot{largest,   C::kFieldSecondValue, least > floor ? least : floor, 0, preferred,
-                               orientation == 0 ? C::kConstraintsBase.stretch : 0};
-  return layout::merge_constraints(C::kConstraintsBase, slot);
-}
-
-// The position over panel one: the panel's extent times kPlacementFactor (0 while the panel is
-// gone; it is then not read) plus the popup's own extent times kPopupSizeFactor, in f64.
-template <PropertyCell<f32> Embedded07::*Extent, PropertyCell<f32> Cells15ImageRecord::*Own>
-f32 placed(C& r) {
-  const f64 owner = kit::from_owner<Embedded07>(r.self_ref, 0.0, [](Embedded07& p) {
-    return static_cast<f64>((p.*Extent).get()) * C::kPlacementFactor;
-  });
-  return static_cast<f32>(owner + static_cast<f64>((r.root_item.*Own).get()) * C::kPopupSizeFactor);
-}
+std::array<LayoutConstraints, 2> buttons_h(C& r) { return {Form::button_h(r.commit_button), Form::button_h(r.cancel_button)}; }
 
 }  // namespace
 
-// --- The rows' records ---------------------------------------------------------------------------
-
-LayoutConstraints CharListPopup2Rows::entry_h(Embedded04& f) {
-  LayoutConstraints c = f.horizontal_constraints.get();
-  c.min = kit::max_ignoring_nan(f.row_info_h.get().min, C::kSelectorFloor);
-  c.stretch = 1;
-  return c;
-}
-LayoutConstraints CharListPopup2Rows::entry_v(Embedded04& f) { return fixed_v(f.vertical_constraints.get()); }
-LayoutConstraints CharListPopup2Rows::cursor_h(ModelCursor& m) {
-  LayoutConstraints c = m.outer_info_along.get();
-  c.min = kit::max_ignoring_nan(m.row_info_along.get().min, C::kSelectorFloor);
-  c.stretch = 1;
-  return c;
-}
-LayoutConstraints CharListPopup2Rows::cursor_v(ModelCursor& m) { return fixed_v(m.outer_info_across.get()); }
-LayoutConstraints CharListPopup2Rows::button_h(ConditionalTrio& b) {
-  LayoutConstraints c = b.layout_h.get();
-  c.min = b.min_width.get();
-  c.stretch = 0;
-  return c;
-}
-LayoutConstraints CharListPopup2Rows::button_v(ConditionalTrio& b) { return fixed_v(b.layout_v.get()); }
-
-LayoutConstraints CharListPopup2Rows::measured(C& r, Cells10StringRecord& item, u32 offset, u32 orientation) {
-  const WindowPort port = kit::window_of(r.self_ref);
-  const ItemLocator at = kit::locator(r.self_ref, r.self_ref.first_child + offset);
-  return kit::measure_text(item, orientation);
-}
+// --- Global03's entry rows and the global lists -----------------------------------------------
 
 CountedText CharListPopup2Rows::entry_row_text(GlobalContext& g, u64 entry) {
   const RowSourceRc rows = PropertyCell<RowSourceRc>::get_model(&g.global03->cell<kEntryRows>());
@@ -229,7 +162,7 @@ LayoutConstraints C::closure_012(InstanceHandle self) {
 }
 LayoutConstraints C::closure_013(InstanceHandle self) {
   C& r = self.as<C>();
-  const LayoutConstraints c[3] = {Rows::cursor_v(r.cursor2), Rows::cursor_v(r.cursor3), Rows::cursor_v(r.cursor4)};
+  const LayoutConstraints c[3] = {Form::cursor_v(r.cursor2), Form::cursor_v(r.cursor3), Form::cursor_v(r.cursor4)};
   return layout::box_info_across(c, 3, {0, 0});
 }
 CountedArray<f32> C::closure_014(InstanceHandle self) {
@@ -245,7 +178,7 @@ LayoutConstraints C::closure_015(InstanceHandle self) {
 LayoutConstraints C::closure_016(InstanceHandle self) {
   C& r = self.as<C>();
   const LayoutConstraints c[3] = {r.first_field_constraints_v.get(),
-                                  Rows::measured(r, r.separator_label, Rows::kSeparatorOffset, 1),
+                                  Form::measured(r, r.separator_label, Rows::kSeparatorOffset, 1),
                                   r.second_field_constraints_v.get()};
   return layout::box_info_across(c, 3, {0, 0});
 }
@@ -261,29 +194,24 @@ LayoutConstraints C::closure_018(InstanceHandle self) {
 }
 LayoutConstraints C::closure_019(InstanceHandle self) {
   C& r = self.as<C>();
-  const LayoutConstraints c[2] = {Rows::button_v(r.commit_button), Rows::button_v(r.cancel_button)};
+  const LayoutConstraints c[2] = {Form::button_v(r.commit_button), Form::button_v(r.cancel_button)};
   return layout::box_info_across(c, 2, {0, 0});
 }
 
-// --- The popup's own constraints, the field slots, the position -------------------------------
+// --- The position ------------------------------------------------------------------------------------
 
-LayoutConstraints C::closure_021(InstanceHandle self) { return root_constraints(self.as<C>().column_constraints_h.get()); }
-LayoutConstraints C::closure_022(InstanceHandle self) { return root_constraints(self.as<C>().column_constraints_v.get()); }
-LayoutConstraints C::closure_024(InstanceHandle self) { return field_slot(self.as<C>().first_number_field, 0); }
-LayoutConstraints C::closure_025(InstanceHandle self) { return field_slot(self.as<C>().first_number_field, 1); }
-LayoutConstraints C::closure_026(InstanceHandle self) { return field_slot(self.as<C>().second_number_field, 0); }
-LayoutConstraints C::closure_027(InstanceHandle self) { return field_slot(self.as<C>().second_number_field, 1); }
-f32 C::closure_028(InstanceHandle self) { return placed<&Embedded07::length_p1_41, &Cells15ImageRecord::width>(self.as<C>()); }
-f32 C::closure_029(InstanceHandle self) { return placed<&Embedded07::length_p1_61, &Cells15ImageRecord::height>(self.as<C>()); }
-
-// --- Colours, heading, selectors ----------------------------------------------------------------
-
-Paint C::closure_031(InstanceHandle self) {
-  return kit::pick(kit::scheme_flag(self.as<C>().self_ref).flag.get(), kPanelDark, kPanelLight);
+// Centred over panel one (its extent not read while it is gone), then by the popup's own extent.
+f32 C::closure_028(InstanceHandle self) {
+  C& r = self.as<C>();
+  return Form::placed<&Embedded07::length_p1_41>(r, r.root_item.width);
 }
-Paint C::text_paint(InstanceHandle self) {
-  return kit::pick(kit::scheme_flag(self.as<C>().self_ref).flag.get(), kTextDark, kTextLight);
+f32 C::closure_029(InstanceHandle self) {
+  C& r = self.as<C>();
+  return Form::placed<&Embedded07::length_p1_61>(r, r.root_item.height);
 }
+
+// --- The heading and the selectors --------------------------------------------------------------
+
 CountedText C::closure_032(InstanceHandle self) { return global_text<kHeadingText>(std::move(self)); }
 f32 C::closure_033(InstanceHandle self) { return kit::cache_at(self.as<C>().column_layout, 0); }
 
@@ -293,43 +221,14 @@ RowSourceRc C::closure_056(InstanceHandle self) {
 RowSourceRc C::closure_069(InstanceHandle self) {
   return kit::globals_of(self.as<C>().self_ref).global_texts->model(kMonthList).get();
 }
-// The day selector shows row (day - 1): row i of its list reads i + 1. The day widened to f64,
-// 1 subtracted, converted with saturation (the smallest day stays the smallest i32).
-i32 C::closure_064(InstanceHandle self) {
-  return kit::saturate_i32(static_cast<f64>(self.as<C>().third_part_value.get()) - 1.0);
-}
 i32 C::closure_072(InstanceHandle self) { return self.as<C>().first_part_value.get(); }
 
 // --- The number fields ----------------------------------------------------------------------------
 
-// The field's width: its preferred size when that is larger than its least size, which is its
-// content's smallest width floored at kFieldMinWidth (a NaN loses to the other operand).
-template <auto Field>
-f32 C::field_width(InstanceHandle self) {
-  Embedded04& f = self.as<C>().*Field;
-  const f32 least = f.row_info_h.get().min;
-  const f32 m = least > kFieldMinWidth ? least : kFieldMinWidth;
-  const f32 preferred = f.horizontal_constraints.get().preferred;
-  return preferred > m ? preferred : m;
-}
-template f32 C::field_width<&C::first_number_field>(InstanceHandle);
-template f32 C::field_width<&C::second_number_field>(InstanceHandle);
-
-// Centred in its frame: (the slot's width - the field's) x kPlacementFactor, in f64.
-template <auto Field, u64 Slot>
-f32 C::field_x(InstanceHandle self) {
-  C& r = self.as<C>();
-  const f64 slot = kit::cache_at(r.fields_row_layout, Slot);
-  const f64 width = (r.*Field).width.get();
-  return static_cast<f32>((slot - width) * kPlacementFactor);
-}
-template f32 C::field_x<&C::first_number_field, 1>(InstanceHandle);
-template f32 C::field_x<&C::second_number_field, 5>(InstanceHandle);
-
 // Centred in the grid cell of the fields row: (its height + kRowHeightAddend) x kPlacementFactor.
 f32 C::field_y(InstanceHandle self) {
   const f64 height = kit::cache_at(self.as<C>().form_layout, 19);
-  return static_cast<f32>((height + kRowHeightAddend) * kPlacementFactor);
+  return static_cast<f32>((height + kRowHeightAddend) * Form::kPlacementFactor);
 }
 
 }  // namespace ui

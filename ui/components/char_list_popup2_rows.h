@@ -1,5 +1,5 @@
-// CharListPopup2's inside: the Global03 cells it reads, where its text items lie in its tree, the
-// records its rows and grid are laid out from, and its reads of the global lists. Used by its
+// CharListPopup2's inside: the Global03 cells it reads, where its text items lie in its tree, and
+// its reads of the global lists. Used by its
 // bindings, handlers and item queries.
 #pragma once
 
@@ -25,20 +25,6 @@ struct CharListPopup2Rows {
   // The text items' nodes, counted from the popup's first child: the five labels, the separator.
   static constexpr u32 kLabelOffsets[5] = {7, 9, 11, 13, 15};
   static constexpr u32 kSeparatorOffset = 67;
-
-  // The grid's records of its second column: an entry field or a selector along the rows, its
-  // smallest width its content's but at least kSelectorFloor, stretch 1; across them fixed to
-  // the cells' height without stretch. A button: its smallest width its hint, no stretch; 30
-  // high across the row.
-  static LayoutConstraints entry_h(Embedded04& f);
-  static LayoutConstraints entry_v(Embedded04& f);
-  static LayoutConstraints cursor_h(ModelCursor& m);
-  static LayoutConstraints cursor_v(ModelCursor& m);
-  static LayoutConstraints button_h(ConditionalTrio& b);
-  static LayoutConstraints button_v(ConditionalTrio& b);
-  // A text item of the popup measured: the window and the item's locator first (each missing: a
-  // stop), then the item's own cells.
-  static LayoutConstraints measured(C& r, Cells10StringRecord& item, u32 offset, u32 orientation);
 
   // Entry `entry` of the row Global03 cell 31 names in the list of cell 24 (both read, every row
   // read through its model's tracker); no list, a negative index, no such row, a row without a

@@ -1,11 +1,13 @@
 // What the two character list popups share: the ten key texts of their number fields, the day
 // and year lists of their selectors, the number fields' key filter, the numbers a chosen row or a
-// typed field stands for, and the commit's test of a typed number.
+// typed field stands for, the commit's test of a typed number, and the handlers that keep a pick
+// or an edit in the popup's own cell.
 //
 //   in.bind(r.cursor2.core.model, &CharListShape::day_rows);       // "1" .. "31", a new list each
 //   in.handler(r.first_number_field.input_line.on_key_pressed, &filter<&R::first_number_text>);
 //   CharListShape::filter_key(r.first_number_text, key);           // kKeyPasses or kKeyConsumed
 //   CharListShape::typed_number(text, 23)                          // {accepted, value}
+//   in.handler(r.cursor5.core.current_changed, &store_chosen_day<&R::third_part_value>);
 //
 // The number fields hold a short count (an hour, a minute): at most kFieldLimit clusters of the
 // digits K0 to K9. The day list's row i reads as i + 1 (one byte for rows 0 to 8, the very key
@@ -65,6 +67,33 @@ struct TypedNumber {
   i32 value;
 };
 TypedNumber typed_number(const CountedText& text, f64 limit) noexcept;
+
+// The day selector's row of a day: the day less one, in f64, toward zero with saturation.
+inline i32 row_of_day(i32 day) noexcept { return kit::saturate_i32(static_cast<f64>(day) - 1.0); }
+// The year a row of the year list reads: the row plus kYearBase, saturated.
+inline i32 year_of_row(i32 row) noexcept { return kit::saturate_i32(static_cast<f64>(row) + kYearBase); }
+
+// --- Handlers and bindings over a cell of the popup's record ----------------------------------
+
+// The day selector's index: the row of the popup's Day.
+template <auto Day>
+i32 bind_day_row(InstanceHandle self) {
+  return row_of_day((self.as<tree::MemberClass<Day>>().*Day).get());
+}
+// A pick in the day selector stores the day it reads, one in the year selector the year's row;
+// store_text keeps a text as given (a number field's edit, a pick of a text).
+template <auto Day>
+void store_chosen_day(InstanceHandle self, const CountedText& text) {
+  kit::set(self.as<tree::MemberClass<Day>>().*Day, chosen_day(text));
+}
+template <auto YearRow>
+void store_chosen_year_row(InstanceHandle self, const CountedText& text) {
+  kit::set(self.as<tree::MemberClass<YearRow>>().*YearRow, chosen_year_row(text));
+}
+template <auto Text>
+void store_text(InstanceHandle self, const CountedText& text) {
+  PropertyCell<CountedText>::set_string(&(self.as<tree::MemberClass<Text>>().*Text), text);
+}
 
 // --- The number fields' key filter ------------------------------------------------------------
 

@@ -88,4 +88,18 @@ void close_popup(C& rec) {
   if (shown != nullptr) popup::close(port.internals(), id);
 }
 
+// Whether the owner still shows this very instance under its id field for the popup type: the
+// owner alive, the field not 0 and the window's popup under that id this instance (a closed or
+// replaced popup, or one whose owner is gone, is not shown).
+template <class Owner, PopupId Owner::*Field, class C>
+bool is_shown_popup(C& rec) {
+  const InstanceHandle owner = rec.self_ref.parent.upgrade();
+  if (!owner) return false;
+  const PopupId id = owner.as<Owner>().*Field;
+  if (id == 0) return false;
+  const WindowPort port = window_of(rec.self_ref);
+  const PopupRecord* shown = port.internals()->popups.find(id);
+  return shown != nullptr && shown->component.header() == rec.self_ref.self.header();
+}
+
 }  // namespace ui::kit

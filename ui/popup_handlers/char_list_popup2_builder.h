@@ -49,20 +49,20 @@ inline void CharListPopup2::build_and_show(InstanceHandle panel) {
     in.bind(r.buttons_row_constraints_v, &closure_019);
     kit::set(r.root_item.height, kSize);
     in.bind(r.first_number_text, &closure_020);
-    in.bind(r.root_constraints_h, &closure_021);
-    in.bind(r.root_constraints_v, &closure_022);
+    in.bind(r.root_constraints_h, closure_021);
+    in.bind(r.root_constraints_v, closure_022);
     in.bind(r.second_number_text, &closure_023);
-    in.bind(r.first_field_constraints_h, &closure_024);
-    in.bind(r.first_field_constraints_v, &closure_025);
-    in.bind(r.second_field_constraints_h, &closure_026);
-    in.bind(r.second_field_constraints_v, &closure_027);
+    in.bind(r.first_field_constraints_h, closure_024);
+    in.bind(r.first_field_constraints_v, closure_025);
+    in.bind(r.second_field_constraints_h, closure_026);
+    in.bind(r.second_field_constraints_v, closure_027);
     kit::set(r.root_item.width, kSize);
     in.bind(r.popup_x, &closure_028);
     in.bind(r.popup_y, &closure_029);
     in.bind(r.first_part_value, &closure_030);
     // The shade and the panel.
     InlineShape::set_shadow(r.shade);
-    in.bind(r.panel.background, &closure_031);
+    in.bind(r.panel.background, closure_031);
     kit::set(r.panel.border_radius, 8.0f);
     // The heading.
     in.bind(r.heading.title, &closure_032);
@@ -113,10 +113,10 @@ inline void CharListPopup2::build_and_show(InstanceHandle panel) {
     in.bind(r.label4.text, closure_062);
     kit::set(r.label4.text_option_2, 1);
     in.bind(r.label4.width, closure_063);
-    in.bind(r.cursor2.core.current_index, &closure_064);
+    in.bind(r.cursor2.core.current_index, closure_064);
     kit::set(r.cursor2.height, kCellHeight);
     in.bind(r.cursor2.core.model, &CharListShape::day_rows);
-    in.handler(r.cursor2.core.current_changed, &on_third_part_chosen);
+    in.handler(r.cursor2.core.current_changed, on_third_part_chosen);
     in.bind(r.cursor2.width, closure_066);
     in.bind(r.cursor2.x, closure_067);
     in.bind(r.cursor3.core.current_index, &closure_068);
@@ -127,7 +127,7 @@ inline void CharListPopup2::build_and_show(InstanceHandle panel) {
     in.bind(r.cursor4.core.current_index, &closure_072);
     kit::set(r.cursor4.height, kCellHeight);
     in.bind(r.cursor4.core.model, &CharListShape::year_rows);
-    in.handler(r.cursor4.core.current_changed, &on_first_part_chosen);
+    in.handler(r.cursor4.core.current_changed, on_first_part_chosen);
     in.bind(r.cursor4.width, closure_074);
     in.bind(r.cursor4.x, closure_075);
     // Row 5: number_label and the row of the number fields.
@@ -139,7 +139,7 @@ inline void CharListPopup2::build_and_show(InstanceHandle panel) {
     in.bind(r.first_field_frame.border_color, closure_080);
     kit::set(r.first_field_frame.border_radius, 4.0f);
     kit::set(r.first_field_frame.border_width, 1.0f);
-    in.handler(r.first_number_field.input_line.on_edited, &on_first_number_edited);
+    in.handler(r.first_number_field.input_line.on_edited, on_first_number_edited);
     kit::set(r.first_number_field.height, kCellHeight);
     in.handler(r.first_number_field.input_line.on_key_pressed, filter_first_number_key);
     kit::set(r.first_number_field.input_line.placeholder_text, strings::from_slice(kFirstNumberPlaceholder));
@@ -156,7 +156,7 @@ inline void CharListPopup2::build_and_show(InstanceHandle panel) {
     in.bind(r.second_field_frame.border_color, closure_090);
     kit::set(r.second_field_frame.border_radius, 4.0f);
     kit::set(r.second_field_frame.border_width, 1.0f);
-    in.handler(r.second_number_field.input_line.on_edited, &on_second_number_edited);
+    in.handler(r.second_number_field.input_line.on_edited, on_second_number_edited);
     kit::set(r.second_number_field.height, kCellHeight);
     in.handler(r.second_number_field.input_line.on_key_pressed, filter_second_number_key);
     kit::set(r.second_number_field.input_line.placeholder_text, strings::from_slice(kSecondNumberPlaceholder));

@@ -1,0 +1,199 @@
+// The layout records, placement and colours of the two character list forms. Each is a column of
+// a heading, a form grid and a row of two buttons over a shade, centred over panel one; its
+// second grid column holds selectors (ModelCursor) and a row of two number fields (Embedded04,
+// each in a frame). What the two forms size differently is their FormSizes, given once per form:
+//
+//   static constexpr CharListForm::FormSizes kSizes{.selector_floor = 30, .field_min_width = 64,
+//                                                   .field_min_height = 30};
+//   using SizedForm = CharListForm::Sized<kSizes>;
+//   in.bind(r.first_field_constraints_h, &SizedForm::bind_field_slot<&P::first_number_field, true>);
+//   in.bind(r.first_number_field.x, &CharListForm::bind_field_x<&P::first_number_field, 1>);
+//   in.bind(r.panel.background, &CharListForm::panel_fill<P>);
+//
+// Every binding reads its cells in the order its comment gives; the record type R is the popup's
+// (its members `self_ref`, `fields_row_layout` and the ones named). A NaN operand of a "larger
+// of" loses to the other one.
+#pragma once
+
+#include "ui/components/model_cursor.h"
+#include "ui/kit/kit.h"
+#include "ui/parts/conditional_trio.h"
+#include "ui/parts/embedded04.h"
+
+namespace ui::CharListForm {
+
+// --- Constants ---------------------------------------------------------------------------------
+
+inline constexpr f32 kCellHeight = 30;  // H: the heading, the selectors, the fields, the buttons
+inline constexpr LayoutConstraints kConstraintsBase = LayoutConstraints::DEFAULT;  // values 3 and 4 are 0
+inline constexpr f32 kFieldSecondValue = kConstraintsBase.max_percent;  // value 2 of a field's slot: 100
+inline constexpr f64 kPlacementFactor = SharedBinding::kOwnerFactor;    // centres a length in a free one
+inline constexpr f64 kPopupSizeFactor = SharedBinding::kOwnFactor;
+
+// Colours, as ARGB words; the dark set first.
+inline constexpr u32 kPanelDark = 0xFF252525, kPanelLight = 0xFFF0ECD9;
+inline constexpr u32 kTextDark = 0xFFE8E8E8, kTextLight = 0xFF000000;
+inline constexpr u32 kRefused = 0xFFFF5722, kClear = 0x00000000;  // a refused field's frame, or none
+
+// The sizes that differ between the two forms.
+struct FormSizes {
+  f32 selector_floor;    // the least width of a selector (or an entry field) along its row
+  f32 field_min_width;   // the least width of a number field
+  f32 field_min_height;  // and its least height across the row
+};
+
+// The larger of a lower bound and a floor; a NaN bound gives the floor.
+constexpr f32 at_least(f32 bound, f32 floor) noexcept { return bound > floor ? bound : floor; }
+
+// --- Records the layouts combine ---------------------------------------------------------------
+
+// A record fixed to kCellHeight (max and min), its stretch kept.
+constexpr LayoutConstraints cell_high(LayoutConstraints c) noexcept {
+  c.max = kCellHeight;
+  c.min = kCellHeight;
+  return c;
+}
+// A control's record across its row: kCellHeight high, without stretch.
+constexpr LayoutConstraints across_row(LayoutConstraints c) noexcept {
+  c = cell_high(c);
+  c.stretch = 0;
+  return c;
+}
+// A control's record along its row that shares extra width (stretch 1): at least as wide as its
+// content's lower bound (read after the outer record) and never below `floor`.
+inline LayoutConstraints stretching(LayoutConstraints outer, PropertyCell<LayoutConstraints>& content, f32 floor) {
+  outer.min = kit::max_ignoring_nan(content.get().min, floor);
+  outer.stretch = 1;
+  return outer;
+}
+
+// A selector across its row (its outer record across); a button along its row (its own record,
+// its width hint as its least width, no stretch) and across it.
+inline LayoutConstraints cursor_v(ModelCursor& c) { return across_row(c.outer_info_across.get()); }
+inline LayoutConstraints button_h(ConditionalTrio& b) {
+  LayoutConstraints h = b.layout_h.get();
+  h.min = b.min_width.get();
+  h.stretch = 0;
+  return h;
+}
+inline LayoutConstraints button_v(ConditionalTrio& b) { return across_row(b.layout_v.get()); }
+
+// A text item of the popup measured through the window at its node (first_child + offset): the
+// window, then the item's locator (each missing: a stop), then the item's text and font size.
+template <class R>
+LayoutConstraints measured(R& r, Cells10StringRecord& text, u32 offset, u32 orientation) {
+  const WindowPort port = kit::window_of(r.self_ref);
+  const ItemLocator at = kit::locator(r.self_ref, r.self_ref.first_child + offset);
+  return kit::measure_text(text, orientation);
+}
+
+// --- Number fields -------------------------------------------------------------------------------
+
+// A number field's x in its slot of the fields row: centred, in f64, narrowed once.
+inline f32 field_x(f32 slot, f32 width) noexcept {
+  return static_cast<f32>((static_cast<f64>(slot) - static_cast<f64>(width)) * kPlacementFactor);
+}
+// The binding: element Slot of the fields row's cache (the slot's width), then the field's width.
+template <auto Field, u64 Slot>
+f32 bind_field_x(InstanceHandle self) {
+  auto& r = self.as<tree::MemberClass<Field>>();
+  const f32 slot = kit::cache_at(r.fields_row_layout, Slot);
+  return field_x(slot, (r.*Field).width.get());
+}
+
+// --- Placement and the popup's own constraints ------------------------------------------------
+
+// The popup's position on one axis: the owner's extent times kPlacementFactor (`owner_term`, 0
+// while the owner is gone) plus the popup's own extent times kPopupSizeFactor, in f64, narrowed
+// once.
+inline f32 popup_at(f64 owner_term, f32 own) noexcept {
+  return static_cast<f32>(owner_term + static_cast<f64>(own) * kPopupSizeFactor);
+}
+// Over the owner's Extent (not read while the owner is gone), then the popup's own extent.
+template <auto Extent, class R>
+f32 placed(R& r, PropertyCell<f32>& own) {
+  using Owner = tree::MemberClass<Extent>;
+  const f64 owner = kit::from_owner<Owner>(r.self_ref, 0.0, [](Owner& o) {
+    return static_cast<f64>((o.*Extent).get()) * kPlacementFactor;
+  });
+  return popup_at(owner, own.get());
+}
+
+// The popup's own constraints from its column's: the base without its preferred size and
+// stretch, merged over (the base merged with the column's).
+inline LayoutConstraints root_constraints(const LayoutConstraints& column) {
+  LayoutConstraints outer = kConstraintsBase;
+  outer.preferred = 0;
+  outer.stretch = 0;
+  return layout::merge_constraints(outer, layout::merge_constraints(kConstraintsBase, column));
+}
+// The binding over one of the column's constraint cells.
+template <auto Column>
+LayoutConstraints bind_root_constraints(InstanceHandle self) {
+  return root_constraints((self.as<tree::MemberClass<Column>>().*Column).get());
+}
+
+// --- Colours ---------------------------------------------------------------------------------------
+
+// The panel's fill and the texts' colour by the colour set; a number field's frame while the
+// commit refuses it (Flag, the field's refusal flag).
+template <class R>
+Paint panel_fill(InstanceHandle self) {
+  return kit::pick(kit::scheme_flag(self.as<R>().self_ref).flag.get(), kPanelDark, kPanelLight);
+}
+template <class R>
+Paint text_paint(InstanceHandle self) {
+  return kit::pick(kit::scheme_flag(self.as<R>().self_ref).flag.get(), kTextDark, kTextLight);
+}
+template <auto Flag>
+Paint refusal_paint(InstanceHandle self) {
+  return kit::pick((self.as<tree::MemberClass<Flag>>().*Flag).get(), kRefused, kClear);
+}
+
+// --- What the sizes decide -------------------------------------------------------------------------
+
+template <FormSizes S>
+struct Sized {
+  // A selector or an entry field along its row: its outer record, then its content's.
+  static LayoutConstraints cursor_h(ModelCursor& c) { return stretching(c.outer_info_along.get(), c.row_info_along, S.selector_floor); }
+  static LayoutConstraints entry_h(Embedded04& f) { return stretching(f.horizontal_constraints.get(), f.row_info_h, S.selector_floor); }
+
+  // The slot of a number field along (horizontal) or across its row: the field's own upper
+  // bound, kFieldSecondValue, its content's lower bound raised to the floor of the axis, no lower
+  // percentage, its own preferred size, and along the row the base's stretch (across none);
+  // merged under kConstraintsBase.
+  static LayoutConstraints field_slot(const LayoutConstraints& outer, const LayoutConstraints& content, bool horizontal) {
+    const f32 min = at_least(content.min, horizontal ? S.field_min_width : S.field_min_height);
+    const LayoutConstraints slot{outer.max, kFieldSecondValue, min, 0, outer.preferred,
+                                 horizontal ? kConstraintsBase.stretch : 0.0f};
+    return layout::merge_constraints(kConstraintsBase, slot);
+  }
+  // The binding: the field's outer record (its upper bound), its content's, the outer record again
+  // (its preferred size).
+  template <auto Field, bool Horizontal>
+  static LayoutConstraints bind_field_slot(InstanceHandle self) {
+    Embedded04& f = self.as<tree::MemberClass<Field>>().*Field;
+    PropertyCell<LayoutConstraints>& outer = Horizontal ? f.horizontal_constraints : f.vertical_constraints;
+    const f32 largest = outer.get().max;
+    const LayoutConstraints content = (Horizontal ? f.row_info_h : f.row_info_v).get();
+    LayoutConstraints again = outer.get();
+    again.max = largest;
+    return field_slot(again, content, Horizontal);
+  }
+
+  // A number field's width: its preferred size, at least its content's lower bound raised to
+  // field_min_width.
+  static f32 field_width(const LayoutConstraints& content_h, const LayoutConstraints& outer_h) noexcept {
+    const f32 m = at_least(content_h.min, S.field_min_width);
+    return outer_h.preferred > m ? outer_h.preferred : m;
+  }
+  // The binding: the field's content record along the row, then its own.
+  template <auto Field>
+  static f32 bind_field_width(InstanceHandle self) {
+    Embedded04& f = self.as<tree::MemberClass<Field>>().*Field;
+    const LayoutConstraints content = f.row_info_h.get();
+    return field_width(content, f.horizontal_constraints.get());
+  }
+};
+
+}  // namespace ui::CharListForm
