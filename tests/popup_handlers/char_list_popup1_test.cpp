@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/scheme.h"
-#include "tests/main_window/fixture.h"
+#include "tests/popup_handlers/char_list_popup_fixture.h"
 #include "ui/popup_handlers/char_list_popup1_builder.h"
 
 namespace ui::char_list_popup1_test {
@@ -17,8 +16,8 @@ namespace S = CharListShape;
 namespace F = CharListPopup1Form;
 using P = CharListPopup1;
 
-std::string str(const CountedText& t) { return std::string(t.view()); }
-u32 argb_of(const Paint& p) { return p.color().to_argb(); }
+using char_list_test::argb;
+using char_list_test::text;
 
 // The application's handlers of Global03's slots 1 (commit), 4 (first pick) and 5 (the opener's
 // notice), one line each.
@@ -29,38 +28,30 @@ struct Calls {
   }
   static inline const Embedded07* panel = nullptr;
   static void committed(const CountedText& a, const CountedText& b, const CountedText& c, const CountedText& d) {
-    log().push_back("commit " + str(a) + "|" + str(b) + "|" + str(c) + "|" + str(d));
+    log().push_back("commit " + text(a) + "|" + text(b) + "|" + text(c) + "|" + text(d));
   }
-  static void picked(const CountedText& t) { log().push_back("pick " + str(t)); }
+  static void picked(const CountedText& t) { log().push_back("pick " + text(t)); }
   // The notice sees the panel before any popup of this kind exists (or with the previous one).
   static void opening() { log().push_back("opening " + std::to_string(panel->popup_id_p1_1)); }
   static inline GlobalRef<Global03>* target = nullptr;
   static void reinstalls() { callbacks::set_plain_handler((*target)->callback<5>(), &reinstalls); }
 };
 
-class CharListPopup1Test : public main_window_test::MainWindowTest {
+class CharListPopup1Test : public char_list_test::CharListPopupTest<P, &Embedded07::popup_id_p1_1> {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
     Calls::log().clear();
-    make();
+    CharListPopupTest::SetUp();
     Calls::panel = &panel();
     callbacks::set_plain_handler(g03().callback<1>(), &Calls::committed);
     callbacks::set_plain_handler(g03().callback<4>(), &Calls::picked);
   }
 
-  Embedded07& panel() { return w().embedded07; }
-  GlobalContext& globals() { return globals_of(w().self_ref); }
-  Global03& g03() { return *globals().global03; }
-  WindowInternals* internals() { return w().self_ref.context.window_slot().get()->internals(); }
-
-  // Panel one's handler of on_044, as its trio runs it.
+  // Panel one's handler of on_044, as its trio runs it; events then go to the popup shown.
   P& open() {
     Embedded07::closure_044(kit::part_handle(root, &panel()));
     return shown();
   }
-  const PopupRecord* record() { return internals()->popups.find(panel().popup_id_p1_1); }
-  bool is_shown() { return record() != nullptr; }
   P& shown() {
     const PopupRecord* r = record();
     if (r == nullptr) panic::unwrap_none("no CharListPopup1 shown");
@@ -68,11 +59,6 @@ class CharListPopup1Test : public main_window_test::MainWindowTest {
   }
   InstanceHandle popup() { return record()->component; }
 
-  // A click as the window delivers it: the popup held while the handler runs.
-  void press(ConditionalTrio& button) {
-    const InstanceHandle held = popup();
-    callbacks::invoke(button.activated);
-  }
   // An edit of a number field as the window's value action gives it (the field stores the text,
   // then tells the popup).
   void type_into(Embedded04& field, std::string_view text) {
@@ -81,21 +67,11 @@ class CharListPopup1Test : public main_window_test::MainWindowTest {
     const u32 node = field.self_ref.own_index;
     held.operations()->item_action(held.ref(), node, &set);
   }
-  u32 key(Embedded04& field, std::string_view text) {
-    const InstanceHandle held = popup();
-    return callbacks::invoke(field.input_line.on_key_pressed, KeyEvent{strings::from_slice(text), 0, 0});
-  }
   void pick(ModelCursor& cursor, std::string_view text) {
     const InstanceHandle held = popup();
     callbacks::invoke(cursor.core.current_changed, strings::from_slice(text));
   }
 
-  ItemRect rect(u32 item) {
-    ItemRect r{};
-    const InstanceHandle h = popup();
-    h.operations()->item_rect(&r, h.ref(), item);
-    return r;
-  }
   u64 span(u32 dynamic_index) {
     const InstanceHandle h = popup();
     const DynamicSpan s = h.operations()->dynamic_span(h.ref(), dynamic_index);
@@ -134,7 +110,7 @@ TEST_F(CharListPopup1Test, ASecondOpeningClosesTheFirstOnlyAndKeepsTheOtherKinds
       << "the notice comes while the first is still shown";
   ASSERT_EQ(window().internals.closed_popups.size(), 1u);
   EXPECT_EQ(window().internals.closed_popups[0], first);
-  EXPECT_EQ(internals()->popups.size(), 1u);
+  EXPECT_EQ(internals().popups.size(), 1u);
   EXPECT_EQ(panel().popup_id_p1_2, 0u);
   EXPECT_EQ(panel().popup_id_p1_3, 0u);
 }
@@ -193,9 +169,9 @@ TEST_F(CharListPopup1Test, ValuesFollowGlobal03UntilThePopupWritesThem) {
   EXPECT_EQ(p.third_part_value.get(), 1);
   EXPECT_EQ(p.cursor5.core.current_index.get(), 0) << "the day less one";
   EXPECT_EQ(p.choice_mode.get(), 1);
-  EXPECT_EQ(str(p.first_number_text.get()), "00");
+  EXPECT_EQ(text(p.first_number_text.get()), "00");
   kit::set(g03().cell<F::kA.first_number_text>(), strings::from_slice("12"));
-  EXPECT_EQ(str(Embedded04::text_of(p.first_number_field).get()), "12") << "an unedited field follows";
+  EXPECT_EQ(text(Embedded04::text_of(p.first_number_field).get()), "12") << "an unedited field follows";
   kit::set(g03().cell<F::kA.third_part_value>(), 31);
   EXPECT_EQ(p.cursor5.core.current_index.get(), 30);
   kit::set(g03().cell<F::kA.third_part_value>(), -2147483647 - 1);
@@ -224,7 +200,7 @@ TEST_F(CharListPopup1Test, TheChoiceModeChoosesBothOptionLists) {
     CountedText a, b;
     rows.read_row(i, &a);
     list.read_row(i, &b);
-    EXPECT_EQ(str(a), str(b));
+    EXPECT_EQ(text(a), text(b));
   }
 }
 
@@ -233,11 +209,11 @@ TEST_F(CharListPopup1Test, TheChoiceModeChoosesBothOptionLists) {
 TEST_F(CharListPopup1Test, AFirstPickIsKeptNotedAndReported) {
   P& p = open();
   pick(p.cursor1, "alpha");
-  EXPECT_EQ(str(p.first_choice_text.get()), "alpha");
+  EXPECT_EQ(text(p.first_choice_text.get()), "alpha");
   EXPECT_TRUE(g03().cell<F::kA.first_choice_made>().get());
   EXPECT_EQ(Calls::log(), std::vector<std::string>{"pick alpha"});
   kit::set(g03().cell<F::kA.first_choice_text>(), strings::from_slice("later"));
-  EXPECT_EQ(str(p.first_choice_text.get()), "alpha") << "the pick ended the following";
+  EXPECT_EQ(text(p.first_choice_text.get()), "alpha") << "the pick ended the following";
 }
 
 TEST_F(CharListPopup1Test, AModePickSetsTheModeAndTheOptionsFirstRow) {
@@ -326,7 +302,7 @@ TEST_F(CharListPopup1Test, TheScopedReadsReadTheFieldTextAndTheDay) {
     InstanceWeak component;
   } captured{popup().downgrade()};
   BindingBox watch{};
-  EXPECT_EQ(str(P::read_cell_04(&CurrentBindingScope::kKey, &watch, &captured)), "00");
+  EXPECT_EQ(text(P::read_cell_04(&CurrentBindingScope::kKey, &watch, &captured)), "00");
   EXPECT_EQ(P::read_cell_08(&CurrentBindingScope::kKey, &watch, &captured), 1);
   EXPECT_EQ(runtime::dependency_count(&watch), 2u);
   DependencyLink::release_list(&watch.dependencies);
@@ -338,7 +314,7 @@ TEST_F(CharListPopup1Test, EachKeyFilterReadsItsOwnField) {
   P& p = open();
   type_into(p.first_number_field, "12");
   type_into(p.second_number_field, "1");
-  EXPECT_EQ(str(p.first_number_text.get()), "12");
+  EXPECT_EQ(text(p.first_number_text.get()), "12");
   EXPECT_EQ(key(p.first_number_field, "5"), S::kKeyConsumed);
   EXPECT_EQ(key(p.second_number_field, "5"), S::kKeyPasses);
   EXPECT_EQ(key(p.first_number_field, "\x08"), S::kKeyPasses);
@@ -372,11 +348,11 @@ TEST_P(CharListPopup1Commit, ARefusedFieldIsFlaggedAndNothingIsReported) {
   press(p.commit_button);
   EXPECT_EQ(p.first_number_empty.get(), c.first_refused);
   EXPECT_EQ(p.second_number_empty.get(), c.second_refused);
-  EXPECT_EQ(argb_of(p.first_field_frame.border_color.get()), c.first_refused ? 0xFFFF5722u : 0u);
-  EXPECT_EQ(argb_of(p.second_field_frame.border_color.get()), c.second_refused ? 0xFFFF5722u : 0u);
+  EXPECT_EQ(argb(p.first_field_frame.border_color.get()), c.first_refused ? 0xFFFF5722u : 0u);
+  EXPECT_EQ(argb(p.second_field_frame.border_color.get()), c.second_refused ? 0xFFFF5722u : 0u);
   EXPECT_TRUE(Calls::log().empty());
   EXPECT_TRUE(is_shown()) << "the popup stays open";
-  EXPECT_EQ(str(p.first_number_text.get()), c.first);
+  EXPECT_EQ(text(p.first_number_text.get()), c.first);
 }
 INSTANTIATE_TEST_SUITE_P(
     CharListPopup1, CharListPopup1Commit,
@@ -401,7 +377,7 @@ TEST_F(CharListPopup1Test, AGoodCommitReportsOnceAndCloses) {
   ASSERT_EQ(Calls::log().size(), 1u);
   // The year is written whole, the month row counts from 0 (written from 1), the day as picked.
   EXPECT_EQ(Calls::log()[0], "commit |two|daily|2024-03-09T07:30:00Z");
-  EXPECT_EQ(str(g03().cell<15>().get()), "2024-03-09T07:30:00Z");
+  EXPECT_EQ(text(g03().cell<15>().get()), "2024-03-09T07:30:00Z");
   EXPECT_FALSE(is_shown());
   EXPECT_EQ(panel().popup_id_p1_1, 0u);
   EXPECT_FALSE(p.first_number_empty.get());
@@ -464,10 +440,10 @@ TEST_F(CharListPopup1Test, CancelClosesAndChangesNothing) {
 TEST_F(CharListPopup1Test, ColoursFollowTheColourSet) {
   P& p = open();
   for (bool dark : {true, false}) {
-    window::set_scheme_value(internals(), dark ? 1 : 0);
-    EXPECT_EQ(argb_of(p.panel.background.get()), dark ? 0xFF252525u : 0xFFF0ECD9u);
+    set_dark(dark);
+    EXPECT_EQ(argb(p.panel.background.get()), dark ? 0xFF252525u : 0xFFF0ECD9u);
     for (Cells10StringRecord* t : {&p.label1, &p.label5, &p.number_label, &p.separator_label}) {
-      EXPECT_EQ(argb_of(t->color.get()), dark ? 0xFFE8E8E8u : 0xFF000000u);
+      EXPECT_EQ(argb(t->color.get()), dark ? 0xFFE8E8E8u : 0xFF000000u);
     }
   }
 }
@@ -480,7 +456,7 @@ TEST_F(CharListPopup1Test, TheGlobalTextsAreTheNamedOnes) {
       {&p.label4.text, 13},        {&p.label5.text, 4},        {&p.number_label.text, 7}, {&p.commit_button.text, 15},
       {&p.cancel_button.text, 6}};
   for (const auto& [cell, length] : texts) EXPECT_EQ(cell->get().size(), length);
-  EXPECT_EQ(str(p.separator_label.text.get()), ":");
+  EXPECT_EQ(text(p.separator_label.text.get()), ":");
 }
 
 TEST_F(CharListPopup1Test, TheLayoutFitsTheColumnAndTheFixedHeights) {
@@ -555,25 +531,25 @@ INSTANTIATE_TEST_SUITE_P(CharListPopup1, CharListPopup1Nodes,
 TEST_F(CharListPopup1Test, StringPropertiesByNode) {
   P& p = open();
   const InstanceHandle h = popup();
-  const auto text = [&](u32 item, u32 kind) -> std::optional<std::string> {
+  const auto property = [&](u32 item, u32 kind) -> std::optional<std::string> {
     CountedText out;
     if (!h.operations()->item_string_property(h.ref(), item, kind, &out)) return std::nullopt;
-    return str(out);
+    return text(out);
   };
   for (u32 kind = 0; kind < 16; ++kind) {
-    EXPECT_FALSE(text(7, kind)) << kind;
-    EXPECT_EQ(text(6, kind).has_value(), kind == 12) << kind;
+    EXPECT_FALSE(property(7, kind)) << kind;
+    EXPECT_EQ(property(6, kind).has_value(), kind == 12) << kind;
   }
-  EXPECT_EQ(text(6, 12), str(p.heading.title.get()));
+  EXPECT_EQ(property(6, 12), text(p.heading.title.get()));
   // Node 8 is the first label, not part of the heading.
-  EXPECT_EQ(text(8, 12), str(p.label1.text.get()));
-  EXPECT_EQ(text(73, 12), ":");
-  EXPECT_EQ(text(75, 12), str(p.first_number_text.get()));
-  EXPECT_EQ(text(9, 12), str(p.cursor1.core.current_text.get()));
-  EXPECT_FALSE(text(9, 3));
-  EXPECT_EQ(text(95, 3), str(p.commit_button.text.get()));
-  EXPECT_FALSE(text(95, 13)) << "a button answers kinds 0 to 12 only";
-  EXPECT_FALSE(text(1, 12));
+  EXPECT_EQ(property(8, 12), text(p.label1.text.get()));
+  EXPECT_EQ(property(73, 12), ":");
+  EXPECT_EQ(property(75, 12), text(p.first_number_text.get()));
+  EXPECT_EQ(property(9, 12), text(p.cursor1.core.current_text.get()));
+  EXPECT_FALSE(property(9, 3));
+  EXPECT_EQ(property(95, 3), text(p.commit_button.text.get()));
+  EXPECT_FALSE(property(95, 13)) << "a button answers kinds 0 to 12 only";
+  EXPECT_FALSE(property(1, 12));
 }
 
 TEST_F(CharListPopup1Test, RectanglesOfPartsAndPastTheTree) {

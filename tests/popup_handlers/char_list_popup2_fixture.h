@@ -1,6 +1,7 @@
-// The second character list popup on a started main window: opened the way the window runs
-// panel one's trio, the application connected to Global03's slot 6 (told of each opening) and
-// slot 3 (the seven committed texts), helpers for the popup's fields, selectors and buttons.
+// The second character list popup on a started main window (char_list_popup_fixture.h): opened
+// the way the window runs panel one's trio, the application connected to Global03's slot 6 (told
+// of each opening) and slot 3 (the seven committed texts), helpers for the popup's fields and
+// selectors.
 //
 //   PopupId id = open();                   // panel one's part_p1_96 activated
 //   CharListPopup2& p = shown();
@@ -15,10 +16,8 @@
 #include <vector>
 
 #include "platform/models/vec_row_source.h"
-#include "platform/window/scheme.h"
-#include "tests/main_window/fixture.h"
+#include "tests/popup_handlers/char_list_popup_fixture.h"
 #include "ui/components/char_list_popup2_rows.h"
-#include "ui/panels/embedded07/embedded07.h"
 
 namespace ui::char_list_popup2_test {
 
@@ -46,8 +45,8 @@ struct Calls {
   }
 };
 
-inline u32 argb(const Paint& p) { return p.color().to_argb(); }
-inline std::string text(const CountedText& t) { return std::string(t.view()); }
+using char_list_test::argb;
+using char_list_test::text;
 
 inline RowSourceRc texts(std::vector<std::string_view> rows) {
   std::vector<CountedText> t;
@@ -55,25 +54,18 @@ inline RowSourceRc texts(std::vector<std::string_view> rows) {
   return VecRowSource<CountedText>::make(std::span<const CountedText>(t.data(), t.size()));
 }
 
-class CharListPopup2Test : public main_window_test::MainWindowTest {
+class CharListPopup2Test : public char_list_test::CharListPopupTest<CharListPopup2, &Embedded07::popup_id_p1_2> {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
     Calls::reset();
-    make();
+    CharListPopupTest::SetUp();
     callbacks::set_plain_handler(g03().callback<Rows::kOpenedSlot>(), &Calls::on_opened);
     callbacks::set_plain_handler(g03().callback<Rows::kCommittedSlot>(), &Calls::on_committed);
   }
   void TearDown() override {
-    held.reset();
     Calls::reset();
-    MainWindowTest::TearDown();
+    CharListPopupTest::TearDown();
   }
-
-  Embedded07& panel() { return w().embedded07; }
-  GlobalContext& globals() { return globals_of(w().self_ref); }
-  Global03& g03() { return *globals().global03; }
-  WindowInternals& internals() { return window().internals; }
 
   // Panel one's trio as the window activates it; the handle of the popup shown is kept in `held`.
   PopupId open() {
@@ -81,26 +73,15 @@ class CharListPopup2Test : public main_window_test::MainWindowTest {
     if (const PopupRecord* r = record()) held = r->component;
     return panel().popup_id_p1_2;
   }
-  const PopupRecord* record() { return internals().popups.find(panel().popup_id_p1_2); }
-  bool is_shown() { return record() != nullptr; }
   CharListPopup2& shown() {
     if (!held) ADD_FAILURE() << "no CharListPopup2 opened";
     return held.as<CharListPopup2>();
   }
 
-  // A button's click as the window delivers it: the popup held while its handler runs.
-  void press(ConditionalTrio& button) {
-    const InstanceHandle h = held;
-    callbacks::invoke(button.activated);
-  }
   // The user's edit of a field: its text stored, then the field's edited callback.
   void edit(Embedded04& field, std::string_view typed) {
     const InstanceHandle h = held;
     callbacks::invoke(field.set_text, strings::from_slice(typed));
-  }
-  u32 key(Embedded04& field, std::string_view typed) {
-    const InstanceHandle h = held;
-    return callbacks::invoke(field.input_line.on_key_pressed, KeyEvent{strings::from_slice(typed)});
   }
   // A row picked in a selector: its index set by the part, which reports the row's text.
   void choose(ModelCursor& cursor, i32 index) {
@@ -113,20 +94,12 @@ class CharListPopup2Test : public main_window_test::MainWindowTest {
     callbacks::invoke(cursor.core.current_changed, strings::from_slice(reported));
   }
 
-  ItemRect rect(u32 item) {
-    ItemRect out{};
-    kit::ops_of<CharListPopup2>.item_rect(&out, held.ref(), item);
-    return out;
-  }
-  void set_dark(bool dark) { window::set_scheme_value(&internals(), dark ? 1 : 0); }
   // Global03's entry rows (each a list of texts, or none) and the row shown.
   void set_entry_rows(std::vector<RowSourceRc> rows, i32 index) {
     kit::set(g03().cell<Rows::kEntryRows>(),
              VecRowSource<RowSourceRc>::make(std::span<const RowSourceRc>(rows.data(), rows.size())));
     kit::set(g03().cell<Rows::kEntryRowIndex>(), index);
   }
-
-  InstanceHandle held;
 };
 
 }  // namespace ui::char_list_popup2_test

@@ -1,0 +1,67 @@
+// The character list popups on a started main window, for both popups of panel one alike: the
+// popup shown under the panel's id for its type, and the popup an event goes to (target(): the
+// one a test keeps in `held`, else the one shown), held for the length of the event as the
+// window holds it: a button's press, a number field's key, an item's rectangle.
+//
+//   class Popup2Test : public char_list_test::CharListPopupTest<CharListPopup2, &Embedded07::popup_id_p1_2> {
+//     PopupId open() { ...; held = record()->component; ... }    // each popup opens its own way
+//   };
+//   press(p.commit_button);  key(p.first_number_field, "7");  rect(75);  set_dark(true);
+//   TearDown: `held` dropped, then the window gone and every counter back at its start.
+#pragma once
+
+#include <string>
+
+#include "platform/window/scheme.h"
+#include "tests/main_window/fixture.h"
+#include "ui/panels/embedded07/embedded07.h"
+
+namespace ui::char_list_test {
+
+inline u32 argb(const Paint& p) { return p.color().to_argb(); }
+inline std::string text(const CountedText& t) { return std::string(t.view()); }
+
+template <class Popup, PopupId Embedded07::*Id>
+class CharListPopupTest : public main_window_test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    make();
+  }
+  void TearDown() override {
+    held.reset();
+    MainWindowTest::TearDown();
+  }
+
+  Embedded07& panel() { return w().embedded07; }
+  GlobalContext& globals() { return globals_of(w().self_ref); }
+  Global03& g03() { return *globals().global03; }
+  WindowInternals& internals() { return window().internals; }
+
+  // The popup the panel shows under its id for the type, or none.
+  const PopupRecord* record() { return internals().popups.find(panel().*Id); }
+  bool is_shown() { return record() != nullptr; }
+  InstanceHandle target() { return held ? held : record()->component; }
+
+  // A button's click as the window delivers it: the popup held while its handler runs.
+  void press(ConditionalTrio& button) {
+    const InstanceHandle h = target();
+    callbacks::invoke(button.activated);
+  }
+  // A key as the window offers it to a number field: the field's filter's answer.
+  u32 key(Embedded04& field, std::string_view typed) {
+    const InstanceHandle h = target();
+    return callbacks::invoke(field.input_line.on_key_pressed, KeyEvent{strings::from_slice(typed), 0, 0});
+  }
+  ItemRect rect(u32 item) {
+    ItemRect out{};
+    const InstanceHandle h = target();
+    kit::ops_of<Popup>.item_rect(&out, h.ref(), item);
+    return out;
+  }
+  void set_dark(bool dark) { window::set_scheme_value(&internals(), dark ? 1 : 0); }
+
+  InstanceHandle held;  // the popup events go to, when a test keeps one
+};
+
+}  // namespace ui::char_list_test
