@@ -15,6 +15,10 @@
 // of" loses to the other one.
 #pragma once
 
+#include <array>
+#include <utility>
+
+#include "platform/layout/grid.h"
 #include "ui/components/model_cursor.h"
 #include "ui/kit/kit.h"
 #include "ui/parts/conditional_trio.h"
@@ -149,6 +153,128 @@ template <auto Flag>
 Paint refusal_paint(InstanceHandle self) {
   return kit::pick((self.as<tree::MemberClass<Flag>>().*Flag).get(), kRefused, kClear);
 }
+
+// --- The layouts -----------------------------------------------------------------------------------
+
+// Each layout's bindings read their inputs in the order the layout gives them: the column or a row
+// its children (in child order), then its size; the grid its arrangement, its size, then its
+// children. Root is the popup's window item, whose width and height are the popup's.
+
+// The column of heading, form grid and buttons row, Inset from the popup's edges, Spacing apart;
+// the heading kCellHeight high along it.
+template <auto Root, f32 Inset, f32 Spacing>
+struct Column {
+  using R = tree::MemberClass<Root>;
+  static std::array<LayoutConstraints, 3> children(R& r, u32 orientation) {
+    if (orientation == 0) {
+      return {r.heading.horizontal_constraints.get(), r.form_constraints_h.get(), r.buttons_row_constraints_h.get()};
+    }
+    return {cell_high(r.heading.vertical_constraints.get()), r.form_constraints_v.get(),
+            r.buttons_row_constraints_v.get()};
+  }
+  static CountedArray<f32> bind_layout(InstanceHandle self) {
+    R& r = self.as<R>();
+    const auto c = children(r, 1);
+    const f32 height = (r.*Root).height.get();
+    return layout::solve_box(layout::BoxLayoutInput{height, Spacing, Inset, Inset, 0, c.data(), c.size()}, nullptr, 0);
+  }
+  static LayoutConstraints bind_constraints_h(InstanceHandle self) {
+    const auto c = children(self.as<R>(), 0);
+    return layout::box_info_across(c.data(), c.size(), {Inset, Inset});
+  }
+  static LayoutConstraints bind_constraints_v(InstanceHandle self) {
+    const auto c = children(self.as<R>(), 1);
+    return layout::box_info_along(c.data(), c.size(), Spacing, {Inset, Inset}, 0);
+  }
+};
+
+// The form grid: a label and a control a row (child k starts a row when k is even), Spacing apart,
+// as wide as the popup less both insets and as high as the column's second child. Children(r,
+// axis) gives the children's records in child order.
+template <auto Root, f32 Spacing, auto Children>
+struct FormGrid {
+  using R = tree::MemberClass<Root>;
+  static CountedArray<u16> bind_arrangement(InstanceHandle) {
+    constexpr usize n = std::tuple_size_v<decltype(Children(std::declval<R&>(), 0))>;
+    std::array<layout::GridCellDescriptor, n> cells{};
+    for (u32 k = 0; k < n; ++k) cells[k] = {static_cast<u8>(k % 2 == 0 ? 1 : 0), layout::kAutoPlacement};
+    return layout::solve_grid(cells.data(), cells.size(), {}, {});
+  }
+  template <u32 Axis>
+  static CountedArray<f32> bind_layout(InstanceHandle self) {
+    R& r = self.as<R>();
+    const CountedArray<u16> arrangement = r.form_arrangement.get();
+    const f32 size = Axis == 0 ? kit::width_less_28((r.*Root).width.get()) : kit::cache_at(r.column_layout, 3);
+    const auto c = Children(r, Axis);
+    return layout::solve_grid_axis(layout::GridAxisInput{size, Spacing, 0, 0, &arrangement}, c.data(), c.size(), Axis,
+                                   {}, {});
+  }
+  template <u32 Axis>
+  static LayoutConstraints bind_info(InstanceHandle self) {
+    R& r = self.as<R>();
+    const CountedArray<u16> arrangement = r.form_arrangement.get();
+    const auto c = Children(r, Axis);
+    return layout::grid_info(arrangement, c.data(), c.size(), {}, {}, Spacing, {0, 0}, Axis);
+  }
+};
+
+// A row of controls without padding, Spacing apart: Row gives its record type (Record), its
+// children's records along and across (along(r), across(r)) and its width (width(r)).
+template <class Row, f32 Spacing>
+struct RowLayout {
+  using R = typename Row::Record;
+  static CountedArray<f32> bind_layout(InstanceHandle self) {
+    R& r = self.as<R>();
+    const auto c = Row::along(r);
+    const f32 width = Row::width(r);
+    return layout::solve_box(layout::BoxLayoutInput{width, Spacing, 0, 0, 0, c.data(), c.size()}, nullptr, 0);
+  }
+  static LayoutConstraints bind_along(InstanceHandle self) {
+    const auto c = Row::along(self.as<R>());
+    return layout::box_info_along(c.data(), c.size(), Spacing, {0, 0}, 0);
+  }
+  static LayoutConstraints bind_across(InstanceHandle self) {
+    const auto c = Row::across(self.as<R>());
+    return layout::box_info_across(c.data(), c.size(), {0, 0});
+  }
+};
+
+// The rows' children. Three selectors (Sizes: the form's Sized, for their floor); the two number
+// fields' slots around the separator (measured at its node, first_child + SeparatorOffset); the
+// commit and cancel buttons. The selectors and fields lie in the grid's column at element
+// WidthElement of the grid's horizontal cache; the buttons row is as wide as the popup less both
+// insets.
+template <class Sizes, u64 WidthElement, auto First, auto Second, auto Third>
+struct CursorsRow {
+  using Record = tree::MemberClass<First>;
+  static std::array<LayoutConstraints, 3> along(Record& r) {
+    return {Sizes::cursor_h(r.*First), Sizes::cursor_h(r.*Second), Sizes::cursor_h(r.*Third)};
+  }
+  static std::array<LayoutConstraints, 3> across(Record& r) {
+    return {cursor_v(r.*First), cursor_v(r.*Second), cursor_v(r.*Third)};
+  }
+  static f32 width(Record& r) { return kit::cache_at(r.form_layout_h, WidthElement); }
+};
+template <class R, u32 SeparatorOffset, u64 WidthElement>
+struct FieldsRow {
+  using Record = R;
+  static std::array<LayoutConstraints, 3> along(R& r) {
+    return {r.first_field_constraints_h.get(), measured(r, r.separator_label, SeparatorOffset, 0),
+            r.second_field_constraints_h.get()};
+  }
+  static std::array<LayoutConstraints, 3> across(R& r) {
+    return {r.first_field_constraints_v.get(), measured(r, r.separator_label, SeparatorOffset, 1),
+            r.second_field_constraints_v.get()};
+  }
+  static f32 width(R& r) { return kit::cache_at(r.form_layout_h, WidthElement); }
+};
+template <auto Root>
+struct ButtonsRow {
+  using Record = tree::MemberClass<Root>;
+  static std::array<LayoutConstraints, 2> along(Record& r) { return {button_h(r.commit_button), button_h(r.cancel_button)}; }
+  static std::array<LayoutConstraints, 2> across(Record& r) { return {button_v(r.commit_button), button_v(r.cancel_button)}; }
+  static f32 width(Record& r) { return kit::width_less_28((r.*Root).width.get()); }
+};
 
 // --- What the sizes decide -------------------------------------------------------------------------
 

@@ -8,10 +8,12 @@
 //   panel.part_p1_94.activated -> Embedded07::closure_044 -> CharListPopup1::build_and_show
 //                                 (ui/popup_handlers/char_list_popup1_builder.h)
 //
-// Where its pieces live: the layouts (char_list_popup1_layout.cpp), the values and the selectors'
-// bindings and handlers (char_list_popup1_values.cpp), the number fields, the commit and the
-// buttons (char_list_popup1_fields.cpp), the item queries and the self handlers
-// (char_list_popup1.cpp), the registrations in their order (the builder).
+// Where its pieces live: the grid's children (char_list_popup1_layout.cpp), the values and the
+// selectors' bindings and handlers (char_list_popup1_values.cpp), the commit and the cancel
+// (char_list_popup1_fields.cpp), the item queries and the self handlers (char_list_popup1.cpp),
+// the registrations in their order (the builder); the layouts, records, placement, colours and
+// the bodies of the picks and edits it shares with CharListPopup2 (char_list_form.h,
+// char_list_shape.h).
 //
 // Nodes (111, 94 items; the tree below lays them out): 0 root; 1 shade, 2 panel; 3 heading, 4 the
 // form grid, 5 the buttons row; 6, 7 the heading's; 8-19 the grid's twelve children (labels at 8,
@@ -245,26 +247,17 @@ struct CharListPopup1 : kit::OwnDynamicNodes<CharListPopup1> {
   static constexpr auto read_cell_04 = &CurrentBindingScope::read_cell<&P::first_number_text>;
   static constexpr auto read_cell_08 = &CurrentBindingScope::read_cell<&P::third_part_value>;
 
-  // --- Layout bindings (char_list_popup1_layout.cpp) -------------------------------------------
-  static CountedArray<f32> bind_column_layout(InstanceHandle self);
-  static LayoutConstraints bind_column_constraints_h(InstanceHandle self);
-  static LayoutConstraints bind_column_constraints_v(InstanceHandle self);
-  static CountedArray<f32> bind_form_layout_h(InstanceHandle self);
-  static CountedArray<f32> bind_form_layout(InstanceHandle self);
-  static CountedArray<u16> bind_form_arrangement(InstanceHandle self);
-  static LayoutConstraints bind_form_constraints_h(InstanceHandle self);
-  static LayoutConstraints bind_form_constraints_v(InstanceHandle self);
-  static CountedArray<f32> bind_cursors_row_layout(InstanceHandle self);
-  static LayoutConstraints bind_cursors_row_constraints_h(InstanceHandle self);
-  static LayoutConstraints bind_cursors_row_constraints_v(InstanceHandle self);
-  static CountedArray<f32> bind_fields_row_layout(InstanceHandle self);
-  static LayoutConstraints bind_fields_row_constraints_h(InstanceHandle self);
-  static LayoutConstraints bind_fields_row_constraints_v(InstanceHandle self);
-  static CountedArray<f32> bind_buttons_row_layout(InstanceHandle self);
-  static LayoutConstraints bind_buttons_row_constraints_h(InstanceHandle self);
-  static LayoutConstraints bind_buttons_row_constraints_v(InstanceHandle self);
-  // A selector along its row (char_list_form.h): at least as wide as its content, and never
-  // below kSelectorFloor.
+  // --- Layouts (char_list_form.h; the grid's children in char_list_popup1_layout.cpp) ------------
+  // The root column, the 2 x 6 form grid, the rows of cursors 5 to 7 (grid child 9), of the
+  // fields (grid child 11) and of the buttons.
+  using Column = CharListForm::Column<&P::root, kInset, kSpacing>;
+  static std::array<LayoutConstraints, 12> grid_children(P& r, u32 axis);  // in child order
+  using Grid = CharListForm::FormGrid<&P::root, kSpacing, &P::grid_children>;
+  using CursorsRow = CharListForm::RowLayout<
+      CharListForm::CursorsRow<CharListPopup1Form::SizedForm, 19, &P::cursor5, &P::cursor6, &P::cursor7>, kRowSpacing>;
+  using FieldsRow = CharListForm::RowLayout<CharListForm::FieldsRow<P, kSeparatorOffset, 23>, kRowSpacing>;
+  using ButtonsRow = CharListForm::RowLayout<CharListForm::ButtonsRow<&P::root>, kSpacing>;
+  // A selector along its row: at least as wide as its content, and never below kSelectorFloor.
   static constexpr auto cursor_h = &CharListPopup1Form::SizedForm::cursor_h;
 
   // --- Values, selectors and their handlers (char_list_popup1_values.cpp) -----------------------

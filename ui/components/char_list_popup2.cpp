@@ -21,9 +21,9 @@ static_assert(placed_at<&C::heading>(3, 6) && placed_at<&C::first_entry_field>(9
               placed_at<&C::cursor2>(43, 46) && placed_at<&C::cursor3>(44, 53) && placed_at<&C::cursor4>(45, 60) &&
               placed_at<&C::first_number_field>(70, 71) && placed_at<&C::second_number_field>(80, 81) &&
               placed_at<&C::commit_button>(90, 92) && placed_at<&C::cancel_button>(91, 99));
-static_assert(tree::local_node<&C::label1>() == 1 + Rows::kLabelOffsets[0] &&
-              tree::local_node<&C::number_label>() == 1 + Rows::kLabelOffsets[4] &&
-              tree::local_node<&C::separator_label>() == 1 + Rows::kSeparatorOffset);
+static_assert(tree::local_node<&C::label1>() == 1 + C::kLabelOffsets[0] &&
+              tree::local_node<&C::number_label>() == 1 + C::kLabelOffsets[4] &&
+              tree::local_node<&C::separator_label>() == 1 + C::kSeparatorOffset);
 
 // The row a selector shows for an index: the index brought inside the selector's rows (its first
 // row below them, its last above), as the selector keeps its own index; 0 without rows.

@@ -162,6 +162,9 @@ struct CharListPopup2 : kit::OwnDynamicNodes<CharListPopup2> {
   static constexpr std::string_view kSecondEntryPlaceholder = "optional";  // 8 bytes
   static constexpr std::string_view kFirstNumberPlaceholder = "hh", kSecondNumberPlaceholder = "mm";
   static constexpr u32 kStringKind = 12;                // a text item's label text
+  // The text items' nodes, counted from the popup's first child: the five labels, the separator.
+  static constexpr u32 kLabelOffsets[5] = {7, 9, 11, 13, 15};
+  static constexpr u32 kSeparatorOffset = 67;
   // The global texts, by number (counted from 1 among the texts).
   static constexpr usize kHeadingText = 219, kLabel1Text = 182, kLabel2Text = 172, kLabel3Text = 111,
                          kLabel4Text = 96, kNumberLabelText = 123, kCommitText = 42, kCancelText = 11;
@@ -195,23 +198,33 @@ struct CharListPopup2 : kit::OwnDynamicNodes<CharListPopup2> {
   // --- Bindings (char_list_popup2_bindings.cpp), in installation order ---------------------------
   static i32 closure_001(InstanceHandle self);                    // linked_number
   static i32 closure_002(InstanceHandle self);                    // third_part_value
-  static CountedArray<f32> closure_003(InstanceHandle self);      // column_layout
-  static LayoutConstraints closure_004(InstanceHandle self);      // column_constraints_h
-  static LayoutConstraints closure_005(InstanceHandle self);      // column_constraints_v
-  static CountedArray<f32> closure_006(InstanceHandle self);      // form_layout_h
-  static CountedArray<f32> closure_007(InstanceHandle self);      // form_layout
-  static CountedArray<u16> closure_008(InstanceHandle self);      // form_arrangement
-  static LayoutConstraints closure_009(InstanceHandle self);      // form_constraints_h
-  static LayoutConstraints closure_010(InstanceHandle self);      // form_constraints_v
-  static CountedArray<f32> closure_011(InstanceHandle self);      // cursors_row_layout
-  static LayoutConstraints closure_012(InstanceHandle self);      // cursors_row_constraints_h
-  static LayoutConstraints closure_013(InstanceHandle self);      // cursors_row_constraints_v
-  static CountedArray<f32> closure_014(InstanceHandle self);      // fields_row_layout
-  static LayoutConstraints closure_015(InstanceHandle self);      // fields_row_constraints_h
-  static LayoutConstraints closure_016(InstanceHandle self);      // fields_row_constraints_v
-  static CountedArray<f32> closure_017(InstanceHandle self);      // buttons_row_layout
-  static LayoutConstraints closure_018(InstanceHandle self);      // buttons_row_constraints_h
-  static LayoutConstraints closure_019(InstanceHandle self);      // buttons_row_constraints_v
+  // The layouts (char_list_form.h): the column, the 2 x 5 form grid (its children in
+  // char_list_popup2_bindings.cpp), the rows of cursor2 to cursor4 (grid child 7), of the number
+  // fields (grid child 9) and of the buttons.
+  using Column = CharListForm::Column<&C::root_item, kInset, kColumnSpacing>;
+  static std::array<LayoutConstraints, 10> grid_children(C& r, u32 axis);  // in child order
+  using Grid = CharListForm::FormGrid<&C::root_item, kColumnSpacing, &C::grid_children>;
+  using CursorsRow =
+      CharListForm::RowLayout<CharListForm::CursorsRow<SizedForm, 15, &C::cursor2, &C::cursor3, &C::cursor4>, kCursorSpacing>;
+  using FieldsRow = CharListForm::RowLayout<CharListForm::FieldsRow<C, kSeparatorOffset, 19>, kFieldSpacing>;
+  using ButtonsRow = CharListForm::RowLayout<CharListForm::ButtonsRow<&C::root_item>, kButtonSpacing>;
+  static constexpr auto closure_003 = &Column::bind_layout;         // column_layout
+  static constexpr auto closure_004 = &Column::bind_constraints_h;  // column_constraints_h
+  static constexpr auto closure_005 = &Column::bind_constraints_v;  // column_constraints_v
+  static constexpr auto closure_006 = &Grid::bind_layout<0>;        // form_layout_h
+  static constexpr auto closure_007 = &Grid::bind_layout<1>;        // form_layout
+  static constexpr auto closure_008 = &Grid::bind_arrangement;      // form_arrangement
+  static constexpr auto closure_009 = &Grid::bind_info<0>;          // form_constraints_h
+  static constexpr auto closure_010 = &Grid::bind_info<1>;          // form_constraints_v
+  static constexpr auto closure_011 = &CursorsRow::bind_layout;     // cursors_row_layout
+  static constexpr auto closure_012 = &CursorsRow::bind_along;      // cursors_row_constraints_h
+  static constexpr auto closure_013 = &CursorsRow::bind_across;     // cursors_row_constraints_v
+  static constexpr auto closure_014 = &FieldsRow::bind_layout;      // fields_row_layout
+  static constexpr auto closure_015 = &FieldsRow::bind_along;       // fields_row_constraints_h
+  static constexpr auto closure_016 = &FieldsRow::bind_across;      // fields_row_constraints_v
+  static constexpr auto closure_017 = &ButtonsRow::bind_layout;     // buttons_row_layout
+  static constexpr auto closure_018 = &ButtonsRow::bind_along;      // buttons_row_constraints_h
+  static constexpr auto closure_019 = &ButtonsRow::bind_across;     // buttons_row_constraints_v
   static CountedText closure_020(InstanceHandle self);            // first_number_text
   static constexpr auto closure_021 = &CharListForm::bind_root_constraints<&C::column_constraints_h>;
   static constexpr auto closure_022 = &CharListForm::bind_root_constraints<&C::column_constraints_v>;

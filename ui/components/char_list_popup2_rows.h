@@ -1,5 +1,4 @@
-// CharListPopup2's inside: the Global03 cells it reads, where its text items lie in its tree, and
-// its reads of the global lists. Used by its
+// CharListPopup2's inside: the Global03 cells it reads and its reads of the global lists. Used by its
 // bindings, handlers and item queries.
 #pragma once
 
@@ -21,10 +20,6 @@ struct CharListPopup2Rows {
   static constexpr usize kEntryRowIndex = 31; // the row of kEntryRows shown and committed
   static constexpr usize kCommittedSlot = 3;  // seven texts
   static constexpr usize kOpenedSlot = 6;     // told before the popup is built
-
-  // The text items' nodes, counted from the popup's first child: the five labels, the separator.
-  static constexpr u32 kLabelOffsets[5] = {7, 9, 11, 13, 15};
-  static constexpr u32 kSeparatorOffset = 67;
 
   // Entry `entry` of the row Global03 cell 31 names in the list of cell 24 (both read, every row
   // read through its model's tracker); no list, a negative index, no such row, a row without a
