@@ -483,6 +483,24 @@ TEST_F(CharListPopup1Test, TheLayoutFitsTheColumnAndTheFixedHeights) {
   EXPECT_EQ(p.cursor2.y.get(), rect(11).y);
 }
 
+// Each row keeps its own spacing between its first two children: the cursors and fields rows
+// kRowSpacing, the buttons row kSpacing.
+TEST_F(CharListPopup1Test, EachRowKeepsItsOwnSpacing) {
+  P& p = open();
+  struct Row {
+    const char* name;
+    PropertyCell<CountedArray<f32>>* cache;
+    f32 spacing;
+  };
+  const Row rows[] = {{"cursors", &p.cursors_row_layout, P::kRowSpacing},
+                      {"fields", &p.fields_row_layout, P::kRowSpacing},
+                      {"buttons", &p.buttons_row_layout, P::kSpacing}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_FLOAT_EQ(kit::cache_at(*r.cache, 2), kit::cache_at(*r.cache, 0) + kit::cache_at(*r.cache, 1) + r.spacing);
+  }
+}
+
 // A selector is laid out at least as wide as its own row of text and icon along the row.
 TEST_F(CharListPopup1Test, ASelectorsLowerBoundIsItsContentAlongTheRow) {
   P& p = open();

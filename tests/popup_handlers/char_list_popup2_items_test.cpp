@@ -60,6 +60,15 @@ TEST_F(CharList2Items, EntryFieldsAndSelectorsAre30HighAndShareTheExtraWidth) {
   EXPECT_EQ(rect(44).x, at(p().cursors_row_layout, 2));
 }
 
+// The fields row keeps its own spacing (the frames, the separator between them); a selector of
+// short rows (the day selector's content is narrower) is still kSelectorFloor wide at least.
+TEST_F(CharList2Items, TheFieldsRowsSpacingAndTheSelectorsFloorAreThePopupsOwn) {
+  EXPECT_FLOAT_EQ(at(p().fields_row_layout, 2), at(p().fields_row_layout, 0) + at(p().fields_row_layout, 1) +
+                                                    CharListPopup2::kFieldSpacing);
+  ASSERT_LT(p().cursor2.row_info_along.get().min, CharListPopup2::kSelectorFloor);
+  EXPECT_EQ(CharListPopup2::SizedForm::cursor_h(p().cursor2).min, CharListPopup2::kSelectorFloor);
+}
+
 // Every button has its own x: the cancel button sits after the commit button, not over it.
 TEST_F(CharList2Items, TheCancelButtonIsPlacedBesideTheCommitButton) {
   EXPECT_EQ(p().commit_button.pos_a.get(), at(p().buttons_row_layout, 0));
