@@ -10,8 +10,7 @@
 // another instance than before: must be 0).
 #include <benchmark/benchmark.h>
 
-#include "platform/timers/timers.h"
-#include "ui/main_window/root_window.h"
+#include "bench/support/started_window.h"
 #include "ui/popup_handlers/list_popup_builders.h"
 #include "ui/popup_handlers/twin_host_builders.h"
 
@@ -33,24 +32,14 @@ struct PanelTwoPicker {
 };
 
 template <class Where>
-struct Bench {
+struct Bench : bench_support::StartedWindow {
   using Picker = typename Where::Picker;
   using Week = typename Picker::WeekRow;
   using Cell = typename Week::Cell;
-  InstanceHandle root;
 
-  Bench() {
-    timers::reset_timer_list();
-    root = std::move(*RootWindow::new_window());
-  }
-  ~Bench() {
-    root.reset();
-    timers::reset_timer_list();
-  }
-  RootWindow& w() { return root.as<RootWindow>(); }
-  WindowInternals* internals() { return w().self_ref.context.window_slot().get()->internals(); }
+  RootWindow& w() { return window(); }
   void open() { Where::open(kit::part_handle(root, &Where::panel(w()))); }
-  InstanceHandle popup() { return internals()->popups.find(Where::panel(w()).*Where::kId)->component; }
+  InstanceHandle popup() { return StartedWindow::popup(Where::panel(w()).*Where::kId); }
 
   // The instances of the rows, in walk order (names, then each week and its cells).
   struct Rows {

@@ -9,24 +9,17 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/timers/timers.h"
+#include "bench/support/started_window.h"
 #include "ui/components/component_type10.h"
-#include "ui/main_window/root_window.h"
 #include "ui/popup_handlers/section_c_popups.h"
 
 namespace ui {
 namespace {
 
-InstanceHandle start_root() {
-  timers::reset_timer_list();
-  Result<InstanceHandle> made = RootWindow::new_window();
-  return std::move(*made);
-}
-
 void BM_FormCreatePostInit(benchmark::State& state) {
   const u64 n = static_cast<u64>(state.range(0));
-  InstanceHandle root = start_root();
-  const InstanceWeak page = section_c_handle(root).downgrade();
+  bench_support::StartedWindow s;
+  const InstanceWeak page = section_c_handle(s.root).downgrade();
   std::vector<InstanceHandle> forms;
   forms.reserve(n);
   u64 allocations = 0;
@@ -53,8 +46,8 @@ void BM_FormCreatePostInit(benchmark::State& state) {
 BENCHMARK(BM_FormCreatePostInit)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_FormWalk(benchmark::State& state) {
-  InstanceHandle root = start_root();
-  InstanceHandle form = std::move(*ComponentType10::create(section_c_handle(root).downgrade()));
+  bench_support::StartedWindow s;
+  InstanceHandle form = std::move(*ComponentType10::create(section_c_handle(s.root).downgrade()));
   ComponentType10::post_init(form);
   const ComponentOps& ops = *form.operations();
   ItemRect at{};

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "platform/models/vec_row_source.h"
-#include "platform/timers/timers.h"
-#include "ui/main_window/root_window.h"
+#include "bench/support/started_window.h"
 #include "ui/popup_handlers/popup14_builder.h"
 
 namespace ui {
@@ -19,27 +18,19 @@ namespace {
 
 constexpr u64 kRows = 1000;
 
-struct Bench {
-  InstanceHandle root;
+struct Bench : bench_support::StartedWindow {
   std::vector<CountedText> texts;
 
   Bench() {
-    timers::reset_timer_list();
-    root = std::move(*RootWindow::new_window());
     for (u64 i = 0; i < kRows; ++i) texts.push_back(strings::from_slice("row " + std::to_string(i)));
     Global05& g = *globals_of(w().self_ref).global05;
     kit::set(g.cell<4>(), VecRowSource<CountedText>::make(std::span<const CountedText>(texts)));
     std::vector<i32> states(kRows, 0);
     kit::set(g.cell<10>(), VecRowSource<i32>::make(std::span<const i32>(states)));
   }
-  ~Bench() {
-    root.reset();
-    timers::reset_timer_list();
-  }
-  RootWindow& w() { return root.as<RootWindow>(); }
-  WindowInternals* internals() { return w().self_ref.context.window_slot().get()->internals(); }
+  RootWindow& w() { return window(); }
   void open() { Popup14::build_and_show(kit::part_handle(root, &w().embedded10)); }
-  InstanceHandle popup() { return internals()->popups.find(w().embedded10.popup_id_p2_80)->component; }
+  InstanceHandle popup() { return StartedWindow::popup(w().embedded10.popup_id_p2_80); }
   // Every row built, as the window's walk of the list does.
   u64 build_rows(const InstanceHandle& p) {
     benchmark::DoNotOptimize(p.as<Popup14>().list_layout_cache.get());

@@ -8,7 +8,9 @@
 //   made dirty (the ones downstream of the width).
 #include <benchmark/benchmark.h>
 
-#include "platform/timers/timers.h"
+#include <optional>
+
+#include "bench/support/started_window.h"
 #include "tests/main_window/layout_holders.h"
 
 namespace ui {
@@ -19,34 +21,30 @@ using main_window_test::layout_holders;
 using main_window_test::LayoutHolder;
 using main_window_test::read_all;
 
-InstanceHandle started(benchmark::State& state) {
-  Result<InstanceHandle> made = RootWindow::new_window();
-  if (!made) {
-    state.SkipWithError("RootWindow::new failed");
-    return {};
+// A started window of 1280 x 800.
+struct SizedWindow : bench_support::StartedWindow {
+  SizedWindow() {
+    if (!root) return;
+    names::width(window()).set(1280.0f);
+    names::height(window()).set(800.0f);
   }
-  RootWindow& r = made->as<RootWindow>();
-  names::width(r).set(1280.0f);
-  names::height(r).set(800.0f);
-  return std::move(*made);
-}
+};
 
 void BM_FirstLayoutRead(benchmark::State& state) {
-  timers::reset_timer_list();
   u64 evaluated = 0, holders = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    InstanceHandle root = started(state);
-    if (!root) return;
-    const std::vector<LayoutHolder> all = layout_holders(root.as<RootWindow>());
+    std::optional<SizedWindow> s(std::in_place);
+    if (!*s) return state.SkipWithError("RootWindow::new failed");
+    std::vector<LayoutHolder> all = layout_holders(s->window());
     const u64 before = dirty_count(all);
     state.ResumeTiming();
     read_all(all);
     state.PauseTiming();
     evaluated += before - dirty_count(all);
     holders = all.size();
-    root.reset();
-    timers::reset_timer_list();
+    all.clear();
+    s.reset();
     state.ResumeTiming();
   }
   state.counters["holders"] = static_cast<double>(holders);
@@ -55,10 +53,9 @@ void BM_FirstLayoutRead(benchmark::State& state) {
 BENCHMARK(BM_FirstLayoutRead)->Unit(benchmark::kMicrosecond);
 
 void BM_SettledLayoutRead(benchmark::State& state) {
-  timers::reset_timer_list();
-  InstanceHandle root = started(state);
-  if (!root) return;
-  const std::vector<LayoutHolder> all = layout_holders(root.as<RootWindow>());
+  SizedWindow s;
+  if (!s) return state.SkipWithError("RootWindow::new failed");
+  const std::vector<LayoutHolder> all = layout_holders(s.window());
   read_all(all);
   const memory::CounterScope reads;
   for (auto _ : state) read_all(all);
@@ -66,16 +63,13 @@ void BM_SettledLayoutRead(benchmark::State& state) {
   state.counters["allocations"] = static_cast<double>(reads.allocations_made());
   state.counters["dirty"] = static_cast<double>(dirty_count(all));
   state.SetItemsProcessed(static_cast<i64>(state.iterations() * all.size()));
-  root.reset();
-  timers::reset_timer_list();
 }
 BENCHMARK(BM_SettledLayoutRead);
 
 void BM_WidthChange(benchmark::State& state) {
-  timers::reset_timer_list();
-  InstanceHandle root = started(state);
-  if (!root) return;
-  RootWindow& r = root.as<RootWindow>();
+  SizedWindow s;
+  if (!s) return state.SkipWithError("RootWindow::new failed");
+  RootWindow& r = s.window();
   const std::vector<LayoutHolder> all = layout_holders(r);
   read_all(all);
   u64 dirtied = 0;
@@ -88,8 +82,6 @@ void BM_WidthChange(benchmark::State& state) {
   }
   state.counters["dirtied"] = static_cast<double>(dirtied);
   state.counters["holders"] = static_cast<double>(all.size());
-  root.reset();
-  timers::reset_timer_list();
 }
 BENCHMARK(BM_WidthChange)->Unit(benchmark::kMicrosecond);
 

@@ -12,6 +12,7 @@
 
 #include <array>
 
+#include "bench/support/started_window.h"
 #include "platform/timers/timers.h"
 #include "platform/window/prepare.h"
 #include "ui/main_window/root_window.h"
@@ -91,13 +92,9 @@ struct WalkStack {
 };
 
 void BM_WalkTree(benchmark::State& state) {
-  timers::reset_timer_list();
-  Result<InstanceHandle> made = RootWindow::new_window();
-  if (!made) {
-    state.SkipWithError("RootWindow::new failed");
-    return;
-  }
-  InstanceHandle root = std::move(*made);
+  bench_support::StartedWindow s;
+  if (!s) return state.SkipWithError("RootWindow::new failed");
+  const InstanceHandle& root = s.root;
   auto stack = std::make_unique<WalkStack>();
   stack->run(root, 0);  // the conditions' first evaluations
   stack->items = 0;
@@ -111,8 +108,6 @@ void BM_WalkTree(benchmark::State& state) {
   state.counters["allocations"] = static_cast<double>(walk.allocations_made());
   state.counters["items/walk"] = static_cast<double>(stack->items) / static_cast<double>(2 * state.iterations());
   state.SetItemsProcessed(static_cast<i64>(stack->items));
-  root.reset();
-  timers::reset_timer_list();
 }
 BENCHMARK(BM_WalkTree);
 

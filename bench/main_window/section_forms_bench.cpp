@@ -9,25 +9,17 @@
 // before it (both 0).
 #include <benchmark/benchmark.h>
 
-#include "platform/timers/timers.h"
+#include "bench/support/started_window.h"
 #include "ui/components/popup03.h"
 #include "ui/components/popup_a.h"
-#include "ui/main_window/root_window.h"
 
 namespace ui {
 namespace {
 
-InstanceHandle started_root(benchmark::State& state) {
-  timers::reset_timer_list();
-  Result<InstanceHandle> root = RootWindow::new_window();
-  if (!root) state.SkipWithError("RootWindow::new failed");
-  return root ? std::move(*root) : InstanceHandle();
-}
-
 void BM_CreateNewEntryForm(benchmark::State& state) {
-  InstanceHandle root = started_root(state);
-  if (!root) return;
-  RootSectionA& page = root.as<RootWindow>().section_a;
+  bench_support::StartedWindow s;
+  if (!s) return state.SkipWithError("RootWindow::new failed");
+  RootSectionA& page = s.window().section_a;
   PopupA1::create(page.self_ref.self)->reset();  // the window's lists grow once
   const memory::CounterScope all;
   for (auto _ : state) {
@@ -37,8 +29,6 @@ void BM_CreateNewEntryForm(benchmark::State& state) {
   state.counters["allocations/create"] =
       static_cast<double>(all.allocations_made()) / static_cast<double>(state.iterations());
   state.counters["left"] = static_cast<double>(all.delta_allocations());
-  root.reset();
-  timers::reset_timer_list();
 }
 BENCHMARK(BM_CreateNewEntryForm);
 
@@ -52,9 +42,9 @@ PopupId id_of(RootSectionA& s, int k) { return k == 0 ? s.popup_a1_id : k == 1 ?
 
 void BM_ShowAndCancel(benchmark::State& state) {
   const int k = static_cast<int>(state.range(0));
-  InstanceHandle root = started_root(state);
-  if (!root) return;
-  RootWindow& w = root.as<RootWindow>();
+  bench_support::StartedWindow s;
+  if (!s) return state.SkipWithError("RootWindow::new failed");
+  RootWindow& w = s.window();
   RootSectionA& page = w.section_a;
   WindowInternals* internals = w.self_ref.context.window_slot().get()->internals();
   auto cycle = [&] {
@@ -72,8 +62,6 @@ void BM_ShowAndCancel(benchmark::State& state) {
                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["left"] = static_cast<double>(all.delta_allocations());
   state.counters["open"] = static_cast<double>(internals->popups.size()) - static_cast<double>(open_before);
-  root.reset();
-  timers::reset_timer_list();
 }
 BENCHMARK(BM_ShowAndCancel)->Arg(0)->Arg(1)->Arg(2)->ArgName("form")->Unit(benchmark::kMillisecond);
 

@@ -14,17 +14,10 @@
 // condition (nothing allocated).
 #include <benchmark/benchmark.h>
 
-#include "platform/timers/timers.h"
-#include "ui/main_window/root_window.h"
+#include "bench/support/started_window.h"
 
 namespace ui {
 namespace {
-
-InstanceHandle started() {
-  timers::reset_timer_list();
-  Result<InstanceHandle> root = RootWindow::new_window();
-  return root ? std::move(*root) : InstanceHandle{};
-}
 
 template <class Panel>
 Panel& panel_of(RootWindow& w) {
@@ -39,17 +32,15 @@ Panel& panel_of(RootWindow& w) {
 
 template <class Panel>
 void BM_PanelInit(benchmark::State& state) {
-  InstanceHandle root = started();
-  if (!root) return state.SkipWithError("RootWindow::new failed");
-  Panel& p = panel_of<Panel>(root.as<RootWindow>());
+  bench_support::StartedWindow s;
+  if (!s) return state.SkipWithError("RootWindow::new failed");
+  Panel& p = panel_of<Panel>(s.window());
   const memory::CounterScope all;
   for (auto _ : state) {
-    InstanceHandle handle = kit::part_handle(root, &p);
+    InstanceHandle handle = kit::part_handle(s.root, &p);
     Panel::init(std::move(handle), tree::context_of(p.self_ref));
   }
   state.counters["allocations/init"] = static_cast<double>(all.allocations_made()) / static_cast<double>(state.iterations());
-  root.reset();
-  timers::reset_timer_list();
 }
 BENCHMARK(BM_PanelInit<Embedded07>)->Iterations(200);
 BENCHMARK(BM_PanelInit<Embedded10>)->Iterations(200);
@@ -57,9 +48,9 @@ BENCHMARK(BM_PanelInit<Embedded16>)->Iterations(50);
 
 template <class Panel, u32 Last>
 void BM_PanelQueries(benchmark::State& state) {
-  InstanceHandle root = started();
-  if (!root) return state.SkipWithError("RootWindow::new failed");
-  Panel& p = panel_of<Panel>(root.as<RootWindow>());
+  bench_support::StartedWindow s;
+  if (!s) return state.SkipWithError("RootWindow::new failed");
+  Panel& p = panel_of<Panel>(s.window());
   auto sweep = [&] {
     for (u32 d = 0; d <= Last; ++d) {
       ItemRect r{};
@@ -76,8 +67,6 @@ void BM_PanelQueries(benchmark::State& state) {
   for (auto _ : state) sweep();
   state.counters["allocations"] = static_cast<double>(scope.allocations_made());
   state.SetItemsProcessed(static_cast<i64>(state.iterations()) * (Last + 1));
-  root.reset();
-  timers::reset_timer_list();
 }
 BENCHMARK(BM_PanelQueries<Embedded07, 147>);
 BENCHMARK(BM_PanelQueries<Embedded10, 129>);
@@ -86,9 +75,9 @@ BENCHMARK(BM_PanelQueries<Embedded16, 430>);
 // Panel three's tab switched through the four groups, and the four clip flags and the shown
 // group's content size read after each switch: nothing is allocated (the counter stays 0).
 void BM_TabSwitch(benchmark::State& state) {
-  InstanceHandle root = started();
-  if (!root) return state.SkipWithError("RootWindow::new failed");
-  Embedded16& p = root.as<RootWindow>().embedded16;
+  bench_support::StartedWindow s;
+  if (!s) return state.SkipWithError("RootWindow::new failed");
+  Embedded16& p = s.window().embedded16;
   auto read = [&] {
     benchmark::DoNotOptimize(p.group_1_title_item_1.flag.get());
     benchmark::DoNotOptimize(p.group_2_title_item_1.flag.get());
@@ -105,8 +94,6 @@ void BM_TabSwitch(benchmark::State& state) {
     read();
   }
   state.counters["allocations"] = static_cast<double>(scope.allocations_made());
-  root.reset();
-  timers::reset_timer_list();
 }
 BENCHMARK(BM_TabSwitch);
 
@@ -114,9 +101,9 @@ BENCHMARK(BM_TabSwitch);
 // width's readers are evaluated again. A cache solved again is one new array, so the allocations
 // per change count the caches re-solved (the rows and what reads them), of the twelve.
 void BM_WidthChange(benchmark::State& state) {
-  InstanceHandle root = started();
-  if (!root) return state.SkipWithError("RootWindow::new failed");
-  Embedded10& p = root.as<RootWindow>().embedded10;
+  bench_support::StartedWindow s;
+  if (!s) return state.SkipWithError("RootWindow::new failed");
+  Embedded10& p = s.window().embedded10;
   PropertyCell<CountedArray<f32>>* caches[] = {&p.layout1_cache, &p.layout2_cache,  &p.layout3_cache,
                                                &p.layout4_cache, &p.layout5_cache,  &p.layout6_cache,
                                                &p.layout7_cache, &p.layout8_cache,  &p.layout9_cache,
@@ -137,16 +124,14 @@ void BM_WidthChange(benchmark::State& state) {
   }
   state.counters["caches re-solved/change"] =
       static_cast<double>(scope.allocations_made()) / static_cast<double>(state.iterations());
-  root.reset();
-  timers::reset_timer_list();
 }
 BENCHMARK(BM_WidthChange);
 
 template <usize Cell>
 void BM_StatusToggle(benchmark::State& state) {
-  InstanceHandle root = started();
-  if (!root) return state.SkipWithError("RootWindow::new failed");
-  RootWindow& w = root.as<RootWindow>();
+  bench_support::StartedWindow s;
+  if (!s) return state.SkipWithError("RootWindow::new failed");
+  RootWindow& w = s.window();
   Embedded12& p = w.embedded16.embedded12;
   kit::set(p.width, 700.0f);
   kit::set(p.height, 900.0f);
@@ -166,8 +151,6 @@ void BM_StatusToggle(benchmark::State& state) {
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["allocations/toggle"] = static_cast<double>(scope.allocations_made()) / n;
-  root.reset();
-  timers::reset_timer_list();
 }
 BENCHMARK(BM_StatusToggle<7>)->Iterations(1000);
 BENCHMARK(BM_StatusToggle<1>)->Iterations(1000);

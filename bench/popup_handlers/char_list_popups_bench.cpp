@@ -19,9 +19,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/timers/timers.h"
+#include "bench/support/started_window.h"
 #include "ui/components/char_list_popup2.h"
-#include "ui/main_window/root_window.h"
 #include "ui/popup_handlers/char_list_popup1_builder.h"
 
 namespace ui {
@@ -43,24 +42,13 @@ struct Opener<CharListPopup2> {
 
 // A started main window (none when it could not be made: the benchmark reports the error).
 template <class Popup>
-struct StartedRoot {
-  StartedRoot() {
-    timers::reset_timer_list();
-    Result<InstanceHandle> made = RootWindow::new_window();
-    if (made) root = std::move(*made);
-  }
-  ~StartedRoot() {
-    root.reset();
-    timers::reset_timer_list();
-  }
-  Embedded07& panel() { return root.as<RootWindow>().embedded07; }
+struct StartedRoot : bench_support::StartedWindow {
+  Embedded07& panel() { return window().embedded07; }
   // The popup opened, as the window shows it.
   InstanceHandle open() {
     Opener<Popup>::open(root, panel());
-    WindowInternals* internals = root.as<RootWindow>().self_ref.context.window_slot().get()->internals();
-    return internals->popups.find(panel().*Opener<Popup>::kId)->component;
+    return popup(panel().*Opener<Popup>::kId);
   }
-  InstanceHandle root;
 };
 
 // A click as the window delivers it: the popup held while the handler runs.
@@ -182,7 +170,7 @@ u64 open_and_commit(StartedRoot<P2>& s) {
 void BM_CharListPopup2Commit(benchmark::State& state) {
   StartedRoot<P2> s;
   if (!s.root) return state.SkipWithError("RootWindow::new failed");
-  GlobalContext& g = GlobalContext::of(s.root.as<RootWindow>().self_ref.context);
+  GlobalContext& g = GlobalContext::of(s.window().self_ref.context);
   callbacks::set_plain_handler(g.global03->callback<3>(), &committed);
   open_and_commit(s);
   u64 per_commit = 0;

@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ui/main_window/root_window.h"
+#include "bench/support/started_window.h"
 #include "ui/popup_handlers/root_inline_popups.h"
 
 namespace ui {
@@ -90,19 +90,14 @@ u32 weak_of(const InstanceHandle& h) { return std::atomic_ref<u32>(h.header()->w
 // Arg: Global09's flag_7 and flag_2 as bits 0 and 1 (which live parts the popups hold).
 template <class P>
 void BM_ShowAndClose(benchmark::State& state) {
-  timers::reset_timer_list();
-  Result<InstanceHandle> made = RootWindow::new_window();
-  if (!made) {
-    state.SkipWithError("RootWindow::new failed");
-    return;
-  }
-  InstanceHandle root = std::move(*made);
-  RootWindow& r = root.as<RootWindow>();
+  bench_support::StartedWindow s;
+  if (!s) return state.SkipWithError("RootWindow::new failed");
+  RootWindow& r = s.window();
   Global09& g = *GlobalContext::of(r.self_ref.context).global09;
   g.cell<8>().set((state.range(0) & 1) != 0);
   g.cell<3>().set((state.range(0) & 2) != 0);
   Cycle<P>::run(r);  // the window's own lists exist from here on
-  const u32 strong = strong_of(root), weak = weak_of(root);
+  const u32 strong = strong_of(s.root), weak = weak_of(s.root);
   u64 per_show = 0;
   const memory::CounterScope scope;
   for (auto _ : state) {
@@ -112,8 +107,8 @@ void BM_ShowAndClose(benchmark::State& state) {
   }
   state.counters["allocations_per_cycle"] = static_cast<double>(per_show);
   state.counters["live_allocations_left"] = static_cast<double>(scope.delta_allocations());
-  state.counters["root_strong_delta"] = static_cast<double>(strong_of(root)) - strong;
-  state.counters["root_weak_delta"] = static_cast<double>(weak_of(root)) - weak;
+  state.counters["root_strong_delta"] = static_cast<double>(strong_of(s.root)) - strong;
+  state.counters["root_weak_delta"] = static_cast<double>(weak_of(s.root)) - weak;
   state.SetItemsProcessed(static_cast<i64>(state.iterations()));
 }
 BENCHMARK_TEMPLATE(BM_ShowAndClose, Popup17)->Arg(0)->Unit(benchmark::kMicrosecond);

@@ -8,28 +8,14 @@
 // (range 1), with an allowed key; counters: allocations per key.
 #include <benchmark/benchmark.h>
 
-#include "platform/timers/timers.h"
+#include "bench/support/started_window.h"
 #include "ui/components/popup_b_pair.h"
-#include "ui/main_window/root_window.h"
 
 namespace ui {
 namespace {
 
-struct StartedRoot {
-  StartedRoot() {
-    timers::reset_timer_list();
-    Result<InstanceHandle> made = RootWindow::new_window();
-    if (made) root = std::move(*made);
-  }
-  ~StartedRoot() {
-    root.reset();
-    timers::reset_timer_list();
-  }
-  RootSectionB& section() { return root.as<RootWindow>().section_b; }
-  InstanceHandle popup(PopupId id) {
-    return root.as<RootWindow>().self_ref.context.window_slot().get()->internals()->popups.find(id)->component;
-  }
-  InstanceHandle root;
+struct StartedRoot : bench_support::StartedWindow {
+  RootSectionB& section() { return window().section_b; }
 };
 
 // One show, draw and cancel; the allocations and bytes the show made.
