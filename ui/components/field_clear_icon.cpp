@@ -27,8 +27,11 @@ ItemRect IfPart05::icon_rect(IfPart05& r) {
 
 void IfPart05::closure_04(InstanceHandle self) { callbacks::invoke(self.as<IfPart05>().activated); }
 
-// Each step finds the field anew and is skipped when it has gone. The focus goes to the text
-// input (the input line's first child + 3), the item that takes the keys.
+// Each step finds the field anew and is skipped when it has gone. The emptied text reaches the
+// field's owner as a typed edit followed by Enter would: the edit with the empty text, then the
+// accept with the text the field then holds, so that an owner that listens to either is told
+// once. The focus goes to the text input (the input line's first child + 3), the item that
+// takes the keys.
 void IfPart05::closure_07(InstanceHandle self) {
   IfPart05& r = self.as<IfPart05>();
   if (kit::OwnerRef<Embedded04> f = kit::owner<Embedded04>(r.self_ref)) {
@@ -36,6 +39,9 @@ void IfPart05::closure_07(InstanceHandle self) {
   }
   if (kit::OwnerRef<Embedded04> f = kit::owner<Embedded04>(r.self_ref)) {
     callbacks::invoke(f->input_line.on_edited, CountedText());
+  }
+  if (kit::OwnerRef<Embedded04> f = kit::owner<Embedded04>(r.self_ref)) {
+    InputLinePart::accept_current_text(f->input_line);
   }
   if (kit::OwnerRef<Embedded04> f = kit::owner<Embedded04>(r.self_ref)) {
     InputLinePart& line = f->input_line;

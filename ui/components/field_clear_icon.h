@@ -1,6 +1,7 @@
 // IfPart05: the text field's clear button (its slot 0). A 16-wide icon; a touch empties the
-// field's text, reports the empty text through the field's on_edited and gives the focus back to
-// the text input. The shape it shares with the reveal button is FieldIconButton.
+// field's text, reports it as a typed edit followed by Enter (the field's on_edited with the
+// empty text, then its on_accepted) and gives the focus back to the text input. The shape it
+// shares with the reveal button is FieldIconButton.
 #pragma once
 
 #include "ui/components/field_icon_button.h"

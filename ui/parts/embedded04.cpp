@@ -124,11 +124,12 @@ CountedText flag_text(bool v) { return v ? kit::static_text<"true">() : kit::sta
 
 void InputLinePart::watch(InstanceHandle) {}
 
-void InputLinePart::on_accepted_event(InstanceHandle line) {
-  Line& l = line.as<Line>();
+void InputLinePart::accept_current_text(Line& l) {
   const CountedText text = l.text_input.text.get();
   callbacks::invoke(l.on_accepted, text);
 }
+
+void InputLinePart::on_accepted_event(InstanceHandle line) { accept_current_text(line.as<Line>()); }
 
 void InputLinePart::on_edited_event(InstanceHandle line) {
   Line& l = line.as<Line>();
@@ -423,7 +424,8 @@ bool Embedded04::string_property_02(Field& p, u32 local, u32 kind, CountedText* 
   return false;
 }
 
-// Action 5 on the root sets the text through the field's own set_text callback.
+// Action 5 on the root sets the text through the field's own set_text callback, and so reaches
+// the owner as a typed edit followed by Enter.
 void Embedded04::item_action(Field& p, u32 local, const ItemAction* action) {
   if (local != 0 || action->kind != 5) return;
   const CountedText text = action->value;
@@ -433,10 +435,15 @@ void Embedded04::item_action(Field& p, u32 local, const ItemAction* action) {
 
 // --- The field's handlers and bindings -------------------------------------------------------
 
+// A text set from outside reports as a typed edit followed by Enter would: the edit with the
+// text set (even when the cell held it already), then the accept with the text the field holds
+// once the edit's handler has run (an owner's filter may have rewritten it). An owner that
+// listens to edits only, or to the accept only, is so told once.
 void Embedded04::on_set_text(InstanceHandle self, const CountedText& text) {
   Line& l = self.as<Field>().input_line;
   PropertyCell<CountedText>::set_string(&l.text_input.text, text);
   callbacks::invoke(l.on_edited, text);
+  Line::accept_current_text(l);
 }
 
 f32 Embedded04::closure_layout_width(InstanceHandle self) { return self.as<Field>().width.get(); }

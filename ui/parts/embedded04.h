@@ -90,6 +90,11 @@ struct InputLinePart {
   // The line's own part of the field's init: its block, its registrations and its marks.
   static void init(InstanceHandle line, ContextRef context, u32 tree_index, u32 first_child);
 
+  // Enter: on_accepted with the text the field holds now. The text input's own accept, and the
+  // last step of each change that does not come from typing (the set-value action, the clear
+  // button), which the owners hear of as they would hear of typing followed by Enter.
+  static void accept_current_text(InputLinePart& line);
+
   // Handlers (each receives the input-line handle).
   static void on_accepted_event(InstanceHandle line);
   static void on_cursor_moved(InstanceHandle line, const EventPoint& at);
@@ -220,7 +225,8 @@ struct Embedded04 {
   static bool string_property_02(Embedded04& p, u32 local, u32 kind, CountedText* out);
   static void item_action(Embedded04& p, u32 local, const ItemAction* action);
 
-  // Handlers.
+  // Handlers. set_text writes the text, then reports it as a typed edit followed by Enter: the
+  // edit with that text, then the accept with the text the field then holds.
   static void on_set_text(InstanceHandle self, const CountedText& text);
 
   // Bindings (each receives the part handle).
