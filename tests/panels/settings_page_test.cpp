@@ -1,14 +1,18 @@
 // Panel three's settings page (Embedded13), hosted in a fixture component on the fixture globals:
 // what the init leaves, the two cursors and the four number fields over Global06 (accepted,
-// out-of-range and unparsable texts, each field's frame showing its own error, the application
-// told after the state is settled), the layout cells, the item queries and the drop.
+// out-of-range and unparsable texts, typed or set through the set-value action, each field's
+// frame showing its own error, the application told after the state is settled, the clear
+// button), the layout cells, the item queries and the drop.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/panels/part_host.h"
 #include "tests/support/stops.h"
+#include "ui/components/field_clear_icon.h"
 #include "ui/panels/embedded16/embedded13.h"
 
 namespace ui::panels_test {
@@ -117,7 +121,8 @@ TEST_F(SettingsPage, FieldsShowTheNumbersOfGlobal06) {
 }
 
 // One accepted text in one field: what Global06 holds after, which frames show an error, and
-// whether the application was told.
+// whether the application was told. The text comes either as typed and confirmed with Enter or
+// through the set-value action on the field's root, which the field reports the same way.
 struct EntryCase {
   const char* name;
   u32 field;
@@ -127,15 +132,28 @@ struct EntryCase {
   const char* frames;
   bool told;
 };
-class SettingsEntry : public SettingsPage, public ::testing::WithParamInterface<EntryCase> {};
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+enum class Route { enter, set_value_action };
+void PrintTo(Route r, std::ostream* os) { *os << (r == Route::enter ? "enter" : "set-value action"); }
+// The fields' roots, as the page numbers its items.
+constexpr u32 kEntryRoots[4] = {20, 47, 59, 71};
+class SettingsEntry : public SettingsPage, public ::testing::WithParamInterface<std::tuple<EntryCase, Route>> {};
 
 TEST_P(SettingsEntry, AcceptsCheckedNumbersAndKeepsTheOldValueOtherwise) {
-  const EntryCase& c = GetParam();
+  const EntryCase& c = std::get<0>(GetParam());
   kit::set(g06().number_1(), 7);
   kit::set(g06().number_3(), 7);
   kit::set(g06().number_4(), 7);
   kit::set(g06().number_text(), strings::from_slice("7"));
-  accept(c.field, c.text);
+  switch (std::get<1>(GetParam())) {
+    case Route::enter: accept(c.field, c.text); break;
+    case Route::set_value_action: {
+      const ItemAction set{5, strings::from_slice(c.text)};
+      P::item_action(page(), kEntryRoots[c.field - 1], &set);
+      EXPECT_EQ(Embedded04::text_of(entry(c.field)).get().view(), c.text) << "the field shows the text set";
+      break;
+    }
+  }
   switch (c.field) {
     case 1: EXPECT_EQ(g06().number_1().get(), c.stored); break;
     case 2: EXPECT_EQ(g06().number_text().get().view(), c.shown); break;
@@ -155,38 +173,82 @@ TEST_P(SettingsEntry, AcceptsCheckedNumbersAndKeepsTheOldValueOtherwise) {
   }
 }
 constexpr i32 kMax = 2147483647, kMin = -2147483647 - 1;
-INSTANTIATE_TEST_SUITE_P(
-    Panels, SettingsEntry,
-    ::testing::Values(
-        EntryCase{"first_in_range", 1, "42", 42, "", "....", true},
-        EntryCase{"first_truncates_toward_zero", 1, "2.9", 2, "", "....", true},
-        EntryCase{"first_at_its_limit", 1, "100", 100, "", "....", true},
-        EntryCase{"first_negative_is_an_error", 1, "-1", 7, "", "E...", false},
-        EntryCase{"first_small_negative_is_an_error", 1, "-2.9", 7, "", "E...", false},
-        EntryCase{"first_minus_zero_is_zero", 1, "-0", 0, "", "....", true},
-        EntryCase{"first_past_its_limit", 1, "101", 7, "", "E...", false},
-        EntryCase{"first_past_32_bits", 1, "2147483648", 7, "", "E...", false},
-        EntryCase{"first_spaces_around", 1, " 12", 12, "", "....", true},
-        EntryCase{"first_exponent", 1, "1e1", 10, "", "....", true},
-        EntryCase{"first_exponent_past_limit", 1, "1e3", 7, "", "E...", false},
-        EntryCase{"first_empty", 1, "", 7, "", "E...", false},
-        EntryCase{"first_not_a_number", 1, "abc", 7, "", "E...", false},
-        EntryCase{"first_nan", 1, "nan", 7, "", "E...", false},
-        EntryCase{"first_invalid_utf8", 1, "\xff\xfe", 7, "", "E...", false},
-        EntryCase{"second_keeps_the_text_form", 2, "007", 0, "7", "....", true},
-        EntryCase{"second_fraction", 2, "2.5", 0, "2.5", "....", true},
-        EntryCase{"second_minus_zero", 2, "-0", 0, "0", "....", true},
-        EntryCase{"second_past_its_limit", 2, "1e999", 0, "7", ".E..", false},
-        EntryCase{"second_unparsable", 2, "1,5", 0, "7", ".E..", false},
-        EntryCase{"third_negative_is_fine", 3, "-5", -5, "", "....", true},
-        EntryCase{"third_past_32_bits_saturates", 3, "2147483648", kMax, "", "....", true},
-        EntryCase{"third_infinite_saturates", 3, "1e999", kMax, "", "....", true},
-        EntryCase{"third_negative_infinite_saturates", 3, "-1e999", kMin, "", "....", true},
-        EntryCase{"third_unparsable", 3, "12a", 7, "", "..E.", false},
-        EntryCase{"fourth_exponent", 4, "1e3", 1000, "", "....", true},
-        EntryCase{"fourth_negative", 4, "-3", 7, "", "...E", false},
-        EntryCase{"fourth_unparsable", 4, "", 7, "", "...E", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+const EntryCase kEntryCases[] = {
+    EntryCase{"first_in_range", 1, "42", 42, "", "....", true},
+    EntryCase{"first_truncates_toward_zero", 1, "2.9", 2, "", "....", true},
+    EntryCase{"first_at_its_limit", 1, "100", 100, "", "....", true},
+    EntryCase{"first_negative_is_an_error", 1, "-1", 7, "", "E...", false},
+    EntryCase{"first_small_negative_is_an_error", 1, "-2.9", 7, "", "E...", false},
+    EntryCase{"first_minus_zero_is_zero", 1, "-0", 0, "", "....", true},
+    EntryCase{"first_past_its_limit", 1, "101", 7, "", "E...", false},
+    EntryCase{"first_past_32_bits", 1, "2147483648", 7, "", "E...", false},
+    EntryCase{"first_spaces_around", 1, " 12", 12, "", "....", true},
+    EntryCase{"first_exponent", 1, "1e1", 10, "", "....", true},
+    EntryCase{"first_exponent_past_limit", 1, "1e3", 7, "", "E...", false},
+    EntryCase{"first_empty", 1, "", 7, "", "E...", false},
+    EntryCase{"first_not_a_number", 1, "abc", 7, "", "E...", false},
+    EntryCase{"first_nan", 1, "nan", 7, "", "E...", false},
+    EntryCase{"first_invalid_utf8", 1, "\xff\xfe", 7, "", "E...", false},
+    EntryCase{"second_keeps_the_text_form", 2, "007", 0, "7", "....", true},
+    EntryCase{"second_fraction", 2, "2.5", 0, "2.5", "....", true},
+    EntryCase{"second_minus_zero", 2, "-0", 0, "0", "....", true},
+    EntryCase{"second_past_its_limit", 2, "1e999", 0, "7", ".E..", false},
+    EntryCase{"second_unparsable", 2, "1,5", 0, "7", ".E..", false},
+    EntryCase{"third_negative_is_fine", 3, "-5", -5, "", "....", true},
+    EntryCase{"third_past_32_bits_saturates", 3, "2147483648", kMax, "", "....", true},
+    EntryCase{"third_infinite_saturates", 3, "1e999", kMax, "", "....", true},
+    EntryCase{"third_negative_infinite_saturates", 3, "-1e999", kMin, "", "....", true},
+    EntryCase{"third_unparsable", 3, "12a", 7, "", "..E.", false},
+    EntryCase{"fourth_exponent", 4, "1e3", 1000, "", "....", true},
+    EntryCase{"fourth_negative", 4, "-3", 7, "", "...E", false},
+    EntryCase{"fourth_unparsable", 4, "", 7, "", "...E", false}};
+INSTANTIATE_TEST_SUITE_P(Panels, SettingsEntry,
+                         ::testing::Combine(::testing::ValuesIn(kEntryCases),
+                                            ::testing::Values(Route::enter, Route::set_value_action)),
+                         [](const auto& info) {
+                           const bool by_enter = std::get<1>(info.param) == Route::enter;
+                           return std::string(std::get<0>(info.param).name) + (by_enter ? "_by_enter" : "_by_action");
+                         });
+
+// The clear button of a number field reaches the page as an empty text confirmed with Enter
+// would: the field's frame shows the error, Global06 keeps its number, and the application is
+// not told of a value that was not stored.
+struct ClearCase {
+  const char* name;
+  u32 field;
+  u32 clear_node;  // the page's dynamic index of the field's clear button
+  const char* frames;
+};
+void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.name; }
+class SettingsClear : public SettingsPage, public ::testing::WithParamInterface<ClearCase> {};
+
+TEST_P(SettingsClear, ClearingAFieldIsAnEmptyTextConfirmed) {
+  const ClearCase& c = GetParam();
+  kit::set(g06().option_1(), true);
+  kit::set(g06().number_1(), 7);
+  kit::set(g06().number_3(), 7);
+  kit::set(g06().number_4(), 7);
+  kit::set(g06().number_text(), strings::from_slice("7"));
+  kit::set(entry(c.field).input_line.text_input.has_focus, true);
+  const DynamicSpan span = P::dynamic_span(page(), c.clear_node);
+  ASSERT_EQ(span.end - span.start, 1u) << "a focused field with a number shows its clear button";
+  InstanceWeak weak;
+  P::dynamic_instance(page(), c.clear_node, 0, &weak);
+  InstanceHandle button = weak.upgrade();
+  ASSERT_TRUE(button);
+  callbacks::invoke(button.as<IfPart05>().touch_area.clicked);
+  EXPECT_EQ(Embedded04::text_of(entry(c.field)).get().view(), "");
+  EXPECT_EQ(frames(), c.frames);
+  EXPECT_EQ(g06().number_1().get(), 7);
+  EXPECT_EQ(g06().number_3().get(), 7);
+  EXPECT_EQ(g06().number_4().get(), 7);
+  EXPECT_EQ(g06().number_text().get().view(), "7");
+  EXPECT_TRUE(seen().empty());
+}
+INSTANTIATE_TEST_SUITE_P(Panels, SettingsClear,
+                         ::testing::Values(ClearCase{"first", 1, 3, "E..."}, ClearCase{"second", 2, 6, ".E.."},
+                                           ClearCase{"third", 3, 8, "..E."}, ClearCase{"fourth", 4, 10, "...E"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Each frame shows its own field's error: an error in the fourth field colours only the fourth
 // frame, and a valid number in another field leaves it.

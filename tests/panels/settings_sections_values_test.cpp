@@ -1,7 +1,8 @@
 // Panel three's settings sections (Embedded14, Embedded15) as their inits leave them, each hosted
 // in a fixture component on the fixture globals: the titles following their texts, the rows
-// showing and writing Global06's texts, the cursor's index, model and step, the colours, the
-// layout of the section box, body column, rows column and rows, and a second init.
+// showing and writing Global06's texts (typed, set through the set-value action or cleared), the
+// cursor's index, model and step, the colours, the layout of the section box, body column, rows
+// column and rows, and a second init.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "platform/models/row_data.h"
 #include "tests/panels/part_host.h"
 #include "tests/support/stops.h"
+#include "ui/components/field_clear_icon.h"
 #include "ui/panels/embedded16/panel_three_constants.h"
 #include "ui/panels/embedded16/panel_three_layout.h"
 
@@ -134,12 +136,18 @@ struct TextRow {
   PropertyCell<CountedText>& (Global06::*setting)() noexcept;
   usize label_text;        // GlobalTexts, counted from 1
   usize placeholder_text;
+  u32 entry_root;          // the section's local index of the field's root
+  u32 clear_node;          // its dynamic index of the field's clear button
 };
 const TextRow kTextRows[] = {
-    {"row_1", &Embedded14::row_entry_1, &Embedded14::row_label_1, &Embedded14::row_text_1, &Global06::text_c, 89, 199},
-    {"row_2", &Embedded14::row_entry_2, &Embedded14::row_label_2, &Embedded14::row_text_2, &Global06::text_a, 87, 198},
-    {"row_3", &Embedded14::row_entry_3, &Embedded14::row_label_3, &Embedded14::row_text_3, &Global06::text_b, 88, 198},
-    {"row_4", &Embedded14::row_entry_4, &Embedded14::row_label_4, &Embedded14::row_text_4, &Global06::text_d, 90, 202},
+    {"row_1", &Embedded14::row_entry_1, &Embedded14::row_label_1, &Embedded14::row_text_1, &Global06::text_c, 89, 199,
+     10, 1},
+    {"row_2", &Embedded14::row_entry_2, &Embedded14::row_label_2, &Embedded14::row_text_2, &Global06::text_a, 87, 198,
+     21, 3},
+    {"row_3", &Embedded14::row_entry_3, &Embedded14::row_label_3, &Embedded14::row_text_3, &Global06::text_b, 88, 198,
+     32, 5},
+    {"row_4", &Embedded14::row_entry_4, &Embedded14::row_label_4, &Embedded14::row_text_4, &Global06::text_d, 90, 202,
+     43, 7},
 };
 
 class SectionTextRow : public SectionValues, public ::testing::WithParamInterface<TextRow> {};
@@ -177,6 +185,27 @@ TEST_P(SectionTextRow, AnEditWritesItsSettingAndTellsTheApplicationEachTime) {
   }
   callbacks::invoke(e.input_line.on_edited, strings::from_slice("typed"));
   EXPECT_EQ(writes(), 2) << "told again though nothing changed";
+}
+
+// The rows listen to edits only: a text set through the set-value action on the field's root,
+// and the clear button, each reach Global06 and tell the application once.
+TEST_P(SectionTextRow, AChangeThatIsNotTypedTellsTheApplicationOnce) {
+  const TextRow& row = GetParam();
+  Embedded14& s = s14();
+  Embedded04& e = s.*row.entry;
+  const ItemAction set{5, strings::from_slice("set")};
+  Embedded14::item_action(s, row.entry_root, &set);
+  EXPECT_EQ((g06().*row.setting)().get().view(), "set");
+  EXPECT_EQ(writes(), 1);
+  kit::set(e.input_line.text_input.has_focus, true);
+  ASSERT_EQ(span(Embedded14::dynamic_span(s, row.clear_node)), 1u);
+  InstanceWeak weak;
+  Embedded14::dynamic_instance(s, row.clear_node, 0, &weak);
+  InstanceHandle clear = weak.upgrade();
+  ASSERT_TRUE(clear);
+  callbacks::invoke(clear.as<IfPart05>().touch_area.clicked);
+  EXPECT_EQ((g06().*row.setting)().get().view(), "");
+  EXPECT_EQ(writes(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, SectionTextRow, ::testing::ValuesIn(kTextRows),

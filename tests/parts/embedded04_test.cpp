@@ -1,9 +1,11 @@
 // Embedded04, the text field: the buttons' conditions, the visual state and its colours in both
 // colour sets, the placeholder, the cursor's scrolling, the forwarding handlers, the row layout,
-// the item queries, the two buttons' handlers, activation and the drop.
+// the item queries, the two buttons' handlers, the changes that do not come from typing,
+// activation and the drop.
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "platform/window/metrics.h"
@@ -448,6 +450,71 @@ TEST_F(FieldTest, ButtonValuesFallBackWhenTheFieldIsGone) {
   EXPECT_FALSE(window->focus().has_value());
   clear.reset();
 }
+
+// --- Changes that do not come from typing -----------------------------------------------------
+
+// The set-value action and the clear button reach the owner as a typed edit followed by Enter
+// would: the edit, then the accept, once each, whichever of the two the owner listens to.
+enum class Change { set_value_action, clear_button };
+enum class EditListener { none, records, rewrites };  // rewrites: records, then sets "filtered"
+struct ReportCase {
+  const char* name;
+  Change change;
+  EditListener edits;
+  bool accepts;
+  std::vector<std::string> heard;
+};
+struct Heard {
+  static inline std::vector<std::string> log;
+  static inline Embedded04* field = nullptr;
+  static void edit(const CountedText& t) { log.push_back("edit:" + std::string(t.view())); }
+  static void edit_and_rewrite(const CountedText& t) {
+    edit(t);
+    kit::set(Embedded04::text_of(*field), strings::from_slice("filtered"));
+  }
+  static void accept(const CountedText& t) { log.push_back("accept:" + std::string(t.view())); }
+};
+void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
+class FieldChange : public FieldTest, public ::testing::WithParamInterface<ReportCase> {};
+
+TEST_P(FieldChange, ReportsAsAnEditThenEnter) {
+  const ReportCase& c = GetParam();
+  Heard::log.clear();
+  Heard::field = &field();
+  if (c.change == Change::clear_button) {
+    type("abc");
+    focus(true);
+    ASSERT_EQ(shown(0), 1u);
+  }
+  if (c.edits == EditListener::records) callbacks::set_plain_handler(line().on_edited, &Heard::edit);
+  if (c.edits == EditListener::rewrites) callbacks::set_plain_handler(line().on_edited, &Heard::edit_and_rewrite);
+  if (c.accepts) callbacks::set_plain_handler(line().on_accepted, &Heard::accept);
+  switch (c.change) {
+    case Change::set_value_action: {
+      const ItemAction set{5, strings::from_slice("42")};
+      Embedded04::item_action(field(), 0, &set);
+      break;
+    }
+    case Change::clear_button: callbacks::invoke(clear_button().touch_area.clicked); break;
+  }
+  EXPECT_EQ(Heard::log, c.heard);
+  Heard::field = nullptr;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Field, FieldChange,
+    ::testing::Values(
+        ReportCase{"action_to_an_edit_listener", Change::set_value_action, EditListener::records, false, {"edit:42"}},
+        ReportCase{"action_to_an_accept_listener", Change::set_value_action, EditListener::none, true, {"accept:42"}},
+        ReportCase{"action_to_both_edit_first", Change::set_value_action, EditListener::records, true,
+                   {"edit:42", "accept:42"}},
+        ReportCase{"action_accepts_what_the_edit_left", Change::set_value_action, EditListener::rewrites, true,
+                   {"edit:42", "accept:filtered"}},
+        ReportCase{"clear_to_an_edit_listener", Change::clear_button, EditListener::records, false, {"edit:"}},
+        ReportCase{"clear_to_an_accept_listener", Change::clear_button, EditListener::none, true, {"accept:"}},
+        ReportCase{"clear_to_both_edit_first", Change::clear_button, EditListener::records, true, {"edit:", "accept:"}},
+        ReportCase{"clear_accepts_what_the_edit_left", Change::clear_button, EditListener::rewrites, true,
+                   {"edit:", "accept:filtered"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- The reveal button ------------------------------------------------------------------------
 
