@@ -5,6 +5,7 @@
 
 #include "platform/images/decode.h"
 #include "tests/components/popup14_fixture.h"
+#include "ui/main_window/root_names.h"
 
 namespace ui::popup14_test {
 namespace {
@@ -233,6 +234,32 @@ TEST_F(Popup14Test, AnEmptyTextHasNoLabelAndTheMarkAloneInTheRowBox) {
   EXPECT_EQ(row(0).root.layout_h.get().min, Row::kMarkSize) << "the mark alone";
   EXPECT_GT(row(1).root.layout_h.get().min, Row::kMarkSize + Row::kRowSpacing) << "the mark, spacing, the label";
   EXPECT_EQ(row(0).root.layout_cache.get().size(), 4u) << "the mark's pair and the label's empty group";
+}
+
+// A check row's label stands as far from its mark as the list page lays two of its rows apart.
+TEST_F(Popup14Test, MarkAndLabelStandApartAsTheListPagesRows) {
+  RootSectionC& page = w().section_c;
+  names::page_height(page).set(2000.0f);
+  const std::vector<ThreeStringRecord> entries(2);
+  kit::set(globals().global02->cell<1>(),
+           VecRowSource<ThreeStringRecord>::make(std::span<const ThreeStringRecord>(entries)));
+  const CountedArray<f32> list = names::list(page).cache.get();  // the slots of the page's rows
+  ASSERT_EQ(page.repeater_1.inner.entries.size(), 2u);
+  const f32 rows_apart = layout::jump_position(list, 0, 1, -1) -
+                         (layout::jump_position(list, 0, 0, -1) + layout::jump_size(list, 0, 0, -1));
+
+  set_rows({"label"});
+  set_states({});
+  open();
+  const InstanceHandle h = row_handle(0);
+  kit::ops_of<Row>.dynamic_span(h.ref(), 0);
+  const InstanceHandle label = conditional::get_instance(&row(0).root.label_slot, 0);
+  ASSERT_TRUE(label);
+  ItemRect mark{}, text{};
+  kit::ops_of<Row>.item_rect(&mark, h.ref(), 4);  // the mark, beside the label in the row box
+  kit::ops_of<IfPart25>.item_rect(&text, label.ref(), 0);
+  EXPECT_GT(rows_apart, 0.0f);
+  EXPECT_EQ(text.x - (mark.x + mark.width), rows_apart);
 }
 
 TEST_F(Popup14Test, LabelFollowsTheRowsTextAndColour) {

@@ -5,6 +5,7 @@
 #include "platform/models/row_data.h"
 #include "platform/models/vec_row_source.h"
 #include "platform/text/strings.h"
+#include "ui/main_window/root_constants.h"
 #include "ui/main_window/root_names.h"
 
 namespace ui {
@@ -13,7 +14,6 @@ namespace {
 constexpr f32 kOffsetWidth = -10;   // W: the list's width is the page width plus W
 constexpr f64 kColumnDivisor = 5;   // D: A's four columns share the width as 2 : 1 : 1 : 1
 constexpr f64 kColumnFactor = 0.5;  // M: B's two columns take half each
-constexpr f64 kTolerance = 1e-6;    // E: a selector below it counts as 0
 
 // (41, 40, 40) in the dark set, (124, 123, 113) in the light one; the text item light on dark.
 constexpr u32 kFrameDark = 0xFF292828, kFrameLight = 0xFF7C7B71;
@@ -60,7 +60,7 @@ RowSourceRc columns_of(RootSectionA& s) {
   const f32 p = names::page_width(s).get();
   GlobalContext& g = globals_of(s);
   const i32 selector = names::selector(g).get();
-  const usize first = kit::near(static_cast<f64>(selector), 0, kTolerance) ? 67 : 68;
+  const usize first = kit::near(static_cast<f64>(selector), 0, root_constants::kEqualityTolerance) ? 67 : 68;
   const f64 w = (static_cast<f64>(p) - 10) / kColumnDivisor;
   const StringWithScalars rows[4] = {column(names::global_text(g, first).get(), static_cast<f32>(2 * w)),
                                      column(names::global_text(g, 69).get(), static_cast<f32>(w)),

@@ -6,14 +6,11 @@
 #include "ui/components/popup03.h"
 #include "ui/components/popup_a.h"
 #include "ui/components/row_columns.h"
+#include "ui/main_window/root_constants.h"
 #include "ui/main_window/root_window.h"
 
 namespace ui {
 namespace {
-
-// The tolerance of the selection test: two row numbers are one row when, as doubles, they differ
-// by less than this.
-constexpr f64 kSameRowTolerance = 0.01;
 
 GlobalContext& page_globals(RootSectionA& s) { return kit::globals_of(s.self_ref); }
 GlobalContext& page_globals(RootSectionB& s) { return kit::globals_of(s.self_ref); }
@@ -66,7 +63,8 @@ void RootWindow::closure_054(InstanceHandle self, const CountedText& text) {
 void RootWindow::closure_088(InstanceHandle self, const i32& row) {
   RootSectionB& s = self.as<RootSectionB>();
   Global07& g = *page_globals(s).global07;
-  const bool same_row = kit::near(static_cast<f64>(s.int_001.get()), static_cast<f64>(row), kSameRowTolerance);
+  const bool same_row =
+      kit::near(static_cast<f64>(s.int_001.get()), static_cast<f64>(row), root_constants::kEqualityTolerance);
   if (same_row && s.bool_001.get()) {
     kit::set(s.bool_001, false);
     callbacks::invoke(g.callback<5>(), row, false);
