@@ -138,6 +138,20 @@ TEST_F(SideColumnTest, PaddingFollowsTheWidestTitle) {
   EXPECT_EQ(names::padding_left(names::entry(r, 0)).get(), least);
 }
 
+// A title too wide for any padding leaves every entry the least padding, and an entry's row starts
+// its image at just that padding: the bound the column gives is the bound the entry's row keeps.
+TEST_F(SideColumnTest, TheLeastPaddingIsTheOneTheEntriesRowsKeep) {
+  RootWindow& r = w();
+  names::text_width_max(r).set(1e9f);
+  for (u32 k = 0; k < 7; ++k) {
+    SCOPED_TRACE(k);
+    Embedded01& entry = names::entry(r, k);
+    ItemRect image{};
+    Embedded01::item_rect(&image, entry, 2);
+    EXPECT_EQ(image.x, names::padding_left(entry).get());
+  }
+}
+
 TEST_F(SideColumnTest, ForwardsReachTheApplicationsField) {
   RootWindow& r = w();
   callbacks::invoke(r.callback_05);

@@ -11,7 +11,6 @@ using R = RootWindow;
 
 constexpr f64 kPaddingWidth = 200;  // W
 constexpr f64 kPaddingFactor = 0.5; // F
-constexpr f32 kLeast = 6;           // L: the entries' own lower bound of their left padding
 
 template <u8 Page>
 bool current(InstanceHandle h) {
@@ -40,8 +39,10 @@ void clicked(InstanceHandle h) {
 
 }  // namespace
 
-// (W - widest title) x F, or L when that is not above L (a NaN width included).
+// (W - widest title) x F, or L when that is not above L (a NaN width included). L is the entries'
+// own lower bound of their left padding, the one their row applies.
 f32 RootWindow::closure_237(InstanceHandle h) {
+  constexpr f32 kLeast = Embedded01::kMinPadding;
   const f64 widest = names::text_width_max(h.as<R>()).get();
   const f32 padding = static_cast<f32>((kPaddingWidth - widest) * kPaddingFactor);
   return padding > kLeast ? padding : kLeast;
