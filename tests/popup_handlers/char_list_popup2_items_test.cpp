@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "tests/popup_handlers/char_list_popup2_fixture.h"
+#include "ui/components/char_list_popup1.h"
 #include "ui/components/field_clear_icon.h"
 
 namespace ui::char_list_popup2_test {
@@ -21,6 +22,18 @@ class CharList2Items : public CharListPopup2Test {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
   }
   f32 at(PropertyCell<CountedArray<f32>>& cache, u64 k) { return kit::cache_at(cache, k); }
+  // The space between two items of one row (item b after item a), by their rectangles; lengths
+  // summed from f32 places agree within kNear.
+  static constexpr f32 kNear = 1e-3f;
+  static f32 gap(const ItemRect& a, const ItemRect& b) { return b.x - (a.x + a.width); }
+
+  // The first character list popup, opened beside this one by panel one's other handler.
+  InstanceHandle open_first() {
+    Embedded07::closure_044(kit::part_handle(root, &panel()));
+    const PopupRecord* r = internals().popups.find(panel().popup_id_p1_1);
+    if (r == nullptr) panic::unwrap_none("no CharListPopup1 shown");
+    return r->component;
+  }
 };
 
 TEST_F(CharList2Items, TheFormAndTheButtonsAreLaidOutInTheWidthLess28) {
@@ -53,20 +66,58 @@ TEST_F(CharList2Items, EntryFieldsAndSelectorsAre30HighAndShareTheExtraWidth) {
   EXPECT_EQ(rect(9).width, at(p().form_layout_h, 3));
   EXPECT_EQ(rect(9).y, at(p().form_layout, 2));
   EXPECT_EQ(rect(13).y, at(p().form_layout, 10));
-  // The three selectors fill their row.
+  // The three selectors fill their row, one gap between each two.
   const f32 row = at(p().form_layout_h, 15);
   const f32 widths = rect(43).width + rect(44).width + rect(45).width;
-  EXPECT_FLOAT_EQ(widths + 2 * CharListPopup2::kCursorSpacing, row);
+  const f32 spacing = gap(rect(43), rect(44));
+  EXPECT_GT(spacing, 0.0f);
+  EXPECT_NEAR(gap(rect(44), rect(45)), spacing, kNear);
+  EXPECT_NEAR(widths + 2 * spacing, row, kNear);
   EXPECT_EQ(rect(44).x, at(p().cursors_row_layout, 2));
 }
 
-// The fields row keeps its own spacing (the frames, the separator between them); a selector of
-// short rows (the day selector's content is narrower) is still kSelectorFloor wide at least.
-TEST_F(CharList2Items, TheFieldsRowsSpacingAndTheSelectorsFloorAreThePopupsOwn) {
-  EXPECT_FLOAT_EQ(at(p().fields_row_layout, 2), at(p().fields_row_layout, 0) + at(p().fields_row_layout, 1) +
-                                                    CharListPopup2::kFieldSpacing);
-  ASSERT_LT(p().cursor2.row_info_along.get().min, CharListPopup2::kSelectorFloor);
-  EXPECT_EQ(CharListPopup2::SizedForm::cursor_h(p().cursor2).min, CharListPopup2::kSelectorFloor);
+// The fields row (the frames, the separator between them) is spaced otherwise than the cursors row.
+TEST_F(CharList2Items, TheFieldsRowHasASpacingOfItsOwn) {
+  const f32 frames = at(p().fields_row_layout, 2) - (at(p().fields_row_layout, 0) + at(p().fields_row_layout, 1));
+  EXPECT_GT(frames, 0.0f);
+  EXPECT_NE(frames, gap(rect(43), rect(44)));
+}
+
+// The second popup spaces and sizes its selectors and number fields as the first does. With both
+// showing the same day (none: past the list), month and year, their cursors rows stand the
+// selectors the same gap apart and give each the same width beside the others (the day
+// selector, narrowest in content, is not raised to a floor of its own); a number field holding
+// the same text asks its row for the same least width.
+TEST_F(CharList2Items, SelectorsAndNumberFieldsAreSpacedAndSizedAsInTheFirstPopup) {
+  kit::set(g03().cell<Rows::kThirdPart>(), 99);
+  kit::set(g03().cell<CharListPopup1Form::kA.third_part_value>(), 99);
+  kit::set(g03().cell<Rows::kFirstNumber>(), strings::from_slice("7"));
+  kit::set(g03().cell<CharListPopup1Form::kA.first_number_text>(), strings::from_slice("7"));
+  const InstanceHandle first = open_first();
+  CharListPopup1& q = first.as<CharListPopup1>();
+  struct Pair {
+    const char* name;
+    ModelCursor* second;
+    ModelCursor* first;
+  };
+  const Pair pairs[] = {{"day", &p().cursor2, &q.cursor5}, {"month", &p().cursor3, &q.cursor6},
+                        {"year", &p().cursor4, &q.cursor7}};
+  for (const Pair& c : pairs) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.second->row_info_along.get().min, c.first->row_info_along.get().min) << "the same content";
+  }
+  // Nodes of the cursors rows: 43, 44, 45 here, 48, 49, 50 in the first popup.
+  const ItemRect day = rect(43), month = rect(44), year = rect(45);
+  const ItemRect day1 = rect_in<CharListPopup1>(first, 48), month1 = rect_in<CharListPopup1>(first, 49),
+                 year1 = rect_in<CharListPopup1>(first, 50);
+  EXPECT_NEAR(gap(day, month), gap(day1, month1), kNear);
+  EXPECT_NEAR(gap(month, year), gap(month1, year1), kNear);
+  EXPECT_NEAR(day.width - month.width, day1.width - month1.width, kNear);
+  EXPECT_NEAR(year.width - month.width, year1.width - month1.width, kNear);
+  // The number fields (nodes 70 and 75): their slots along the row, and their widths.
+  EXPECT_EQ(p().first_field_constraints_h.get().min, q.first_field_constraints_h.get().min);
+  EXPECT_EQ(p().second_field_constraints_h.get().min, q.second_field_constraints_h.get().min);
+  EXPECT_EQ(rect(70).width, rect_in<CharListPopup1>(first, 75).width);
 }
 
 // Every button has its own x: the cancel button sits after the commit button, not over it.
@@ -88,7 +139,7 @@ TEST_F(CharList2Items, TheNumberFieldsAreCentredInTheirFrames) {
   const f64 slot = at(p().fields_row_layout, 1);
   EXPECT_EQ(p().first_number_field.x.get(), static_cast<f32>((slot - p().first_number_field.width.get()) * 0.5));
   EXPECT_NE(p().first_number_field.x.get(), 0.0f) << "placed, not left at 0";
-  EXPECT_GE(p().first_number_field.width.get(), CharListPopup2::kFieldMinWidth);
+  EXPECT_GE(p().first_number_field.width.get(), CharListPopup1Form::kFieldMinWidth);
   EXPECT_EQ(rect(68).x, at(p().fields_row_layout, 2));
   EXPECT_EQ(rect(67).height, cell);
 }
@@ -98,7 +149,7 @@ TEST_F(CharList2Items, TheNumberFieldsAreCentredInTheirFrames) {
 TEST_F(CharList2Items, ANumberFieldsWidthIsItsPreferredSizeOverItsLeastSize) {
   edit(p().first_number_field, "12345678");
   for (Embedded04* f : {&p().first_number_field, &p().second_number_field}) {
-    const f32 least = std::max(f->row_info_h.get().min, CharListPopup2::kFieldMinWidth);
+    const f32 least = std::max(f->row_info_h.get().min, CharListPopup1Form::kFieldMinWidth);
     EXPECT_EQ(f->width.get(), std::max(f->horizontal_constraints.get().preferred, least));
     EXPECT_GE(f->width.get(), f->horizontal_constraints.get().min) << "never below the field's own least width";
   }

@@ -7,6 +7,7 @@
 //     PopupId open() { ...; held = record()->component; ... }    // each popup opens its own way
 //   };
 //   press(p.commit_button);  key(p.first_number_field, "7");  rect(75);  set_dark(true);
+//   rect_in<CharListPopup1>(other, 48);    // an item of another popup shown beside it
 //   TearDown: `held` dropped, then the window gone and every counter back at its start.
 #pragma once
 
@@ -53,10 +54,12 @@ class CharListPopupTest : public main_window_test::MainWindowTest {
     const InstanceHandle h = target();
     return callbacks::invoke(field.input_line.on_key_pressed, KeyEvent{strings::from_slice(typed), 0, 0});
   }
-  ItemRect rect(u32 item) {
+  ItemRect rect(u32 item) { return rect_in<Popup>(target(), item); }
+  // An item's rectangle in a popup of either type (one opened beside the popup under test).
+  template <class Of>
+  static ItemRect rect_in(const InstanceHandle& popup, u32 item) {
     ItemRect out{};
-    const InstanceHandle h = target();
-    kit::ops_of<Popup>.item_rect(&out, h.ref(), item);
+    kit::ops_of<Of>.item_rect(&out, popup.ref(), item);
     return out;
   }
   void set_dark(bool dark) { window::set_scheme_value(&internals(), dark ? 1 : 0); }

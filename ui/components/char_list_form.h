@@ -1,12 +1,12 @@
 // The layout records, placement and colours of the two character list forms. Each is a column of
 // a heading, a form grid and a row of two buttons over a shade, centred over panel one; its
 // second grid column holds selectors (ModelCursor) and a row of two number fields (Embedded04,
-// each in a frame). What the two forms size differently is their FormSizes, given once per form:
+// each in a frame). The two forms size their selectors, entry fields and number fields alike and
+// space their rows of selectors alike (SizedForm, kRowSpacing, defined here once for both):
 //
-//   static constexpr CharListForm::FormSizes kSizes{.selector_floor = 30, .field_min_width = 64,
-//                                                   .field_min_height = 30};
-//   using SizedForm = CharListForm::Sized<kSizes>;
-//   in.bind(r.first_field_constraints_h, &SizedForm::bind_field_slot<&P::first_number_field, true>);
+//   using CursorsRow = CharListForm::RowLayout<CharListForm::CursorsRow<19, &P::cursor5, &P::cursor6,
+//                                                                       &P::cursor7>, CharListForm::kRowSpacing>;
+//   in.bind(r.first_field_constraints_h, &CharListForm::SizedForm::bind_field_slot<&P::first_number_field, true>);
 //   in.bind(r.first_number_field.x, &CharListForm::bind_field_x<&P::first_number_field, 1>);
 //   in.bind(r.panel.background, &CharListForm::panel_fill<P>);
 //
@@ -39,12 +39,13 @@ inline constexpr u32 kPanelDark = 0xFF252525, kPanelLight = 0xFFF0ECD9;
 inline constexpr u32 kTextDark = 0xFFE8E8E8, kTextLight = 0xFF000000;
 inline constexpr u32 kRefused = 0xFFFF5722, kClear = 0x00000000;  // a refused field's frame, or none
 
-// The sizes that differ between the two forms.
-struct FormSizes {
-  f32 selector_floor;    // the least width of a selector (or an entry field) along its row
-  f32 field_min_width;   // the least width of a number field
-  f32 field_min_height;  // and its least height across the row
-};
+// The sizes both forms share. The rows of selectors are kRowSpacing apart; a selector (or an entry
+// field) is never narrower along its row than kSelectorFloor, the selector's own least width; a
+// number field's slot and width are never below kFieldMinWidth along the row, nor its slot below
+// kFieldMinHeight across it.
+inline constexpr f32 kRowSpacing = 8;
+inline constexpr f32 kSelectorFloor = ModelCursor::kOuterMinimumAlong;
+inline constexpr f32 kFieldMinWidth = 64, kFieldMinHeight = 30;
 
 // The larger of a lower bound and a floor; a NaN bound gives the floor.
 constexpr f32 at_least(f32 bound, f32 floor) noexcept { return bound > floor ? bound : floor; }
@@ -90,6 +91,51 @@ LayoutConstraints measured(R& r, Cells10StringRecord& text, u32 offset, u32 orie
   const ItemLocator at = kit::locator(r.self_ref, r.self_ref.first_child + offset);
   return kit::measure_text(text, orientation);
 }
+
+// --- What the sizes decide -------------------------------------------------------------------------
+
+struct SizedForm {
+  // A selector or an entry field along its row: its outer record, then its content's.
+  static LayoutConstraints cursor_h(ModelCursor& c) { return stretching(c.outer_info_along.get(), c.row_info_along, kSelectorFloor); }
+  static LayoutConstraints entry_h(Embedded04& f) { return stretching(f.horizontal_constraints.get(), f.row_info_h, kSelectorFloor); }
+
+  // The slot of a number field along (horizontal) or across its row: the field's own upper
+  // bound, kFieldSecondValue, its content's lower bound raised to the floor of the axis, no lower
+  // percentage, its own preferred size, and along the row the base's stretch (across none);
+  // merged under kConstraintsBase.
+  static LayoutConstraints field_slot(const LayoutConstraints& outer, const LayoutConstraints& content, bool horizontal) {
+    const f32 min = at_least(content.min, horizontal ? kFieldMinWidth : kFieldMinHeight);
+    const LayoutConstraints slot{outer.max, kFieldSecondValue, min, 0, outer.preferred,
+                                 horizontal ? kConstraintsBase.stretch : 0.0f};
+    return layout::merge_constraints(kConstraintsBase, slot);
+  }
+  // The binding: the field's outer record (its upper bound), its content's, the outer record again
+  // (its preferred size).
+  template <auto Field, bool Horizontal>
+  static LayoutConstraints bind_field_slot(InstanceHandle self) {
+    Embedded04& f = self.as<tree::MemberClass<Field>>().*Field;
+    PropertyCell<LayoutConstraints>& outer = Horizontal ? f.horizontal_constraints : f.vertical_constraints;
+    const f32 largest = outer.get().max;
+    const LayoutConstraints content = (Horizontal ? f.row_info_h : f.row_info_v).get();
+    LayoutConstraints again = outer.get();
+    again.max = largest;
+    return field_slot(again, content, Horizontal);
+  }
+
+  // A number field's width: its preferred size, at least its content's lower bound raised to
+  // kFieldMinWidth.
+  static f32 field_width(const LayoutConstraints& content_h, const LayoutConstraints& outer_h) noexcept {
+    const f32 m = at_least(content_h.min, kFieldMinWidth);
+    return outer_h.preferred > m ? outer_h.preferred : m;
+  }
+  // The binding: the field's content record along the row, then its own.
+  template <auto Field>
+  static f32 bind_field_width(InstanceHandle self) {
+    Embedded04& f = self.as<tree::MemberClass<Field>>().*Field;
+    const LayoutConstraints content = f.row_info_h.get();
+    return field_width(content, f.horizontal_constraints.get());
+  }
+};
 
 // --- Number fields -------------------------------------------------------------------------------
 
@@ -239,16 +285,15 @@ struct RowLayout {
   }
 };
 
-// The rows' children. Three selectors (Sizes: the form's Sized, for their floor); the two number
-// fields' slots around the separator (measured at its node, first_child + SeparatorOffset); the
-// commit and cancel buttons. The selectors and fields lie in the grid's column at element
-// WidthElement of the grid's horizontal cache; the buttons row is as wide as the popup less both
-// insets.
-template <class Sizes, u64 WidthElement, auto First, auto Second, auto Third>
+// The rows' children. Three selectors (at least kSelectorFloor wide); the two number fields' slots
+// around the separator (measured at its node, first_child + SeparatorOffset); the commit and
+// cancel buttons. The selectors and fields lie in the grid's column at element WidthElement of
+// the grid's horizontal cache; the buttons row is as wide as the popup less both insets.
+template <u64 WidthElement, auto First, auto Second, auto Third>
 struct CursorsRow {
   using Record = tree::MemberClass<First>;
   static std::array<LayoutConstraints, 3> along(Record& r) {
-    return {Sizes::cursor_h(r.*First), Sizes::cursor_h(r.*Second), Sizes::cursor_h(r.*Third)};
+    return {SizedForm::cursor_h(r.*First), SizedForm::cursor_h(r.*Second), SizedForm::cursor_h(r.*Third)};
   }
   static std::array<LayoutConstraints, 3> across(Record& r) {
     return {cursor_v(r.*First), cursor_v(r.*Second), cursor_v(r.*Third)};
@@ -274,52 +319,6 @@ struct ButtonsRow {
   static std::array<LayoutConstraints, 2> along(Record& r) { return {button_h(r.commit_button), button_h(r.cancel_button)}; }
   static std::array<LayoutConstraints, 2> across(Record& r) { return {button_v(r.commit_button), button_v(r.cancel_button)}; }
   static f32 width(Record& r) { return kit::width_less_28((r.*Root).width.get()); }
-};
-
-// --- What the sizes decide -------------------------------------------------------------------------
-
-template <FormSizes S>
-struct Sized {
-  // A selector or an entry field along its row: its outer record, then its content's.
-  static LayoutConstraints cursor_h(ModelCursor& c) { return stretching(c.outer_info_along.get(), c.row_info_along, S.selector_floor); }
-  static LayoutConstraints entry_h(Embedded04& f) { return stretching(f.horizontal_constraints.get(), f.row_info_h, S.selector_floor); }
-
-  // The slot of a number field along (horizontal) or across its row: the field's own upper
-  // bound, kFieldSecondValue, its content's lower bound raised to the floor of the axis, no lower
-  // percentage, its own preferred size, and along the row the base's stretch (across none);
-  // merged under kConstraintsBase.
-  static LayoutConstraints field_slot(const LayoutConstraints& outer, const LayoutConstraints& content, bool horizontal) {
-    const f32 min = at_least(content.min, horizontal ? S.field_min_width : S.field_min_height);
-    const LayoutConstraints slot{outer.max, kFieldSecondValue, min, 0, outer.preferred,
-                                 horizontal ? kConstraintsBase.stretch : 0.0f};
-    return layout::merge_constraints(kConstraintsBase, slot);
-  }
-  // The binding: the field's outer record (its upper bound), its content's, the outer record again
-  // (its preferred size).
-  template <auto Field, bool Horizontal>
-  static LayoutConstraints bind_field_slot(InstanceHandle self) {
-    Embedded04& f = self.as<tree::MemberClass<Field>>().*Field;
-    PropertyCell<LayoutConstraints>& outer = Horizontal ? f.horizontal_constraints : f.vertical_constraints;
-    const f32 largest = outer.get().max;
-    const LayoutConstraints content = (Horizontal ? f.row_info_h : f.row_info_v).get();
-    LayoutConstraints again = outer.get();
-    again.max = largest;
-    return field_slot(again, content, Horizontal);
-  }
-
-  // A number field's width: its preferred size, at least its content's lower bound raised to
-  // field_min_width.
-  static f32 field_width(const LayoutConstraints& content_h, const LayoutConstraints& outer_h) noexcept {
-    const f32 m = at_least(content_h.min, S.field_min_width);
-    return outer_h.preferred > m ? outer_h.preferred : m;
-  }
-  // The binding: the field's content record along the row, then its own.
-  template <auto Field>
-  static f32 bind_field_width(InstanceHandle self) {
-    Embedded04& f = self.as<tree::MemberClass<Field>>().*Field;
-    const LayoutConstraints content = f.row_info_h.get();
-    return field_width(content, f.horizontal_constraints.get());
-  }
 };
 
 }  // namespace ui::CharListForm

@@ -65,12 +65,11 @@ inline constexpr f64 kFirstNumberLimit = 23, kSecondNumberLimit = 59;
 // given): the row plus the list's first year, saturated.
 using CharListShape::year_of_row;
 
-// A number field's floors; the selectors' floor is the selector's own least width along.
-inline constexpr f32 kFieldMinWidth = 64, kFieldMinHeight = 30;
-inline constexpr CharListForm::FormSizes kSizes{.selector_floor = ModelCursor::kOuterMinimumAlong,
-                                                .field_min_width = kFieldMinWidth,
-                                                .field_min_height = kFieldMinHeight};
-using SizedForm = CharListForm::Sized<kSizes>;
+// A number field's floors (the selectors' is the selector's own least width along): the two
+// forms' (char_list_form.h).
+using CharListForm::kFieldMinHeight;
+using CharListForm::kFieldMinWidth;
+using CharListForm::SizedForm;
 
 // The number fields' slots, widths and places (char_list_form.h).
 using CharListForm::kConstraintsBase;
@@ -157,9 +156,9 @@ struct CharListPopup1 : kit::OwnDynamicNodes<CharListPopup1> {
   static constexpr f32 kCellHeight = CharListForm::kCellHeight;  // H: heading, selectors, fields, buttons
   static constexpr f32 kInset = 14;               // the column's insets and its children's x
   static constexpr f32 kSpacing = 10;             // column, grid and buttons row
-  static constexpr f32 kRowSpacing = 8;           // S2: the cursors row and the fields row
+  static constexpr f32 kRowSpacing = CharListForm::kRowSpacing;  // S2: the cursors row and the fields row
   static constexpr f32 kLabelMin = 100;           // a label's smallest width in the grid
-  static constexpr f32 kSelectorFloor = CharListPopup1Form::kSizes.selector_floor;
+  static constexpr f32 kSelectorFloor = CharListForm::kSelectorFloor;
   static constexpr f32 kCornerRadius = 8, kFrameRadius = 4, kFrameWidth = 1;
   static constexpr f32 kSeparatorTextSize = 21.333334f;  // the f32 nearest 64/3
   static constexpr i32 kLabelMode = 1;
@@ -254,7 +253,7 @@ struct CharListPopup1 : kit::OwnDynamicNodes<CharListPopup1> {
   static std::array<LayoutConstraints, 12> grid_children(P& r, u32 axis);  // in child order
   using Grid = CharListForm::FormGrid<&P::root, kSpacing, &P::grid_children>;
   using CursorsRow = CharListForm::RowLayout<
-      CharListForm::CursorsRow<CharListPopup1Form::SizedForm, 19, &P::cursor5, &P::cursor6, &P::cursor7>, kRowSpacing>;
+      CharListForm::CursorsRow<19, &P::cursor5, &P::cursor6, &P::cursor7>, kRowSpacing>;
   using FieldsRow = CharListForm::RowLayout<CharListForm::FieldsRow<P, kSeparatorOffset, 23>, kRowSpacing>;
   using ButtonsRow = CharListForm::RowLayout<CharListForm::ButtonsRow<&P::root>, kSpacing>;
   // A selector along its row: at least as wide as its content, and never below kSelectorFloor.

@@ -145,16 +145,14 @@ struct CharListPopup2 : kit::OwnDynamicNodes<CharListPopup2> {
   static constexpr f32 kInset = 14;                     // the column's paddings; the children's x
   static constexpr f32 kColumnSpacing = 10;             // column and grid
   static constexpr f32 kButtonSpacing = 10;
-  static constexpr f32 kCursorSpacing = 6;              // the cursors row
-  static constexpr f32 kFieldSpacing = 4;               // the fields row
+  // The cursors row is spaced as the first form's (CharListForm::kRowSpacing); the fields row has
+  // a spacing of its own.
+  static constexpr f32 kFieldSpacing = 4;
   static constexpr f32 kCellHeight = CharListForm::kCellHeight;  // heading, entries, cursors, fields, buttons
   static constexpr f32 kLabelMin = 100;                 // a label is never narrower in the grid
-  static constexpr f32 kSelectorFloor = Embedded04::kMinWidth;  // nor is an entry field or a selector
-  static constexpr f32 kFieldMinWidth = 40;             // a number field's smallest width
-  static constexpr f32 kFieldMinHeight = 30;
-  static constexpr CharListForm::FormSizes kSizes{.selector_floor = kSelectorFloor, .field_min_width = kFieldMinWidth,
-                                                  .field_min_height = kFieldMinHeight};
-  using SizedForm = CharListForm::Sized<kSizes>;  // the field slots, widths and the selectors along their rows
+  // The field slots, widths and the selectors and entry fields along their rows: sized as the
+  // first form's.
+  using SizedForm = CharListForm::SizedForm;
   static constexpr f64 kRowHeightAddend = -kCellHeight; // the fields centred in their grid cell
   static constexpr f64 kFirstNumberLimit = 23, kSecondNumberLimit = 59;  // an hour and a minute
   static constexpr f32 kSeparatorFontSize = 21.333334f;  // bits 0x41AAAAAB
@@ -205,7 +203,7 @@ struct CharListPopup2 : kit::OwnDynamicNodes<CharListPopup2> {
   static std::array<LayoutConstraints, 10> grid_children(C& r, u32 axis);  // in child order
   using Grid = CharListForm::FormGrid<&C::root_item, kColumnSpacing, &C::grid_children>;
   using CursorsRow =
-      CharListForm::RowLayout<CharListForm::CursorsRow<SizedForm, 15, &C::cursor2, &C::cursor3, &C::cursor4>, kCursorSpacing>;
+      CharListForm::RowLayout<CharListForm::CursorsRow<15, &C::cursor2, &C::cursor3, &C::cursor4>, CharListForm::kRowSpacing>;
   using FieldsRow = CharListForm::RowLayout<CharListForm::FieldsRow<C, kSeparatorOffset, 19>, kFieldSpacing>;
   using ButtonsRow = CharListForm::RowLayout<CharListForm::ButtonsRow<&C::root_item>, kButtonSpacing>;
   static constexpr auto closure_003 = &Column::bind_layout;         // column_layout
