@@ -291,6 +291,29 @@ TEST_F(SectionCFormTest, TheMessageBoxComesWithTheFailedCheckAndGoesWithItsButto
   EXPECT_FALSE(form_open());
 }
 
+// The message box's two buttons stand apart, by the gap their row counts in the size it asks for:
+// the row's preferred width is the two buttons and that gap, and the buttons lie inside the row.
+TEST_F(SectionCFormTest, TheBoxsButtonsStandApartByTheGapTheirRowCounts) {
+  g().cell<G::kInt4>().set(2);
+  text<G::kText13>("a");
+  T& f = show();
+  f.popup10_requested.set(true);
+  ASSERT_EQ(span(0).end, 1u);
+  InstanceWeak out;
+  form.operations()->dynamic_instance(form.ref(), 0, 0, &out);
+  const InstanceHandle box = out.upgrade();
+  ASSERT_TRUE(box);
+  ItemRect row{}, first{}, second{};
+  box.operations()->item_rect(&row, box.ref(), 6);
+  box.operations()->item_rect(&first, box.ref(), 11);
+  box.operations()->item_rect(&second, box.ref(), 12);
+  const f32 gap = second.x - (first.x + first.width);
+  EXPECT_GT(gap, 0.0f) << "the buttons do not touch";
+  EXPECT_FLOAT_EQ(box.as<Popup10>().row_layout_horizontal.get().preferred, first.width + gap + second.width);
+  EXPECT_GE(first.x, 0.0f);
+  EXPECT_LE(second.x + second.width, row.width);
+}
+
 TEST_F(SectionCFormTest, BoxPlacementFollowsTheFormsSize) {
   g().cell<G::kInt4>().set(2);
   text<G::kText13>("a");

@@ -153,7 +153,7 @@ LayoutConstraints P::closure_03(InstanceHandle self) {
 }
 CountedArray<f32> P::closure_04(InstanceHandle self) {
   const auto items = row_items_along(self.as<P>());
-  return layout::solve_box(layout::BoxLayoutInput{kColumnWidth, 0, 0, 0, 1, items.data(), items.size()}, nullptr, 0);
+  return layout::solve_box(layout::BoxLayoutInput{kColumnWidth, kRowSpacing, 0, 0, 1, items.data(), items.size()}, nullptr, 0);
 }
 LayoutConstraints P::closure_05(InstanceHandle self) {
   const auto items = row_items_along(self.as<P>());

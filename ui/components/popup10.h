@@ -50,7 +50,8 @@ struct Popup10 {
   static constexpr f64 kPanelOffsetX = -360, kPanelOffsetY = -220;  // the panel's own size, less
   static constexpr f64 kCentringFactor = 0.5;                         // halved: centred
   static constexpr f32 kColumnX = 14, kColumnWidth = 332;
-  static constexpr f32 kColumnSpacing = 6, kRowSpacing = 8;
+  static constexpr f32 kColumnSpacing = 6;
+  static constexpr f32 kRowSpacing = 8;  // between the two buttons: as laid out and as the row's size counts it
   static constexpr layout::BoxPadding kColumnPadding{14, 14};
   static constexpr f32 kRowCross[2] = {0, 30};
   static constexpr f32 kMessageMeasure = kit::kMeasureHint;
