@@ -18,7 +18,9 @@
 // area the key input (8), the key input the header's viewport (9), the viewport its content
 // (10), and the content the four tabs (11-14). A group's clip holds its viewport and its two
 // bars; the viewport holds its content, which holds the content filler and the group's part; a
-// bar holds its twelve other items. So the parts' roots fall on 48, 201, 311 and 393.
+// bar's clip holds its frame, thumb clip, thumb, track and two buttons, and each button its
+// opacity item, icon wrapper and icon (bar_tree). So the parts' roots fall on 48, 201, 311 and 393,
+// and a bar's twelve other items follow each other.
 #pragma once
 
 #include "ui/kit/kit.h"
@@ -368,6 +370,32 @@ struct Embedded16 {
                         kit::part_range<&P::embedded12>, kit::part_range<&P::embedded13>,
                         kit::part_range<&P::embedded14>, kit::part_range<&P::embedded15>>;
 
+  // A button of a scroll bar holds its opacity item, the opacity the icon's animated wrapper, the
+  // wrapper the icon: the icon is centred in its button's box and fades with the button.
+  template <auto Button, auto Opacity, auto Wrapper, auto Icon>
+  static consteval auto button_tree() {
+    return kit::item<Button>(kTouchAreaKind,
+                             kit::item<Opacity>(kOpacityKind, kit::item<Wrapper>(kOpacityKind, kit::item<Icon>(kImageKind))));
+  }
+  // A scroll bar (its items 1 to 13 in record order): the clip holds the frame, the thumb's clip,
+  // the thumb, the track and the two buttons (7 and 11) with what they hold.
+  template <auto Clip, auto Frame, auto ThumbClip, auto Thumb, auto Track, auto StartOpacity, auto StartButton,
+            auto StartWrapper, auto StartIcon, auto EndOpacity, auto EndButton, auto EndWrapper, auto EndIcon>
+  static consteval auto bar_tree() {
+    return kit::item<Clip>(kClipKind, kit::item<Frame>(kRectangleKind), kit::item<ThumbClip>(kClipKind),
+                           kit::item<Thumb>(kRectangleKind), kit::item<Track>(kTouchAreaKind),
+                           button_tree<StartButton, StartOpacity, StartWrapper, StartIcon>(),
+                           button_tree<EndButton, EndOpacity, EndWrapper, EndIcon>());
+  }
+#define UI_PANEL_THREE_BAR_TREE(g, row)                                                                            \
+  bar_tree<&P::group_##g##_row_##row##_item_1, &P::group_##g##_row_##row##_item_2,                                 \
+           &P::group_##g##_row_##row##_item_3, &P::group_##g##_row_##row##_item_4,                                 \
+           &P::group_##g##_row_##row##_item_5, &P::group_##g##_row_##row##_item_6,                                 \
+           &P::group_##g##_row_##row##_item_7, &P::group_##g##_row_##row##_item_8,                                 \
+           &P::group_##g##_row_##row##_item_9, &P::group_##g##_row_##row##_item_10,                                \
+           &P::group_##g##_row_##row##_item_11, &P::group_##g##_row_##row##_item_12,                               \
+           &P::group_##g##_row_##row##_item_13>()
+
   static constexpr auto item_tree() {
     return kit::item<&P::leading_word_1>(
         kEmptyItemKind,
@@ -390,33 +418,34 @@ struct Embedded16 {
                     kViewportKind,
                     kit::item<&P::group_1_title_item_2_word>(kEmptyItemKind, kit::item<&P::group_1_title_item_1_word>(kEmptyItemKind),
                                                                kit::part<&P::embedded12>())),
-                kit::item<&P::group_1_row_a_item_1>(kClipKind, kit::item<&P::group_1_row_a_item_2>(kRectangleKind), kit::item<&P::group_1_row_a_item_3>(kClipKind), kit::item<&P::group_1_row_a_item_4>(kRectangleKind), kit::item<&P::group_1_row_a_item_5>(kTouchAreaKind), kit::item<&P::group_1_row_a_item_6>(kOpacityKind), kit::item<&P::group_1_row_a_item_7>(kTouchAreaKind), kit::item<&P::group_1_row_a_item_8>(kOpacityKind), kit::item<&P::group_1_row_a_item_9>(kImageKind), kit::item<&P::group_1_row_a_item_10>(kOpacityKind), kit::item<&P::group_1_row_a_item_11>(kTouchAreaKind), kit::item<&P::group_1_row_a_item_12>(kOpacityKind), kit::item<&P::group_1_row_a_item_13>(kImageKind)),
-                kit::item<&P::group_1_row_b_item_1>(kClipKind, kit::item<&P::group_1_row_b_item_2>(kRectangleKind), kit::item<&P::group_1_row_b_item_3>(kClipKind), kit::item<&P::group_1_row_b_item_4>(kRectangleKind), kit::item<&P::group_1_row_b_item_5>(kTouchAreaKind), kit::item<&P::group_1_row_b_item_6>(kOpacityKind), kit::item<&P::group_1_row_b_item_7>(kTouchAreaKind), kit::item<&P::group_1_row_b_item_8>(kOpacityKind), kit::item<&P::group_1_row_b_item_9>(kImageKind), kit::item<&P::group_1_row_b_item_10>(kOpacityKind), kit::item<&P::group_1_row_b_item_11>(kTouchAreaKind), kit::item<&P::group_1_row_b_item_12>(kOpacityKind), kit::item<&P::group_1_row_b_item_13>(kImageKind))),
+                UI_PANEL_THREE_BAR_TREE(1, a),
+                UI_PANEL_THREE_BAR_TREE(1, b)),
             kit::item<&P::group_2_title_item_1>(
                 kClipKind,
                 kit::item<&P::group_2_title_item_2>(
                     kViewportKind,
                     kit::item<&P::group_2_title_item_2_word>(kEmptyItemKind, kit::item<&P::group_2_title_item_1_word>(kEmptyItemKind),
                                                                kit::part<&P::embedded13>())),
-                kit::item<&P::group_2_row_a_item_1>(kClipKind, kit::item<&P::group_2_row_a_item_2>(kRectangleKind), kit::item<&P::group_2_row_a_item_3>(kClipKind), kit::item<&P::group_2_row_a_item_4>(kRectangleKind), kit::item<&P::group_2_row_a_item_5>(kTouchAreaKind), kit::item<&P::group_2_row_a_item_6>(kOpacityKind), kit::item<&P::group_2_row_a_item_7>(kTouchAreaKind), kit::item<&P::group_2_row_a_item_8>(kOpacityKind), kit::item<&P::group_2_row_a_item_9>(kImageKind), kit::item<&P::group_2_row_a_item_10>(kOpacityKind), kit::item<&P::group_2_row_a_item_11>(kTouchAreaKind), kit::item<&P::group_2_row_a_item_12>(kOpacityKind), kit::item<&P::group_2_row_a_item_13>(kImageKind)),
-                kit::item<&P::group_2_row_b_item_1>(kClipKind, kit::item<&P::group_2_row_b_item_2>(kRectangleKind), kit::item<&P::group_2_row_b_item_3>(kClipKind), kit::item<&P::group_2_row_b_item_4>(kRectangleKind), kit::item<&P::group_2_row_b_item_5>(kTouchAreaKind), kit::item<&P::group_2_row_b_item_6>(kOpacityKind), kit::item<&P::group_2_row_b_item_7>(kTouchAreaKind), kit::item<&P::group_2_row_b_item_8>(kOpacityKind), kit::item<&P::group_2_row_b_item_9>(kImageKind), kit::item<&P::group_2_row_b_item_10>(kOpacityKind), kit::item<&P::group_2_row_b_item_11>(kTouchAreaKind), kit::item<&P::group_2_row_b_item_12>(kOpacityKind), kit::item<&P::group_2_row_b_item_13>(kImageKind))),
+                UI_PANEL_THREE_BAR_TREE(2, a),
+                UI_PANEL_THREE_BAR_TREE(2, b)),
             kit::item<&P::group_3_title_item_1>(
                 kClipKind,
                 kit::item<&P::group_3_title_item_2>(
                     kViewportKind,
                     kit::item<&P::group_3_title_item_2_word>(kEmptyItemKind, kit::item<&P::group_3_title_item_1_word>(kEmptyItemKind),
                                                                kit::part<&P::embedded14>())),
-                kit::item<&P::group_3_row_a_item_1>(kClipKind, kit::item<&P::group_3_row_a_item_2>(kRectangleKind), kit::item<&P::group_3_row_a_item_3>(kClipKind), kit::item<&P::group_3_row_a_item_4>(kRectangleKind), kit::item<&P::group_3_row_a_item_5>(kTouchAreaKind), kit::item<&P::group_3_row_a_item_6>(kOpacityKind), kit::item<&P::group_3_row_a_item_7>(kTouchAreaKind), kit::item<&P::group_3_row_a_item_8>(kOpacityKind), kit::item<&P::group_3_row_a_item_9>(kImageKind), kit::item<&P::group_3_row_a_item_10>(kOpacityKind), kit::item<&P::group_3_row_a_item_11>(kTouchAreaKind), kit::item<&P::group_3_row_a_item_12>(kOpacityKind), kit::item<&P::group_3_row_a_item_13>(kImageKind)),
-                kit::item<&P::group_3_row_b_item_1>(kClipKind, kit::item<&P::group_3_row_b_item_2>(kRectangleKind), kit::item<&P::group_3_row_b_item_3>(kClipKind), kit::item<&P::group_3_row_b_item_4>(kRectangleKind), kit::item<&P::group_3_row_b_item_5>(kTouchAreaKind), kit::item<&P::group_3_row_b_item_6>(kOpacityKind), kit::item<&P::group_3_row_b_item_7>(kTouchAreaKind), kit::item<&P::group_3_row_b_item_8>(kOpacityKind), kit::item<&P::group_3_row_b_item_9>(kImageKind), kit::item<&P::group_3_row_b_item_10>(kOpacityKind), kit::item<&P::group_3_row_b_item_11>(kTouchAreaKind), kit::item<&P::group_3_row_b_item_12>(kOpacityKind), kit::item<&P::group_3_row_b_item_13>(kImageKind))),
+                UI_PANEL_THREE_BAR_TREE(3, a),
+                UI_PANEL_THREE_BAR_TREE(3, b)),
             kit::item<&P::group_4_title_item_1>(
                 kClipKind,
                 kit::item<&P::group_4_title_item_2>(
                     kViewportKind,
                     kit::item<&P::group_4_title_item_2_word>(kEmptyItemKind, kit::item<&P::group_4_title_item_1_word>(kEmptyItemKind),
                                                                kit::part<&P::embedded15>())),
-                kit::item<&P::group_4_row_a_item_1>(kClipKind, kit::item<&P::group_4_row_a_item_2>(kRectangleKind), kit::item<&P::group_4_row_a_item_3>(kClipKind), kit::item<&P::group_4_row_a_item_4>(kRectangleKind), kit::item<&P::group_4_row_a_item_5>(kTouchAreaKind), kit::item<&P::group_4_row_a_item_6>(kOpacityKind), kit::item<&P::group_4_row_a_item_7>(kTouchAreaKind), kit::item<&P::group_4_row_a_item_8>(kOpacityKind), kit::item<&P::group_4_row_a_item_9>(kImageKind), kit::item<&P::group_4_row_a_item_10>(kOpacityKind), kit::item<&P::group_4_row_a_item_11>(kTouchAreaKind), kit::item<&P::group_4_row_a_item_12>(kOpacityKind), kit::item<&P::group_4_row_a_item_13>(kImageKind)),
-                kit::item<&P::group_4_row_b_item_1>(kClipKind, kit::item<&P::group_4_row_b_item_2>(kRectangleKind), kit::item<&P::group_4_row_b_item_3>(kClipKind), kit::item<&P::group_4_row_b_item_4>(kRectangleKind), kit::item<&P::group_4_row_b_item_5>(kTouchAreaKind), kit::item<&P::group_4_row_b_item_6>(kOpacityKind), kit::item<&P::group_4_row_b_item_7>(kTouchAreaKind), kit::item<&P::group_4_row_b_item_8>(kOpacityKind), kit::item<&P::group_4_row_b_item_9>(kImageKind), kit::item<&P::group_4_row_b_item_10>(kOpacityKind), kit::item<&P::group_4_row_b_item_11>(kTouchAreaKind), kit::item<&P::group_4_row_b_item_12>(kOpacityKind), kit::item<&P::group_4_row_b_item_13>(kImageKind)))));
+                UI_PANEL_THREE_BAR_TREE(4, a),
+                UI_PANEL_THREE_BAR_TREE(4, b))));
   }
+#undef UI_PANEL_THREE_BAR_TREE
 
   using fields = kit::Fields<
       &P::leading_word_1, &P::leading_word_2, &P::leading_word_3, &P::header_item_1, &P::header_item_2,

@@ -70,8 +70,40 @@ f32 sum(f32 a, f64 b) noexcept { return static_cast<f32>(static_cast<f64>(a) + b
 f32 sum(f32 a, f64 b, f64 c) noexcept { return static_cast<f32>(static_cast<f64>(a) + b + c); }
 f32 centred(f64 box, f32 size, f64 factor) noexcept { return static_cast<f32>((box - static_cast<f64>(size)) * factor); }
 
+// The nodes of a bar's thirteen items, in record order (item k at index k - 1).
+template <const Bar& B>
+constexpr u32 kBarNodes[13] = {at<B.clip>,          at<B.frame>,        at<B.thumb_clip>,    at<B.thumb>,
+                               at<B.track>,         at<B.start_opacity>, at<B.start_button>, at<B.start_wrapper>,
+                               at<B.start_icon>,    at<B.end_opacity>,   at<B.end_button>,   at<B.end_wrapper>,
+                               at<B.end_icon>};
+// The bar's item (1 to 13) at node d; 0 when d is none of them.
+template <const Bar& B>
+constexpr u32 bar_item_at(u32 d) noexcept {
+  for (u32 k = 0; k < 13; ++k) {
+    if (kBarNodes<B>[k] == d) return k + 1;
+  }
+  return 0;
+}
+
+// The tree that the rules below assume: a button holds its opacity item, the opacity the icon's
+// wrapper, the wrapper the icon (so the icon is placed in its button's box, and fades with it).
+template <auto Parent, auto Child>
+constexpr bool only_child = tree::BuiltTree<P>::nodes[at<Parent>].count == 1 &&
+                            tree::BuiltTree<P>::nodes[at<Parent>].first_child == at<Child>;
+template <const Bar& B>
+constexpr bool buttons_hold_their_icons =
+    only_child<B.start_button, B.start_opacity> && only_child<B.start_opacity, B.start_wrapper> &&
+    only_child<B.start_wrapper, B.start_icon> && only_child<B.end_button, B.end_opacity> &&
+    only_child<B.end_opacity, B.end_wrapper> && only_child<B.end_wrapper, B.end_icon>;
+static_assert(buttons_hold_their_icons<kGroup1V> && buttons_hold_their_icons<kGroup1H> &&
+              buttons_hold_their_icons<kGroup2V> && buttons_hold_their_icons<kGroup2H> &&
+              buttons_hold_their_icons<kGroup3V> && buttons_hold_their_icons<kGroup3H> &&
+              buttons_hold_their_icons<kGroup4V> && buttons_hold_their_icons<kGroup4H>);
+
 // The rectangle of item k (1 to 13) of one bar; `across` is the group's visible size across the
-// bar (its width for the vertical bar), which places the bar beside the view.
+// bar (its width for the vertical bar), which places the bar beside the view. A button's opacity
+// item takes its icon's place, centred in the button's box; the icon's wrapper and the icon lie
+// at the opacity's origin.
 template <const Bar& B>
 ItemRect bar_item(P& p, u32 k, PropertyCell<f32>& across) {
   const f32 w = kBarWidth;
@@ -79,10 +111,14 @@ ItemRect bar_item(P& p, u32 k, PropertyCell<f32>& across) {
     return B.vertical ? ItemRect{across_pos, along_pos, across_size, along} : ItemRect{along_pos, across_pos, along, across_size};
   };
   const f64* box = B.vertical ? kVbarIconBox : kHbarIconBox;
-  auto icon = [&](Cells6ImageRecord& i) {
+  auto centred_icon = [&](Cells6ImageRecord& i) {
     const f32 iw = i.width.get();
     const f32 ih = i.height.get();
     return ItemRect{centred(box[0], iw, kIconCentreFactors[0]), centred(box[1], ih, kIconCentreFactors[1]), iw, ih};
+  };
+  auto icon_at_origin = [](Cells6ImageRecord& i) {
+    const f32 iw = i.width.get();
+    return ItemRect{0, 0, iw, i.height.get()};
   };
   const f32 long_side = static_cast<f32>(kButtonLong), short_side = static_cast<f32>(kButtonShort);
   switch (k) {
@@ -93,16 +129,18 @@ ItemRect bar_item(P& p, u32 k, PropertyCell<f32>& across) {
       const f32 offset = (p.*B.thumb_offset).get();
       return oriented(offset, kThumbEdge - thickness, (p.*B.thumb_length).get(), thickness);
     }
-    case 6: case 7: case 8: {
+    case 6: return centred_icon(p.*B.start_icon);
+    case 7: {
       const f32* pos = B.vertical ? kVbarStartButtonPos : kHbarStartButtonPos;
       return B.vertical ? ItemRect{pos[0], pos[1], long_side, short_side} : ItemRect{pos[0], pos[1], short_side, long_side};
     }
-    case 9: return icon(p.*B.start_icon);
-    case 10: case 11: case 12: {
+    case 8: case 9: return icon_at_origin(p.*B.start_icon);
+    case 10: return centred_icon(p.*B.end_icon);
+    case 11: {
       const f32 end = sum((p.*B.length).get(), kEndButtonOffset1, kEndButtonOffset2);
       return B.vertical ? ItemRect{kVbarButtonX, end, long_side, short_side} : ItemRect{end, kHbarButtonY, short_side, long_side};
     }
-    case 13: return icon(p.*B.end_icon);
+    case 12: case 13: return icon_at_origin(p.*B.end_icon);
     default: return {0, 0, 0, 0};
   }
 }
@@ -128,21 +166,17 @@ bool group_rect(P& p, u32 d, ItemRect* out) {
   } else if (d == at<Filler> || d == PartRoot) {
     const f32 w = view.viewport_width.get();
     *out = {0, 0, w, view.viewport_height.get()};
-  } else if (d == at<V.clip>) {
-    *out = bar_item<V>(p, 1, visible_width);
-  } else if (d == at<H.clip>) {
-    *out = bar_item<H>(p, 1, visible_height);
-  } else if (const u32 v2 = at<V.frame>; d >= v2 && d < v2 + 12) {
-    *out = bar_item<V>(p, d - v2 + 2, visible_width);
-  } else if (const u32 h2 = at<H.frame>; d >= h2 && d < h2 + 12) {
-    *out = bar_item<H>(p, d - h2 + 2, visible_height);
+  } else if (const u32 v = bar_item_at<V>(d)) {
+    *out = bar_item<V>(p, v, visible_width);
+  } else if (const u32 h = bar_item_at<H>(d)) {
+    *out = bar_item<H>(p, h, visible_height);
   } else {
     return false;
   }
   return true;
 }
 static_assert(at<kGroup1V.frame> + 11 == at<kGroup1V.end_icon> && at<kGroup4H.frame> + 11 == at<kGroup4H.end_icon>,
-              "a bar's items 2 to 13 are twelve neighbouring nodes");
+              "a bar's items 2 to 13 are the twelve nodes that follow its clip's first child");
 
 bool header_rect(P& p, u32 d, ItemRect* out) {
   if (d == at<&P::leading_word_2>) {  // the column

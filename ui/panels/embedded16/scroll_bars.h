@@ -31,20 +31,21 @@ using Cell = PropertyCell<T> P::*;
 
 struct Bar {
   bool vertical;
-  // The bar's thirteen items, in record order.
+  // The bar's thirteen items, in record order. The clip holds 2, 3, 4, 5, 7 and 11; a button
+  // holds its opacity, the opacity the icon's wrapper, the wrapper the icon.
   Cells6Record P::*clip;                 // 1: wraps the bar; its flag hides it
   Cells4ArraysRecord P::*frame;          // 2
   Cells6Record P::*thumb_clip;           // 3
   Cells4ArraysRecord P::*thumb;          // 4
   Cells8CallbacksRecord P::*track;       // 5: drags and the wheel
-  Cell1Record P::*start_opacity;         // 6
+  Cell1Record P::*start_opacity;         // 6: in 7, shown while the bar is active
   Cells8CallbacksRecord P::*start_button;  // 7
-  Cell1Record P::*start_wrapper;         // 8
-  Cells6ImageRecord P::*start_icon;      // 9
-  Cell1Record P::*end_opacity;           // 10
+  Cell1Record P::*start_wrapper;         // 8: in 6
+  Cells6ImageRecord P::*start_icon;      // 9: in 8
+  Cell1Record P::*end_opacity;           // 10: in 11
   Cells8CallbacksRecord P::*end_button;  // 11
-  Cell1Record P::*end_wrapper;           // 12
-  Cells6ImageRecord P::*end_icon;        // 13
+  Cell1Record P::*end_wrapper;           // 12: in 10
+  Cells6ImageRecord P::*end_icon;        // 13: in 12
   // Its derived cells.
   Cell<f32> overflow, length, thickness;
   Cell<i32> state;
