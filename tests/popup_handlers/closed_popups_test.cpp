@@ -78,6 +78,8 @@ class ClosedPopupsTest : public RootPopupsTest, public ::testing::WithParamInter
     listen<"Global07.callback_3">(g.global07->callback<3>());
     listen<"Global10.callback_1">(g.global10->callback<1>());
     listen<"Global10.callback_2">(g.global10->callback<2>());
+    listen<"Global09.callback_2">(g.global09->callback<2>());
+    listen<"root.callback_01">(w().callback_01);
     listen<"Global02.callback_3">(g.global02->callback<3>());
     listen<"Global02.callback_8">(g.global02->callback<8>());
     listen<"Global02.callback_10">(g.global02->callback<10>());
@@ -185,6 +187,23 @@ const ClosedCase kCases[] = {
      },
      {"Global02.callback_3"},
      [](C& t) { return t.w().inline_popup11_id; }},
+    {"inline_popup05_button",
+     [](C& t) {
+       callbacks::invoke(t.w().callback_18);
+       return t.shown_under(t.w().inline_popup05_id);
+     },
+     [](const InstanceHandle& p) { press_trio(p, &InlinePopup05::button); },
+     {"root.callback_01"},
+     [](C& t) { return t.w().inline_popup05_id; }},
+    {"inline_popup07_button",
+     [](C& t) {
+       t.globals().global09->cell<8>().set(true);  // the button tells Global09 while this flag holds
+       callbacks::invoke(t.w().callback_20);
+       return t.shown_under(t.w().inline_popup07_id);
+     },
+     [](const InstanceHandle& p) { press_trio(p, &InlinePopup07::button); },
+     {"Global09.callback_2"},
+     [](C& t) { return t.w().inline_popup07_id; }},
     // The second section's dialogs.
     {"popup_b1_confirm",
      [](C& t) {
