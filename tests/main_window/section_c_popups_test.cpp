@@ -97,6 +97,41 @@ INSTANTIATE_TEST_SUITE_P(Page, ShowTwice,
                                            ShowCase{"twin_b", &show_twin_popup_b, &RootSectionC::popup_id_twin_b}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Cancel with the window's lookup failing: the stop comes, and the page's id no longer names the
+// popup (the id is taken and zeroed before the window is asked for).
+struct FailingCloseCase {
+  const char* name;
+  ShowFn show;
+  PopupId RootSectionC::*field;
+  ConditionalTrio& (*cancel)(const InstanceHandle& popup);
+};
+void PrintTo(const FailingCloseCase& c, std::ostream* os) { *os << c.name; }
+class CancelWithoutAWindow : public SectionCPopupsTest, public ::testing::WithParamInterface<FailingCloseCase> {};
+TEST_P(CancelWithoutAWindow, StopsWithTheIdAlreadyZero) {
+  const FailingCloseCase& c = GetParam();
+  c.show(section_c_handle(root));
+  const PopupId id = page().*c.field;
+  ASSERT_TRUE(open(id));
+  popup = internals()->popups.find(id)->component;
+  {
+    platform::FaultScope faults;
+    faults->get_adapter = true;
+    EXPECT_EQ(test_support::stop_kind_of([&] { callbacks::invoke(c.cancel(popup).activated); }),
+              StopKind::unwrap_failed);
+  }
+  EXPECT_EQ(page().*c.field, 0u) << "the id still names the popup it closed";
+}
+INSTANTIATE_TEST_SUITE_P(
+    Page, CancelWithoutAWindow,
+    ::testing::Values(
+        FailingCloseCase{"twin_a", &show_twin_popup_a, &RootSectionC::popup_id_twin_a,
+                         [](const InstanceHandle& p) -> ConditionalTrio& { return p.as<TwinPopupA>().trio_2; }},
+        FailingCloseCase{"twin_b", &show_twin_popup_b, &RootSectionC::popup_id_twin_b,
+                         [](const InstanceHandle& p) -> ConditionalTrio& { return p.as<TwinPopupB>().trio_2; }},
+        FailingCloseCase{"popup_c1", &show_popup_c1, &RootSectionC::popup_id_c1,
+                         [](const InstanceHandle& p) -> ConditionalTrio& { return p.as<PopupC1>().cancel_button; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SectionCPopupsTest, TheEntryStartsFromTheGlobalTextAndThenKeepsTheEdits) {
   g().cell<13>().set(strings::from_slice("given"));
   PopupC1& p = show_c1();

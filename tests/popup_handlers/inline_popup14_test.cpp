@@ -1,6 +1,7 @@
 // InlinePopup14 on a started main window: the builder through the root's callback field (the
 // text into Global10, the first timer stopped, the last popup replaced), the three entries' calls
-// and close, an older instance's close sparing the newer popup, and the items' answers.
+// and close, an older instance's entry telling nothing and sparing the newer popup, and the
+// items' answers.
 #include "tests/popup_handlers/root_popups_fixture.h"
 
 namespace ui::main_window_test {
@@ -101,7 +102,7 @@ TEST_F(InlinePopup14Test, WithEmptyGlobalCallbacksAnEntryOnlyCloses) {
   EXPECT_EQ(open(id), nullptr);
 }
 
-TEST_F(InlinePopup14Test, AnOlderInstancesEntryClosesNothingOfTheNewerPopup) {
+TEST_F(InlinePopup14Test, AnOlderInstancesEntryTellsNothingAndSparesTheNewerPopup) {
   RootWindow& r = make();
   install_globals();
   request("old");
@@ -109,7 +110,7 @@ TEST_F(InlinePopup14Test, AnOlderInstancesEntryClosesNothingOfTheNewerPopup) {
   request("new");
   const PopupId newer = r.inline_popup14_id;
   press(old_popup, old_popup.as<InlinePopup14>().entry_3.activated);
-  EXPECT_EQ(calls(), std::vector<std::string>{k10a}) << "the old entry still tells the application";
+  EXPECT_TRUE(calls().empty()) << "a replaced popup tells nothing";
   EXPECT_EQ(r.inline_popup14_id, newer);
   EXPECT_NE(open(newer), nullptr) << "the newer popup stays open";
 }

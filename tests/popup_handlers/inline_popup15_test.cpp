@@ -133,7 +133,7 @@ TEST_F(InlinePopup15Test, ASecondBuildReplacesTheFirstAndEachRecordKeepsItsOwnPa
   EXPECT_EQ(r.inline_popup15_id, 0u);
 }
 
-TEST_F(InlinePopup15Test, AnOlderInstancesButtonsLeaveTheNewerPopupOpen) {
+TEST_F(InlinePopup15Test, AnOlderInstancesButtonsTellNothingAndLeaveTheNewerPopupOpen) {
   RootWindow& r = make();
   callbacks::set_plain_handler(globals().global07->callback<2>(), &on_choice);
   open_choice();
@@ -142,7 +142,7 @@ TEST_F(InlinePopup15Test, AnOlderInstancesButtonsLeaveTheNewerPopupOpen) {
   const PopupId newer = r.inline_popup15_id;
   report(old_popup, "late");
   press(old_popup, old_popup.as<InlinePopup15>().entry_1.activated);
-  EXPECT_EQ(told.size(), 1u) << "the old popup still tells its choice";
+  EXPECT_TRUE(told.empty()) << "a replaced popup tells nothing";
   press(old_popup, old_popup.as<InlinePopup15>().entry_2.activated);
   EXPECT_EQ(r.inline_popup15_id, newer);
   EXPECT_NE(open(newer), nullptr);

@@ -98,7 +98,8 @@ struct InlinePopup14 : kit::OwnDynamicNodes<InlinePopup14> {
 
   // The entries' handlers: the third tells Global10 (callback 1), the first Global07 (callback 1
   // with Global10's text and an empty text) and then Global10 (callback 1), the second the same
-  // with Global10's callback 2 between them; each then closes the popup.
+  // with Global10's callback 2 between them; each then closes the popup. Once the popup was
+  // closed they do nothing.
   template <class Owner>
   static void callback_01(InstanceHandle self);
   template <class Owner>
@@ -109,6 +110,12 @@ struct InlinePopup14 : kit::OwnDynamicNodes<InlinePopup14> {
   template <class Owner>
   static void close_popup(T& r) {
     kit::close_popup<Owner, InlinePopupOwner<Owner>::inline_popup14_id>(r);
+  }
+  // Whether the popup was closed (its owner's id field no longer names it): a held popup's
+  // entries then tell nothing.
+  template <class Owner>
+  static bool is_closed(T& r) {
+    return kit::is_closed_popup<Owner, InlinePopupOwner<Owner>::inline_popup14_id>(r);
   }
 
   // The owner's handler (ui/popup_handlers/inline_popup14_builder.h).
@@ -125,12 +132,14 @@ static_assert(tree::matches_row<InlinePopup14>("InlinePopup14"));
 template <class Owner>
 void InlinePopup14::callback_01(InstanceHandle self) {
   T& r = self.as<T>();
+  if (is_closed<Owner>(r)) return;
   tell_global10(r, 1);
   close_popup<Owner>(r);
 }
 template <class Owner>
 void InlinePopup14::callback_02(InstanceHandle self) {
   T& r = self.as<T>();
+  if (is_closed<Owner>(r)) return;
   tell_global07(r);
   tell_global10(r, 1);
   close_popup<Owner>(r);
@@ -138,6 +147,7 @@ void InlinePopup14::callback_02(InstanceHandle self) {
 template <class Owner>
 void InlinePopup14::callback_03(InstanceHandle self) {
   T& r = self.as<T>();
+  if (is_closed<Owner>(r)) return;
   tell_global07(r);
   tell_global10(r, 2);
   tell_global10(r, 1);

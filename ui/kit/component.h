@@ -68,24 +68,51 @@ u32 node_of(const B& block) noexcept {
   return tree::owner_node(tree::local_node<M>(), block.own_index, block.first_child);
 }
 
+namespace detail {
+
+// The popup the window shows under `id`, looked up in the window the record's context already
+// holds (none is created: a context without a window shows nothing), or null.
+template <class C>
+const PopupRecord* shown_under(PopupId id, const C& rec) noexcept {
+  if (id == 0 || !rec.self_ref.context) return nullptr;
+  const WindowPort* port = rec.self_ref.context.window_slot().get();
+  return port != nullptr ? port->internals()->popups.find(id) : nullptr;
+}
+
+// Whether a shown popup is this very record.
+template <class C>
+bool is_instance(const PopupRecord& shown, const C& rec) noexcept {
+  return shown.component.header() == rec.self_ref.self.header();
+}
+
+// Whether the owner's id names this very instance: the window's popup under it is this record.
+template <class C>
+bool names_instance(PopupId id, const C& rec) noexcept {
+  const PopupRecord* shown = shown_under(id, rec);
+  return shown != nullptr && is_instance(*shown, rec);
+}
+
+}  // namespace detail
+
 // close_popup, a popup closing itself: through the parent link, the owner's id field for this
-// popup type is read. When the window shows that id as this very instance, the field is zeroed
-// and the popup closed. When the id names another open popup (this instance is an older one that
-// a newer popup replaced), nothing changes: the newer popup stays and so does its id. An id that
-// names no open popup any more is zeroed; there is nothing to close. An owner that is gone, or a
-// field of 0, means nothing to do.
+// popup type is taken and zeroed first, and only then is the window asked for (its lookup may
+// stop: the field is 0 by then) and the popup taken closed. When the id names another open popup
+// (this instance is an older one that a newer popup replaced), nothing changes: the newer popup
+// stays and so does its id. An id that names no open popup any more is zeroed; there is nothing
+// to close. An owner that is gone, or a field of 0, means nothing to do.
 template <class Owner, PopupId Owner::*Field, class C>
 void close_popup(C& rec) {
   InstanceHandle owner = rec.self_ref.parent.upgrade();
   if (!owner) return;
   PopupId& field = owner.as<Owner>().*Field;
-  if (field == 0) return;
-  const WindowPort port = window_of(rec.self_ref);
-  const PopupRecord* shown = port.internals()->popups.find(field);
-  if (shown != nullptr && shown->component.header() != rec.self_ref.self.header()) return;
+  if (const PopupRecord* shown = detail::shown_under(field, rec); shown != nullptr && !detail::is_instance(*shown, rec)) {
+    return;
+  }
   const PopupId id = std::exchange(field, 0);
   owner.reset();
-  if (shown != nullptr) popup::close(port.internals(), id);
+  if (id == 0) return;
+  const WindowPort port = window_of(rec.self_ref);
+  if (port.internals()->popups.find(id) != nullptr) popup::close(port.internals(), id);
 }
 
 // Whether the owner still shows this very instance under its id field for the popup type: the
@@ -94,12 +121,19 @@ void close_popup(C& rec) {
 template <class Owner, PopupId Owner::*Field, class C>
 bool is_shown_popup(C& rec) {
   const InstanceHandle owner = rec.self_ref.parent.upgrade();
-  if (!owner) return false;
-  const PopupId id = owner.as<Owner>().*Field;
-  if (id == 0) return false;
-  const WindowPort port = window_of(rec.self_ref);
-  const PopupRecord* shown = port.internals()->popups.find(id);
-  return shown != nullptr && shown->component.header() == rec.self_ref.self.header();
+  return owner && detail::names_instance(owner.as<Owner>().*Field, rec);
+}
+
+// Whether a popup has been closed: its owner lives and the owner's id field for the popup type
+// no longer names this instance (0 after a close, the id of a newer popup, or an id the window
+// no longer shows). A closed popup that is still held (a handle kept, or two activations
+// delivered together) tells the application nothing:
+//   if (kit::is_closed_popup<Owner, &Owner::popup_id>(r)) return;
+// A popup whose owner is gone is not closed by this test: its handlers act as they always did.
+template <class Owner, PopupId Owner::*Field, class C>
+bool is_closed_popup(C& rec) {
+  const InstanceHandle owner = rec.self_ref.parent.upgrade();
+  return owner && !detail::names_instance(owner.as<Owner>().*Field, rec);
 }
 
 }  // namespace ui::kit
