@@ -1,5 +1,6 @@
 // The program: builds the main window on the headless platform, runs it for a while and reports.
 //
+//   ui_app --help           the usage on stdout, status 0 (nothing is run)
 //   ui_app [--run-ms N]     N milliseconds of the event loop (default 3000), then:
 //   ran 3000 ms: timer 1 fired 3 times, timer 2 0 times, <n> items walked, 0 popups open
 //   dropped: 0 timers running, <a> live allocations (<a> before the start-up)
@@ -11,7 +12,8 @@
 // of a whole window's teardown: no timer left running, and (once the timer list is emptied) the
 // live allocations back at their count before the start-up; anything left behind is reported as
 // "error: left behind: ..." with status 1. Exit status 0; an error of the window: "error: <kind>"
-// on stderr and 1; a stop: "stopped: <message>" on stderr and 101.
+// on stderr and 1; a stop: "stopped: <message>" on stderr and 101; an unknown or malformed
+// argument: the usage on stderr and 2.
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -76,15 +78,25 @@ struct Walk {
   }
 };
 
-bool parse_run_ms(int argc, char** argv, u64* ms) {
+constexpr const char* kUsage = "usage: ui_app [--run-ms N]\n";
+constexpr const char* kHelp =
+    "  --run-ms N  run the event loop for N milliseconds (default 3000), then report\n"
+    "  --help      show this text\n";
+
+enum class Parsed { run, help, bad };
+
+// The arguments in order: the first --help, or the first that is unknown or malformed, ends the
+// parse.
+Parsed parse_arguments(int argc, char** argv, u64* ms) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg != "--run-ms" || i + 1 >= argc) return false;
+    if (arg == "--help") return Parsed::help;
+    if (arg != "--run-ms" || i + 1 >= argc) return Parsed::bad;
     const std::string_view value = argv[++i];
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), *ms);
-    if (error != std::errc() || end != value.data() + value.size()) return false;
+    if (error != std::errc() || end != value.data() + value.size()) return Parsed::bad;
   }
-  return true;
+  return Parsed::run;
 }
 
 int run(u64 run_ms) {
@@ -131,9 +143,16 @@ int run(u64 run_ms) {
 int main(int argc, char** argv) {
   ui::install_stop_terminate_handler();
   ui::u64 run_ms = 3000;
-  if (!parse_run_ms(argc, argv, &run_ms)) {
-    std::fprintf(stderr, "usage: ui_app [--run-ms N]\n");
-    return 2;
+  switch (parse_arguments(argc, argv, &run_ms)) {
+    case Parsed::help:
+      std::fputs(kUsage, stdout);
+      std::fputs(kHelp, stdout);
+      return 0;
+    case Parsed::bad:
+      std::fputs(kUsage, stderr);
+      return 2;
+    case Parsed::run:
+      break;
   }
   try {
     return run(run_ms);

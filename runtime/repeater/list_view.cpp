@@ -225,8 +225,9 @@ NewInstanceList update_list_view(const ListViewRowHooks& hooks, const ListViewCo
   // Row 0 has no estimate to correct: its top is the content's top, at the viewport's own y. The
   // rows above the window may be shorter or taller than the average the window was placed by;
   // when the fill reaches row 0 the error is dropped here, so that a list never shows a gap above
-  // its first row that the viewport y does not ask for.
-  if (n == 0) v = y;
+  // its first row that the viewport y does not ask for. A jump places its first row at the top
+  // whichever row that is (row 0 too), and the viewport y written below follows it.
+  if (n == 0 && !jump) v = y;
   // 9.
   Update::Placement placed = u.place(n, v);
   n = placed.first_row;

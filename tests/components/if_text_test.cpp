@@ -52,6 +52,10 @@ struct TextHost {
 }  // namespace ui::kit_test
 
 namespace ui {
+// The first member stands as IfText1, which answers its string property; the second as IfText7,
+// which does not.
+template <>
+inline constexpr bool kIfTextAnswersString<kit_test::TextB> = false;
 template <>
 struct IfTextSite<kit_test::TextA> {
   using Owner = kit_test::TextHost;

@@ -167,6 +167,41 @@ TEST_F(TreeTest, AConditionalTextLivesBehindItsNode) {
   EXPECT_EQ(span(4).end, 0u) << "a false condition drops the instance at the next refresh";
 }
 
+// The seven conditional texts made to show (their fixed conditions replaced by writes) and asked
+// for their item's string property: the first page's two answer the empty text, the others no
+// text at all (the slot keeps what it held).
+TEST_F(TreeTest, OnlyTheFirstPagesConditionalTextsAnswerAString) {
+  struct TextCase {
+    const char* name;
+    ConditionalSlot& slot;
+    const ComponentOps* ops;
+    bool answers;
+  };
+  RootWindow& r = w();
+  const TextCase cases[] = {
+      {"IfText1", r.section_a.conditional_1, &kit::ops_of<IfText1>, true},
+      {"IfText2", r.section_a.conditional_2, &kit::ops_of<IfText2>, true},
+      {"IfText3", r.embedded07.conditional_p1_71, &kit::ops_of<IfText3>, false},
+      {"IfText4", r.embedded07.conditional_p1_72, &kit::ops_of<IfText4>, false},
+      {"IfText5", r.embedded07.conditional_p1_73, &kit::ops_of<IfText5>, false},
+      {"IfText6", r.section_b.conditional_1, &kit::ops_of<IfText6>, false},
+      {"IfText7", r.section_b.conditional_2, &kit::ops_of<IfText7>, false},
+  };
+  for (const TextCase& c : cases) c.slot.condition.set(true);
+  walk_all(root, 0);  // brings every element up to date
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const InstanceHandle t = conditional::get_instance(&c.slot, 0);
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t.operations(), c.ops);
+    CountedText slot = strings::from_slice("held");
+    EXPECT_EQ(t.operations()->item_string_property(t.ref(), 0, 12, &slot), c.answers);
+    EXPECT_EQ(slot.view(), c.answers ? "" : "held");
+    EXPECT_FALSE(t.operations()->item_string_property(t.ref(), 0, 11, &slot)) << "another kind";
+    EXPECT_FALSE(t.operations()->item_string_property(t.ref(), 1, 12, &slot)) << "another item";
+  }
+}
+
 // The list page's repeater follows the model of the second global record.
 TEST_F(TreeTest, TheListPageRepeaterFollowsItsModel) {
   constexpr u32 kRows = 68;

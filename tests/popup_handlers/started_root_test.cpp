@@ -1,9 +1,14 @@
 // The inline message popups on a started main window: each builder as the handler of the root's
-// callback field, the popups' texts and colours over the root's window, and their close.
+// callback field, the popups' texts and colours over the root's window, the timing of their
+// animated faces (shared with the last page's box), and their close.
+#include <iterator>
+#include <vector>
+
 #include "platform/brushes/brushes.h"
 #include "platform/window/scheme.h"
 #include "tests/support/kit_fixture.h"
 #include "tests/main_window/fixture.h"
+#include "ui/main_window/root_names.h"
 #include "ui/popup_handlers/root_inline_popups.h"
 
 namespace ui::main_window_test {
@@ -163,6 +168,95 @@ TEST_F(StartedRoot, FacesAndSchemeColoursOverTheRootsWindow) {
     const Paint want = std::isnan(c.factor) ? base : brushes::make_gradient(base, c.factor);
     EXPECT_EQ(kit_test::argb_of(p.fields_5.background.get()), kit_test::argb_of(want));
   }
+}
+
+// The red channel of an animated colour at each millisecond after its target changed from black
+// to white, until it shows white (at most kLongest ms).
+struct Timing {
+  static constexpr u32 kLongest = 2000;
+  std::vector<u32> red;  // element k: k + 1 ms after the start
+  // The last millisecond still at black (the delay) and the first at white (delay + duration).
+  u32 still() const {
+    u32 k = 0;
+    while (k < red.size() && red[k] == 0) ++k;
+    return k;
+  }
+  u32 done() const {
+    for (u32 k = 0; k < red.size(); ++k)
+      if (red[k] == 255) return k + 1;
+    return 0;
+  }
+};
+
+// A face follows the scheme's fourth paint while its button is neither pressed nor hovered; the
+// box fill of the last page too while its touch item is idle.
+Paint scheme_paint_4_of(InstanceHandle root) {
+  return names::scheme_paint_4(GlobalContext::of(root.as<RootWindow>().self_ref.context)).get();
+}
+
+TEST_F(StartedRoot, EveryButtonFaceAndTheBoxFillMoveLinearlyOnOneTimingOfTheirOwn) {
+  RootWindow& r = make();
+  callbacks::invoke(r.callback_04);
+  callbacks::invoke(r.callback_09);
+  callbacks::invoke(r.callback_10);
+  callbacks::invoke(r.callback_06);
+  callbacks::invoke(r.callback_03);
+  callbacks::invoke(r.callback_11);
+  fire_message(r);
+  InlinePopup11& eleven = shown<InlinePopup11>(r.inline_popup11_id);
+  struct Site {
+    const char* name;
+    PropertyCell<Paint>& cell;
+  };
+  const Site sites[] = {
+      {"InlinePopup02", shown<InlinePopup02>(r.inline_popup02_id).fields_5.background},
+      {"InlinePopup04", shown<InlinePopup04>(r.inline_popup04_id).fields_5.background},
+      {"InlinePopup06", shown<InlinePopup06>(r.inline_popup06_id).fields_5.background},
+      {"InlinePopup09", shown<InlinePopup09>(r.inline_popup09_id).fields_5.background},
+      {"InlinePopup11 first button", eleven.button1_frame.background},
+      {"InlinePopup11 second button", eleven.button2_frame.background},
+      {"InlinePopup12", shown<InlinePopup12>(r.inline_popup12_id).button_frame.background},
+      {"InlinePopup13", shown<InlinePopup13>(r.inline_popup13_id).fields_5.background},
+      {"the last page's box", names::box_background(r.section_d)},
+  };
+  // The same colour through the record every animation of the second kind carries.
+  PropertyCell<Paint> reference;
+  kit::Install(root).animate(reference, &scheme_paint_4_of, &SharedBinding::const_record_02);
+
+  PropertyCell<Paint>& base = names::scheme_paint_4(globals());
+  std::vector<PropertyCell<Paint>*> cells;
+  for (const Site& s : sites) cells.push_back(&s.cell);
+  cells.push_back(&reference);
+  base.set(kit::solid(0xFF000000));
+  for (PropertyCell<Paint>* c : cells) (void)c->get();
+  platform::clock::advance_ms(Timing::kLongest);
+  for (PropertyCell<Paint>* c : cells) ASSERT_EQ(kit_test::argb_of(c->get()), 0xFF000000u);
+  base.set(kit::solid(0xFFFFFFFF));
+  for (PropertyCell<Paint>* c : cells) EXPECT_EQ(kit_test::argb_of(c->get()), 0xFF000000u) << "starts where it stood";
+  std::vector<Timing> seen(cells.size());
+  for (u32 ms = 0; ms < Timing::kLongest; ++ms) {
+    platform::clock::advance_ms(1);
+    for (u64 i = 0; i < cells.size(); ++i) seen[i].red.push_back((kit_test::argb_of(cells[i]->get()) >> 16) & 0xFF);
+  }
+
+  const Timing& first = seen[0];
+  const u32 start = first.still();
+  const u32 end = first.done();
+  ASSERT_GT(end, start + 1) << "the face moves over more than a millisecond";
+  // Linear: the channel at each millisecond is the straight line from the start to the end.
+  for (u32 k = start; k < end; ++k) {
+    const f64 line = 255.0 * (k + 1 - start) / (end - start);
+    EXPECT_NEAR(first.red[k], line, 2.0) << "at " << k + 1 << " ms";
+  }
+  for (u64 i = 1; i < std::size(sites); ++i) {
+    SCOPED_TRACE(sites[i].name);
+    EXPECT_EQ(seen[i].still(), start) << "the delay";
+    EXPECT_EQ(seen[i].done(), end) << "the duration";
+    EXPECT_EQ(seen[i].red, first.red) << "one timing and one curve at every site";
+  }
+  const Timing& other = seen.back();
+  EXPECT_GT(other.done(), 0u);
+  EXPECT_NE(other.done() - other.still(), end - start) << "a duration of its own, not the other records'";
 }
 
 TEST_F(StartedRoot, EachButtonClosesItsPopupAndInlinePopup11NotifiesGlobal02) {

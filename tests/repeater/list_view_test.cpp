@@ -74,6 +74,49 @@ TEST_F(ListView, ScrollingBackCreatesRowsInFrontInIncreasingOrder) {
   EXPECT_EQ(journal.events, (std::vector<std::string>{"init 497", "init 498", "init 499"}));
 }
 
+// The viewport y moved from one value to another: where the first row shown rests and what is
+// written back. A move far from the window jumps: the row under the new y is placed at the top
+// (row 0 as any other) and the viewport y becomes -first_row x 20. A small move keeps the rows
+// where the viewport y puts them.
+struct MoveCase {
+  const char* name;
+  f32 from, to;
+  i32 want_first;
+  f32 want_first_y;
+  f32 want_written;
+};
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+class ViewportMove : public RepeaterTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(ViewportMove, PlacesTheFirstRowAndWritesTheViewportY) {
+  const MoveCase& c = GetParam();
+  ListFixture f;
+  f.set_model(CountingRows::make(1000));
+  f.refresh();
+  f.scroll_to(c.from);
+  f.refresh();
+  f.scroll_to(c.to);
+  f.refresh();
+  ASSERT_GT(f.size(), 0u);
+  EXPECT_EQ(f.rows().front(), c.want_first);
+  EXPECT_EQ(f.ys().front(), c.want_first_y);
+  EXPECT_EQ(f.viewport_y(), c.want_written);
+  EXPECT_EQ(f.ys().back() + 20, f.ys().front() + 20.0f * static_cast<f32>(f.size())) << "rows follow each other";
+  // Where it rests: another refresh moves nothing.
+  const Ys ys = f.ys();
+  f.refresh();
+  EXPECT_EQ(f.ys(), ys);
+  EXPECT_EQ(f.viewport_y(), c.want_written);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Repeater, ViewportMove,
+    ::testing::Values(MoveCase{"jump_from_row_500_to_inside_row_0", -10000, -4, 0, 0, 0},
+                      MoveCase{"jump_from_row_500_to_the_top", -10000, 0, 0, 0, 0},
+                      MoveCase{"jump_from_row_500_to_inside_row_1", -10000, -27, 1, 0, -20},
+                      MoveCase{"small_scroll_from_the_top", 0, -4, 0, -4, -4},
+                      MoveCase{"small_scroll_back_to_inside_row_0", -60, -4, 0, -4, -4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct YSource {
   PropertyCell<f32> y;
 };

@@ -7,6 +7,9 @@
 //   InstanceHandle t = unwrap(IfText6::create(section.self_ref.self));
 //   t.as<IfText6>().label.width.get();   // host width - 10 - 10 (double), -20 with the host gone
 //
+// IfText3 to IfText7 answer no string property (the shared default: no text); the others answer
+// kind 12 of item 0 with the empty text.
+//
 // The members differ only in their site (IfTextSite below), specialised beside each host. The
 // closure names each member's bindings go by map onto the three bindings below:
 //   width   IfText1::closure_01 (IfText1, IfText2), IfText3::closure_03 (IfText3-5),
@@ -47,8 +50,40 @@ struct IfTextSiteOf {
   static constexpr tree::FixedText type_name = Name;
 };
 
+// The string property of item 0, for the members that answer it: kind 12 answers a new empty
+// text in place of the slot's; anything else leaves the slot. The others have no such operation
+// (the shared default answers no text).
+template <bool Answers>
+struct IfTextString {};
+template <>
+struct IfTextString<true> {
+  static constexpr u32 kTextKind12 = 12;  // the one string property the item answers
+
+  static bool item_string_property(InstanceRef, u32 item, u32 kind, CountedText* out) {
+    if (item != 0 || kind != kTextKind12) return false;
+    *out = strings::from_slice("");
+    return true;
+  }
+};
+
+// The members' tags; their sites are specialised beside their hosts.
+struct IfText1Tag;
+struct IfText2Tag;
+struct IfText3Tag;
+struct IfText4Tag;
+struct IfText5Tag;
+struct IfText6Tag;
+struct IfText7Tag;
+
+// Whether a member's item answers its string property: all but IfText3 to IfText7 (a member's
+// create checks this against its row of the type table).
 template <class Tag>
-struct IfText {
+inline constexpr bool kIfTextAnswersString =
+    !(std::is_same_v<Tag, IfText3Tag> || std::is_same_v<Tag, IfText4Tag> || std::is_same_v<Tag, IfText5Tag> ||
+      std::is_same_v<Tag, IfText6Tag> || std::is_same_v<Tag, IfText7Tag>);
+
+template <class Tag>
+struct IfText : IfTextString<kIfTextAnswersString<Tag>> {
   using Site = IfTextSite<Tag>;
 
   Cells10StringRecord label;  // item 0, the only item
@@ -61,7 +96,6 @@ struct IfText {
   static constexpr f32 kVerticalMax = 50;     // first value of the vertical constraints
   static constexpr u32 kLight = 0xFFE8E8E8;   // colour-set flag set
   static constexpr u32 kDark = 0xFF000000;    // flag clear
-  static constexpr u32 kTextKind12 = 12;      // the one string property the item answers
 
   using fields = kit::Fields<&IfText::label, &IfText::self_ref>;
   static constexpr auto item_tree() { return kit::item<&IfText::label>(kTextKind); }
@@ -107,13 +141,6 @@ struct IfText {
     return out;
   }
 
-  // Kind 12 of item 0: a new empty text replaces the slot's; anything else leaves it.
-  static bool item_string_property(InstanceRef, u32 item, u32 kind, CountedText* out) {
-    if (item != 0 || kind != kTextKind12) return false;
-    *out = strings::from_slice("");
-    return true;
-  }
-
   static f32 closure_width(InstanceHandle self) { return host_width(self.as<IfText>()); }
   static f32 closure_height(InstanceHandle self) { return cache_entry(self.as<IfText>(), 1); }
   static Paint closure_colour(InstanceHandle self) {
@@ -142,14 +169,7 @@ consteval bool link_matches_tree() {
   return tree::local_node<IfTextSite<Tag>::slot>() == IfTextSite<Tag>::link + 1;
 }
 
-// The seven members; their sites are specialised beside their hosts.
-struct IfText1Tag;
-struct IfText2Tag;
-struct IfText3Tag;
-struct IfText4Tag;
-struct IfText5Tag;
-struct IfText6Tag;
-struct IfText7Tag;
+// The seven members.
 using IfText1 = IfText<IfText1Tag>;
 using IfText2 = IfText<IfText2Tag>;
 using IfText3 = IfText<IfText3Tag>;

@@ -58,9 +58,12 @@ inline f32 max_ignoring_nan(f32 first, f32 second) noexcept {
 }  // namespace kit
 
 struct SharedBinding {
-  // The 16-byte timing constant both animation records carry, and the easing curve of the first.
+  // The 16-byte timing constant of the first two animation records, and the easing curve of the
+  // first.
   static constexpr AnimationHead kParamsA{150, 0, {0, 0}};
   static constexpr EasingPayload kParamsB{0.25f, 0.1f, 0.25f, 1.0f};
+  // The timing of closure_01's record, the animated faces' own.
+  static constexpr AnimationHead kFaceParams{300, 0, {0, 0}};
   static constexpr f32 kConstF32 = 1.0f;
   // The factors that place a popup over its owner: owner size x kOwnerFactor plus the popup's own
   // size x kOwnFactor, which centres it.
@@ -83,8 +86,11 @@ struct SharedBinding {
   static AnimationParams const_record_02(InstanceHandle) {
     return AnimationParams{kParamsA, EasingVariant::linear, EasingPayload{}, 0};
   }
-  // The parameters of the inline popups' animated button faces: the second record.
-  static AnimationParams closure_01(InstanceHandle self) { return const_record_02(std::move(self)); }
+  // The parameters of the inline popups' button faces and of the last page's box fill: linear
+  // (selector 0, zeros), with a timing of its own.
+  static AnimationParams closure_01(InstanceHandle) {
+    return AnimationParams{kFaceParams, EasingVariant::linear, EasingPayload{}, 0};
+  }
 
   // A popup's button handler: the popup's own callback field (no arguments) invoked by take,
   // call, put back; an empty field does nothing.

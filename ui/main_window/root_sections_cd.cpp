@@ -94,7 +94,7 @@ void register_section_d(const kit::Install& in, RootSectionD& s) {
     in.bind(t.width, W::closure_150);
   }
   // 5. The box.
-  in.animate(s.cells4_arrays_1.background, W::closure_173, &stand_in::SharedBinding::closure_01);
+  in.animate(s.cells4_arrays_1.background, W::closure_173, &SharedBinding::closure_01);
   in.bind(s.cells4_arrays_1.border_color, W::closure_175);
   kit::set(s.cells4_arrays_1.border_radius, 4.0f);
   kit::set(s.cells4_arrays_1.border_width, 1.0f);

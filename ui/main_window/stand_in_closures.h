@@ -61,14 +61,6 @@ struct UnbuiltConditional {
   static DynamicSpan span(ConditionalSlot& slot) { return conditional::span(slot); }
   static void instance(ConditionalSlot&, u64, InstanceWeak* out) { out->reset(); }
 };
-
-// The animation parameters of the last page's box fill: linear (selector 0), its own timing.
-struct SharedBinding {
-  static constexpr AnimationHead kParams{300, 0, {0, 0}};
-  static AnimationParams closure_01(InstanceHandle) {
-    return AnimationParams{kParams, EasingVariant::linear, EasingPayload{}, 0};
-  }
-};
 }  // namespace stand_in
 
 }  // namespace ui
