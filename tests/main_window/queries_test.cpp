@@ -199,7 +199,7 @@ TEST_F(QueriesTest, SectionRolesAndGeometry) {
 TEST_F(QueriesTest, TheLastPageAnswersItsTexts) {
   RootSectionD& d = w().section_d;
   EXPECT_EQ(text(944 + 3, 12)->size(), 28u);
-  EXPECT_EQ(text(944 + 20, 12)->size(), 20u);
+  EXPECT_EQ(text(944 + 19, 12)->size(), 20u) << "the first text in the box";
   GlobalStaticTexts& statics = *GlobalContext::of(w().self_ref.context).global_static_texts;
   statics.cell<3>().set(strings::from_slice("from the globals"));
   EXPECT_EQ(text(944 + 7, 12), "from the globals");

@@ -4,6 +4,7 @@
 // Fifteen closures: each box's cache and its constraints in both orientations. Every closure
 // measures its own items; nothing is shared between them.
 #include "ui/main_window/root_layout_kit.h"
+#include "ui/main_window/root_section_d_sizes.h"
 
 namespace ui {
 namespace {
@@ -13,26 +14,27 @@ using root_layout::BoxShape;
 using root_layout::fixed;
 using root_layout::merged;
 using root_layout::with_stretch;
+using section_d::kBoxHeight;
+using section_d::kBoxWidth;
+using section_d::kInnerHeight;
+using section_d::kInnerPadding;
 
 constexpr f32 kPageSpacing = 4;
-constexpr f32 kBoxWidth = 300, kBoxHeight = 36;
-constexpr f32 kInnerPadding = 6;   // the box content row's pair on both axes: 36 - 12 = 24 inside
-constexpr f32 kInnerHeight = 24;   // the box text column's size, the first box text's height
-constexpr f32 kTextColumnSpacing = 2;
 constexpr f32 kSecondTextStretch = 1;  // the second box text across its column
 constexpr f32 kSpacerWidth = 10;       // the column's spacer across
-constexpr f32 kMax = std::numeric_limits<f32>::max();
 
-// The spacers' vertical records: their own max and min, DEFAULT's preferred and stretch.
-constexpr LayoutConstraints kFirstSpacer{16, 100, 16, 0, 0, 1};   // empty_1, empty_8
-constexpr LayoutConstraints kSecondSpacer{8, 100, 8, 0, 0, 1};    // empty_4, empty_13
-constexpr LayoutConstraints kThirdSpacer{kMax, 100, 0, 0, 0, 1};  // empty_21, along its column
+// The spacers' vertical records: their own max and min, each fixed at the height that the
+// spacer's rectangle states too, DEFAULT's preferred and stretch. The first is empty_1's and
+// empty_8's, the second empty_4's and empty_13's, the third empty_21's along its column.
+constexpr LayoutConstraints kFirstSpacer = fixed(LayoutConstraints::DEFAULT, section_d::kRowP);
+constexpr LayoutConstraints kSecondSpacer = fixed(LayoutConstraints::DEFAULT, section_d::kRowQ);
+constexpr LayoutConstraints kThirdSpacer = fixed(LayoutConstraints::DEFAULT, section_d::kSecondGridRowHeight);
 constexpr LayoutConstraints kThirdSpacerAcross{kSpacerWidth, 100, 0, 0, 0, 0};
 
 constexpr BoxShape kPage{kPageSpacing, {20, 20}, {20, 20}, 2};
 constexpr BoxShape kPageRow{0, {0, 0}, {0, 0}, 1};  // the image row and the box row
 constexpr BoxShape kBoxContent{0, {kInnerPadding, kInnerPadding}, {kInnerPadding, kInnerPadding}, 1};
-constexpr BoxShape kBoxText{kTextColumnSpacing, {0, 0}, {0, 0}, 1};
+constexpr BoxShape kBoxText{section_d::kTextColumnSpacing, {0, 0}, {0, 0}, 1};
 
 constexpr u32 kHorizontal = 0, kVertical = 1;
 
@@ -43,7 +45,8 @@ constexpr u32 kPageTexts[9] = {at<&D::cells10_string_1>, at<&D::cells10_string_2
                                at<&D::cells10_string_4>, at<&D::cells10_string_5>, at<&D::cells10_string_6>,
                                at<&D::cells10_string_7>, at<&D::cells10_string_8>, at<&D::cells10_string_9>};
 static_assert(kPageTexts[0] == 2 && kPageTexts[4] == 7 && kPageTexts[8] == 12, "the page texts are items 2 to 12");
-static_assert(at<&D::cells6_image_1> == 15, "the image is item 15");
+static_assert(at<&D::cells6_image_1> == 15 && at<&D::cells10_string_10> == 18 && at<&D::cells10_string_11> == 20,
+              "the image is item 15, the box's two texts items 18 and 20");
 
 LayoutConstraints text(D& s, u32 offset, u32 o) { return root_layout::measure_item<Cells10StringRecord>(s.self_ref, offset, o); }
 LayoutConstraints image(D& s, u32 o) { return root_layout::measure_item<Cells6ImageRecord>(s.self_ref, at<&D::cells6_image_1>, o); }

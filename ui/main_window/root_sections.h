@@ -5,7 +5,8 @@
 //   A  items 58 (root), 59-140: a list part, three trios, a text field, two conditional texts
 //   B  items 289, 290-379: the same with four trios, a selection flag and index
 //   C  items 380, 381: a repeater of rows over the model of the second global record
-//   D  items 944, 945-966: fixed items (an image, eleven texts, a fill, a touch item)
+//   D  items 944, 945-966: fixed items (an image, eleven texts, a fill, a touch item), in the
+//      order of the page's column
 //
 // Fields in declared order (the drop order); the item records, popup ids and the indices that
 // the drop does not release sit where the records put them. A section's init is a step of
@@ -358,28 +359,29 @@ struct RootSectionD {
   static constexpr std::string_view kText10 = "Press the box to act";
   static_assert(kText1.size() == 28 && kText3.size() == 36 && kText6.size() == 7 && kText10.size() == 20);
 
-  // The page's element holds the column's fifteen rows; row 1 holds the image, row 4 the box and
-  // the touch item over it; the box holds a grid cell with the second box text and a plain cell,
-  // and the first box text.
+  // The page's element holds the column's fifteen rows in the column's order (the image row, a
+  // spacer, two texts, a spacer, three texts, a spacer, four texts, a spacer, the box row), so
+  // that the column's row r is local item r + 1. The image row holds the image; the box row the
+  // box and the touch item over it; the box, in its content row's order, the first box text and
+  // the text column, which holds the second box text and a plain cell.
   static constexpr auto item_tree() {
     using S = RootSectionD;
     return kit::item<&S::plain_item_001>(
-        kEmptyItemKind, kit::item<&S::plain_item_002>(kEmptyItemKind),
-        kit::item<&S::plain_item_003>(kEmptyItemKind, kit::item<&S::cells6_image_1>(kImageKind)),
-        kit::item<&S::cells10_string_1>(kTextKind), kit::item<&S::cells10_string_2>(kTextKind),
-        kit::item<&S::plain_item_004>(
-            kEmptyItemKind,
-            kit::item<&S::cells4_arrays_1>(
-                kRectangleKind,
-                kit::item<&S::plain_item_008>(kEmptyItemKind, kit::item<&S::cells10_string_11>(kTextKind),
-                                              kit::item<&S::plain_item_009>(kEmptyItemKind)),
-                kit::item<&S::cells10_string_10>(kTextKind)),
-            kit::item<&S::cells8_callbacks_1>(kTouchAreaKind)),
+        kEmptyItemKind, kit::item<&S::plain_item_002>(kEmptyItemKind, kit::item<&S::cells6_image_1>(kImageKind)),
+        kit::item<&S::plain_item_003>(kEmptyItemKind), kit::item<&S::cells10_string_1>(kTextKind),
+        kit::item<&S::cells10_string_2>(kTextKind), kit::item<&S::plain_item_004>(kEmptyItemKind),
         kit::item<&S::cells10_string_3>(kTextKind), kit::item<&S::cells10_string_4>(kTextKind),
         kit::item<&S::cells10_string_5>(kTextKind), kit::item<&S::plain_item_005>(kEmptyItemKind),
         kit::item<&S::cells10_string_6>(kTextKind), kit::item<&S::cells10_string_7>(kTextKind),
         kit::item<&S::cells10_string_8>(kTextKind), kit::item<&S::cells10_string_9>(kTextKind),
-        kit::item<&S::plain_item_006>(kEmptyItemKind), kit::item<&S::plain_item_007>(kEmptyItemKind));
+        kit::item<&S::plain_item_006>(kEmptyItemKind),
+        kit::item<&S::plain_item_007>(
+            kEmptyItemKind,
+            kit::item<&S::cells4_arrays_1>(
+                kRectangleKind, kit::item<&S::cells10_string_10>(kTextKind),
+                kit::item<&S::plain_item_008>(kEmptyItemKind, kit::item<&S::cells10_string_11>(kTextKind),
+                                              kit::item<&S::plain_item_009>(kEmptyItemKind))),
+            kit::item<&S::cells8_callbacks_1>(kTouchAreaKind)));
   }
 
   using S = RootSectionD;

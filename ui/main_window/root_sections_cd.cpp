@@ -5,6 +5,7 @@
 
 #include "platform/images/placeholder_images.h"
 #include "platform/text/strings.h"
+#include "ui/main_window/root_section_d_sizes.h"
 #include "ui/main_window/root_window.h"
 
 namespace ui {
@@ -79,7 +80,7 @@ void register_section_d(const kit::Install& in, RootSectionD& s) {
   in.bind(s.cells6_image_1.height, W::closure_147);
   kit::set(s.cells6_image_1.cell_4, 1);
   kit::set(s.cells6_image_1.image, images::load_embedded(images::placeholders::root_section_d_image));
-  kit::set(s.cells6_image_1.width, 300.0f);
+  kit::set(s.cells6_image_1.width, section_d::kBoxWidth);  // the width its row fixes it at
   // 4. The nine text items.
   for (u32 k = 0; k < 9; ++k) {
     const TextRow& r = kRows[k];
@@ -104,7 +105,7 @@ void register_section_d(const kit::Install& in, RootSectionD& s) {
   Cells10StringRecord& t10 = s.cells10_string_10;
   in.bind(t10.color, W::closure_177);
   kit::set(t10.font_size, kFootFontSize);
-  kit::set(t10.height, 24.0f);
+  kit::set(t10.height, section_d::kInnerHeight);  // what the box leaves inside
   kit::set(t10.text, strings::from_slice(kTextD10));
   kit::set(t10.text_option_2, 1);
   in.bind(t10.width, W::closure_178);
