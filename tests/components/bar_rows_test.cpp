@@ -68,7 +68,7 @@ TEST_F(BarRowsTest, LabelBarAndProgressFollowTheNumber) {
   ASSERT_TRUE(h);
   IfPart19& r = h.as<IfPart19>();
   kit::set(global04().cell<3>(), 37);
-  EXPECT_EQ(r.label.text.get().view(), text_of(IfPart19::kCaption) + "37%");
+  EXPECT_EQ(r.label.text.get().view(), cell_text_of(108) + "37%");
   EXPECT_EQ(r.bar.progress.get(), 0.37f);
   EXPECT_EQ(r.bar.width.get(), 180.0f);
   EXPECT_TRUE(runtime::is_marked_constant(&r.bar.width.handle_word));
@@ -77,7 +77,7 @@ TEST_F(BarRowsTest, LabelBarAndProgressFollowTheNumber) {
   kit::set(global04().cell<3>(), 250);
   EXPECT_EQ(r.bar.fill_width.get(), 180.0f) << "a share above the whole fills the bar";
   kit::set(global04().cell<3>(), INT_MIN);
-  EXPECT_EQ(r.label.text.get().view(), text_of(IfPart19::kCaption) + "-2147483648%");
+  EXPECT_EQ(r.label.text.get().view(), cell_text_of(108) + "-2147483648%");
   EXPECT_EQ(r.bar.fill_width.get(), 0.0f);
   bool answered = false;
   kit::set(global04().cell<3>(), 37);
@@ -155,15 +155,15 @@ TEST_F(BarRowsTest, TheTrailingTextKeepsItsColourAndItsPlace) {
   ASSERT_TRUE(h);
   IfPart20& r = h.as<IfPart20>();
   bool answered = false;
-  EXPECT_EQ(text_property(h, 3, 12, &answered).view(), text_of(IfPart20::kTrailingText)) << "before its text ran";
-  EXPECT_EQ(r.trailing_text.text.get().view(), text_of(IfPart20::kTrailingText));
+  EXPECT_EQ(text_property(h, 3, 12, &answered).view(), cell_text_of(105)) << "before its text ran";
+  EXPECT_EQ(r.trailing_text.text.get().view(), cell_text_of(105));
   for (bool dark : {false, true}) {
     set_dark(dark);
     EXPECT_EQ(colour_of(r.trailing_text.color.get()), 0xFFFF5722u);
     EXPECT_EQ(colour_of(r.label.color.get()), dark ? 0xFFE8E8E8u : 0xFF000000u);
   }
   kit::set(global04().cell<14>(), 5);
-  EXPECT_EQ(r.label.text.get().view(), text_of(IfPart20::kCaption) + "5%");
+  EXPECT_EQ(r.label.text.get().view(), cell_text_of(179) + "5%");
   EXPECT_EQ(text_property(h, 2, 15, &answered).view(), "0.05");
   const CountedArray<f32> own = r.layout_cache.get();
   ASSERT_EQ(own.size(), 6u);

@@ -37,6 +37,8 @@ class RowsTest : public KitTest {
   Global04& global04() { return *g().global04; }
   CountedText global_text(usize n) { return g().global_texts->text(n).get(); }
   std::string text_of(usize n) { return std::string(global_text(n).view()); }
+  // The text of GlobalTexts cell c (cells counted from 1, the list models included).
+  std::string cell_text_of(usize c) { return std::string(g().global_texts->text_cell(c)->get().view()); }
 
   void set_rows(std::initializer_list<ThreeStringRecord> rows) {
     kit::set(rows_section().rows.model, VecRowSource<ThreeStringRecord>::make(rows));

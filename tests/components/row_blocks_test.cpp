@@ -59,15 +59,15 @@ TEST_F(RowBlocksTest, TheBlockExistsWhileTheRowIsCurrent) {
 TEST_F(RowBlocksTest, LabelShowsTheValueTextOrElseTheNumber) {
   IfPart18& b = row_block().as<IfPart18>();
   kit::set(global04().cell<1>(), 42);
-  EXPECT_EQ(b.label.text.get().view(), text_of(IfPart18::kCaption) + "42");
+  EXPECT_EQ(b.label.text.get().view(), cell_text_of(125) + "42");
   kit::set(global04().cell<2>(), strings::from_slice("ready"));
-  EXPECT_EQ(b.label.text.get().view(), text_of(IfPart18::kCaption) + "ready");
+  EXPECT_EQ(b.label.text.get().view(), cell_text_of(125) + "ready");
   kit::set(global04().cell<1>(), 43);
   EXPECT_EQ(b.label.text.binding()->dirty, 0) << "the number is not read while the text is set";
   kit::set(global04().cell<2>(), strings::from_slice(""));
   for (const auto& [number, shown] : {std::pair{INT_MAX, "2147483647"}, std::pair{INT_MIN, "-2147483648"}, std::pair{0, "0"}}) {
     kit::set(global04().cell<1>(), number);
-    EXPECT_EQ(b.label.text.get().view(), text_of(IfPart18::kCaption) + shown);
+    EXPECT_EQ(b.label.text.get().view(), cell_text_of(125) + shown);
   }
   set_dark(true);
   EXPECT_EQ(colour_of(b.label.color.get()), 0xFFE8E8E8u);
@@ -274,9 +274,9 @@ TEST_F(RowBlocksTest, TheGreenTextShowsItsValueInItsColour) {
   EXPECT_TRUE(runtime::is_marked_constant(&r.label.color.handle_word));
   EXPECT_EQ(r.label.text_option_2.get(), 1);
   kit::set(global04().cell<9>(), 7);
-  EXPECT_EQ(r.label.text.get().view(), text_of(IfPart17Member::kCaption) + "7");
+  EXPECT_EQ(r.label.text.get().view(), cell_text_of(123) + "7");
   kit::set(global04().cell<10>(), strings::from_slice("set"));
-  EXPECT_EQ(r.label.text.get().view(), text_of(IfPart17Member::kCaption) + "set");
+  EXPECT_EQ(r.label.text.get().view(), cell_text_of(123) + "set");
   ItemWeak link;
   t.operations()->parent_link(t.ref(), &link);
   EXPECT_EQ(link.index, 3u) << "the block's first child + 2";

@@ -78,10 +78,10 @@ GlobalTexts::ModelCell& GlobalTexts::model(usize k) {
 }
 
 GlobalTexts::TextCell* GlobalTexts::text_cell(usize c) {
-  if (c >= 1 && c <= 70) return &text(c);
-  if (c >= 75 && c <= 190) return &text(c - 4);
-  if (c >= 192 && c <= 277) return &text(c - 5);
-  return nullptr;
+  if (!is_text_cell(c)) return nullptr;
+  if (c <= 70) return &text(c);
+  if (c <= 190) return &text(c - 4);
+  return &text(c - 5);
 }
 
 std::string_view GlobalTexts::static_text(usize n) {

@@ -40,8 +40,12 @@ struct GlobalTexts {
   TextCell& text(usize n);
   // List model number k (1 to 5): cells 71, 72, 73, 74 and 191.
   ModelCell& model(usize k);
-  // Cell number c (1 to 277) when it is a text cell; null for the five model cells.
+  // Cell number c (1 to 277) when it is a text cell; null for the five model cells. Readers that
+  // name their texts by cell use this, not text(): past cell 70 the two numbers differ.
   TextCell* text_cell(usize c);
+  static constexpr bool is_text_cell(usize c) noexcept {
+    return (c >= 1 && c <= 70) || (c >= 75 && c <= 190) || (c >= 192 && c <= 277);
+  }
   ContextBackRef& back_reference() noexcept { return fields.get<8>(); }
 
   // The static text that text number n is set from.

@@ -26,12 +26,14 @@ using IfPart17 = ColouredText<IfPart17Member>;  // ui/components/row_coloured_te
 
 // The label and value text of a block (IfPart18's label, IfPart17's text): the caption, then the
 // value text when it is not empty, otherwise the value number in decimal (read only then). The
-// value text is read before the caption.
+// value text is read before the caption. The caption is GlobalTexts cell Caption (cells counted
+// from 1, the list models included).
 template <usize Caption, usize ValueText, usize ValueNumber, SelfBlock B>
 CountedText label_and_value(const B& block) {
+  static_assert(GlobalTexts::is_text_cell(Caption));
   GlobalContext& g = globals_of(block);
   const CountedText value = g.global04->template cell<ValueText>().get();
-  CountedText caption = g.global_texts->text(Caption).get();
+  CountedText caption = g.global_texts->text_cell(Caption)->get();
   if (!strings::is_empty(value)) return strings::concat(std::move(caption), value.view());
   const i32 number = g.global04->template cell<ValueNumber>().get();
   const CountedText shown = strings::from_number(static_cast<f64>(number));
@@ -51,7 +53,7 @@ struct IfPart18 : kit::OwnDynamicNodes<IfPart18> {
   static constexpr f32 kBlockX = 12;
   static constexpr f32 kSpacing = 6;
   static constexpr u32 kAlignment = 2;
-  static constexpr usize kCaption = 125;  // GlobalTexts
+  static constexpr usize kCaption = 125;  // GlobalTexts cell (the 121st text)
   static constexpr usize kValueText = 2, kValueNumber = 1, kIndicatorFlag = 6;  // Global04 cells
   static constexpr u32 kLight = 0xFFE8E8E8, kDark = 0xFF000000;
 

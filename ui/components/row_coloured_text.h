@@ -12,7 +12,8 @@ struct IfPart17Member {
   static constexpr auto kSlot = &IfPart18::text_slot;  // the block's first child + 2
   static constexpr u32 kColour = 0xFF4CAF50;
   static constexpr i32 kTextOption2 = 1;
-  static constexpr usize kCaption = 123, kValueText = 10, kValueNumber = 9;
+  static constexpr usize kCaption = 123;                     // GlobalTexts cell (the 119th text)
+  static constexpr usize kValueText = 10, kValueNumber = 9;  // Global04 cells
 
   // The block's entry k through the index it holds; 0 with the block gone.
   static f32 block_entry(const ParentedSelfRefBlock& b, u64 k) {

@@ -109,11 +109,12 @@ struct BarRow : BarRowShape {
     return kit::pick(kit::scheme_flag(self.as<T>().self_ref).flag.get(), 0xFFE8E8E8, 0xFF000000);
   }
   static f32 closure_height(InstanceHandle self) { return host(self.as<T>(), T::kHostHeight); }
-  // The caption, the number in decimal, then the suffix.
+  // The caption (GlobalTexts cell kCaption), the number in decimal, then the suffix.
   static CountedText closure_label_text(InstanceHandle self) {
+    static_assert(GlobalTexts::is_text_cell(T::kCaption));
     T& r = self.as<T>();
     GlobalContext& g = globals_of(r.self_ref);
-    CountedText caption = g.global_texts->text(T::kCaption).get();
+    CountedText caption = g.global_texts->text_cell(T::kCaption)->get();
     const i32 number = g.global04->template cell<T::kValueCell>().get();
     const CountedText digits = strings::from_number(static_cast<f64>(number));
     return strings::concat(strings::concat(std::move(caption), digits.view()), kSuffix);
@@ -183,7 +184,8 @@ struct IfPart19 {
 
   static constexpr bool kHasTrailingText = false;
   static constexpr u64 kHostY = 4, kHostHeight = 5;
-  static constexpr usize kCaption = 108, kValueCell = 3;
+  static constexpr usize kCaption = 108;   // GlobalTexts cell (the 104th text)
+  static constexpr usize kValueCell = 3;   // Global04 cell
   static constexpr u32 kBarFirstChild = 3;
 
   using P = IfPart19;
@@ -220,7 +222,8 @@ struct IfPart20 {
 
   static constexpr bool kHasTrailingText = true;
   static constexpr u64 kHostY = 6, kHostHeight = 7;
-  static constexpr usize kCaption = 179, kValueCell = 14, kTrailingText = 105;
+  static constexpr usize kCaption = 179, kTrailingText = 105;  // GlobalTexts cells (texts 175, 101)
+  static constexpr usize kValueCell = 14;                      // Global04 cell
   static constexpr u32 kBarFirstChild = 4;
   static constexpr u32 kTrailingColour = 0xFFFF5722;
 
@@ -249,8 +252,9 @@ struct IfPart20 {
   }
   static constexpr auto item_string_property = &Body::item_string_property;
 
-  // The trailing text: GlobalTexts 105, read from the global itself.
-  static CountedText trailing(P& r) { return globals_of(r.self_ref).global_texts->text(kTrailingText).get(); }
+  // The trailing text: GlobalTexts cell 105, read from the global itself.
+  static_assert(GlobalTexts::is_text_cell(kTrailingText));
+  static CountedText trailing(P& r) { return globals_of(r.self_ref).global_texts->text_cell(kTrailingText)->get(); }
   static CountedText closure_12(InstanceHandle self) { return trailing(self.as<P>()); }  // trailing_text.text
   static f32 closure_13(InstanceHandle self) { return Body::own(self.as<P>(), 5); }       // trailing_text.width
 };
