@@ -2,6 +2,7 @@
 // row, what it tells its owner, its state colours in both colour sets, its geometry and string
 // properties, the pair slot, the watches over its model, and its failures.
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "tests/components/cursor_fixture.h"
@@ -388,6 +389,109 @@ TEST_F(CursorTest, AModelThatShrinksUnderTheIndexBringsItBackOnTheNextStep) {
   self_handlers::run_pending();
   EXPECT_EQ(core().current_index.get(), 1);
   EXPECT_EQ(text(), "b");
+}
+
+// The owner's index: Global06's fourth index, as the panel's fourth selector binds it.
+i32 owners_index(InstanceHandle self) { return globals_of(self.as<CursorHost>().self_ref).global06->list_4_index().get(); }
+
+// What the index watch does with an index past the rows, by who holds the index and the text.
+enum class Holder { owners_binding, part_own_binding, written };
+struct PastTheRowsCase {
+  const char* name;
+  Holder index;  // owners_binding (Global06's index, 5) or written (5 stored as an owner would)
+  Holder text;   // the part's own binding, the owner's ("Choose"), or written ("x")
+  const char* shown;
+};
+class CursorPastTheRows : public CursorTest, public ::testing::WithParamInterface<PastTheRowsCase> {};
+
+TEST_P(CursorPastTheRows, AreShownOnTheLastRowAndOnlyAnIndexOfThePartsOwnIsWritten) {
+  const PastTheRowsCase& c = GetParam();
+  set_rows({"a", "b"});
+  self_handlers::run_pending();
+  if (c.text == Holder::owners_binding) {
+    install_closure_binding<CountedText>(&core().current_text, host.downgrade(),
+                                         [](InstanceHandle) { return kit::static_text<"Choose">(); });
+  } else if (c.text == Holder::written) {
+    kit::set(core().current_text, kit::static_text<"x">());
+  }
+  log_changes();
+  if (c.index == Holder::owners_binding) {
+    kit::set(GlobalContext::of(context).global06->list_4_index(), 5);
+    install_closure_binding<i32>(&core().current_index, host.downgrade(), &owners_index);
+  } else {
+    kit::set(core().current_index, 5);
+  }
+  self_handlers::run_pending();
+  EXPECT_EQ(core().current_index.get(), 1);
+  EXPECT_EQ(cursor().label.text.get().view(), c.shown);
+  EXPECT_EQ(core().current_index.binding() != nullptr, c.index == Holder::owners_binding)
+      << "the owner's binding stays; an index of the part's own is written";
+  if (c.text == Holder::owners_binding) {
+    EXPECT_NE(core().current_text.binding(), nullptr) << "the owner's text stays";
+  }
+  if (c.text == Holder::written) {
+    EXPECT_EQ(core().current_text.binding(), nullptr);
+  }
+  EXPECT_TRUE(ChangeLog::texts().empty()) << "the watch tells the owner nothing";
+  self_handlers::run_pending();
+  EXPECT_EQ(self_handlers::pending_count(), 0u) << "settled";
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cursor, CursorPastTheRows,
+    ::testing::Values(
+        PastTheRowsCase{"owners_index_own_text", Holder::owners_binding, Holder::part_own_binding, "b"},
+        PastTheRowsCase{"owners_index_owners_text", Holder::owners_binding, Holder::owners_binding, "Choose"},
+        PastTheRowsCase{"owners_index_written_text", Holder::owners_binding, Holder::written, "b"},
+        PastTheRowsCase{"written_index_own_text", Holder::written, Holder::part_own_binding, "b"},
+        PastTheRowsCase{"written_index_owners_text", Holder::written, Holder::owners_binding, "Choose"},
+        PastTheRowsCase{"written_index_written_text", Holder::written, Holder::written, "b"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An owner's index shown inside the rows goes on following the owner and the model's rows; the
+// user's choice alone takes it from the owner.
+TEST_F(CursorTest, AnOwnersIndexPastTheRowsFollowsTheOwnerAndTheRowsUntilTheUsersChoice) {
+  PropertyCell<i32>& owner = GlobalContext::of(context).global06->list_4_index();
+  auto model = text_rows({"a", "b"});
+  core().model.set(model);
+  kit::set(owner, 4);
+  install_closure_binding<i32>(&core().current_index, host.downgrade(), &owners_index);
+  log_changes();
+  struct Step {
+    std::function<void()> change;
+    i32 index;
+    const char* text;
+  };
+  auto& rows = model.as<VecRowSource<CountedText>>();
+  const Step steps[] = {
+      {[] {}, 1, "b"},
+      {[&] { rows.insert(2, {strings::from_slice("c"), strings::from_slice("d"), strings::from_slice("e")}); }, 4, "e"},
+      {[&] { kit::set(owner, 9); }, 4, "e"},
+      {[&] { rows.remove(1, 3); }, 1, "e"},
+      {[&] { kit::set(owner, 0); }, 0, "a"},
+      {[&] { kit::set(owner, -3); }, 0, "a"},
+      {[&] { kit::set(owner, 1); }, 1, "e"},
+  };
+  for (usize k = 0; k < std::size(steps); ++k) {
+    SCOPED_TRACE(k);
+    steps[k].change();
+    self_handlers::run_pending();
+    EXPECT_EQ(core().current_index.get(), steps[k].index);
+    EXPECT_EQ(text(), steps[k].text);
+  }
+  EXPECT_TRUE(ChangeLog::texts().empty());
+  const u64 allocations = counters.allocations_made();
+  core().current_index.get();
+  EXPECT_EQ(counters.allocations_made(), allocations) << "a clean read allocates nothing";
+  // The user's choice.
+  kit::set(owner, 7);
+  self_handlers::run_pending();
+  EXPECT_EQ(press(ModelCursor::kKeyTextBack), kEventUsed);
+  EXPECT_EQ(core().current_index.get(), 0) << "a step from the row shown";
+  EXPECT_EQ(core().current_index.binding(), nullptr);
+  kit::set(owner, 1);
+  self_handlers::run_pending();
+  EXPECT_EQ(core().current_index.get(), 0);
+  EXPECT_EQ(ChangeLog::texts(), std::vector<std::string>{"a"});
 }
 
 TEST_F(CursorTest, AWrittenTextFollowsItsRowInTheModel) {

@@ -321,6 +321,68 @@ TEST_F(StatusHandlers, TheFourthSelectorWritesItsRowAndTheFirstReportsIt) {
   EXPECT_EQ(calls(), (Calls{"g6.9", "g6.7(2)"}));
 }
 
+// The fourth selector follows Global06's index until the user's first choice, also across a step
+// in which that index lies past its two rows: meanwhile it shows the last row, and nobody is told.
+TEST_F(StatusHandlers, TheFourthSelectorFollowsItsIndexPastTheRowsAndBackUntilAChoice) {
+  ModelCursor& s = e().selector_4;
+  const auto row = [&](u64 i) {
+    CountedText t;
+    EXPECT_TRUE(s.core.model.get().read_row(i, &t));
+    return str(t);
+  };
+  ASSERT_EQ(s.core.model.get().count_rows(), 2u);
+  ASSERT_NE(row(0), row(1));
+  struct Step {
+    i32 global;  // Global06.list_4_index, then one event-loop step
+    i32 index;   // the selector's index afterwards
+  };
+  for (const Step& step : {Step{1, 1}, Step{3, 1}, Step{0, 0}, Step{-2, 0}, Step{7, 1}, Step{1, 1}, Step{0, 0}}) {
+    SCOPED_TRACE(step.global);
+    kit::set(g06().list_4_index(), step.global);
+    self_handlers::run_pending();
+    EXPECT_EQ(s.core.current_index.get(), step.index);
+    EXPECT_EQ(str(s.label.text.get()), row(static_cast<u64>(step.index)));
+    EXPECT_EQ(str(s.core.current_text.get()), row(static_cast<u64>(step.index)));
+    EXPECT_TRUE(bound(s.core.current_index)) << "the selector still follows Global06";
+  }
+  EXPECT_TRUE(calls().empty()) << "only a choice tells the application";
+  // The user's choice ends it.
+  kit::set(g06().list_4_index(), 5);
+  self_handlers::run_pending();
+  ModelCursor::set_current_index(s.core, 0);
+  EXPECT_EQ(g06().list_4_index().get(), 0);
+  EXPECT_FALSE(bound(s.core.current_index));
+  kit::set(g06().list_4_index(), 1);
+  self_handlers::run_pending();
+  EXPECT_EQ(s.core.current_index.get(), 0) << "after a choice Global06 no longer moves it";
+  EXPECT_EQ(str(s.label.text.get()), row(0));
+  EXPECT_EQ(calls(), Calls{"g6.9"});
+}
+
+// The first selector's text stays GlobalTexts text 73 (6 bytes) whatever its index, also while
+// Global06's index lies past the rows of Global06's list; its index keeps following both.
+TEST_F(StatusHandlers, TheFirstSelectorKeepsItsTextAndFollowsItsIndexPastTheRows) {
+  ModelCursor& s = e().selector_1;
+  kit::set(g06().list_1(), VecRowSource<CountedText>::make({text("one"), text("two")}));
+  kit::set(g06().list_1_index(), 5);
+  self_handlers::run_pending();
+  EXPECT_EQ(s.core.current_index.get(), 1) << "shown on the last row";
+  EXPECT_EQ(s.core.current_text.get().view().size(), 6u);
+  EXPECT_EQ(s.label.text.get().view().size(), 6u);
+  // More rows: the index Global06 names shows; then Global06 moves it.
+  kit::set(g06().list_1(), VecRowSource<CountedText>::make({text("a"), text("b"), text("c"), text("d"), text("e"),
+                                                            text("f")}));
+  self_handlers::run_pending();
+  EXPECT_EQ(s.core.current_index.get(), 5);
+  kit::set(g06().list_1_index(), 2);
+  self_handlers::run_pending();
+  EXPECT_EQ(s.core.current_index.get(), 2);
+  EXPECT_EQ(s.label.text.get().view().size(), 6u);
+  EXPECT_TRUE(bound(s.core.current_index));
+  EXPECT_TRUE(bound(s.core.current_text));
+  EXPECT_TRUE(calls().empty());
+}
+
 // The first selector's text is bound to GlobalTexts text 73 only until the user's first choice:
 // the selector's own store of the chosen row's text removes that binding, so the row shows.
 TEST_F(StatusHandlers, TheFirstSelectorShowsItsFixedTextOnlyUntilAChoice) {

@@ -9,6 +9,7 @@
 #include "text_and_globals/outlined/outlined_binding.h"
 #include "ui/components/animated_list_popup.h"
 #include "ui/components/if_pair3.h"
+#include "ui/kit/adjusted_binding.h"
 
 namespace ui {
 namespace {
@@ -303,13 +304,40 @@ void ModelCursor::clamp_to_model(Core& c) {
 
 // --- Watches ---------------------------------------------------------------------------------
 
-// The index back inside the rows when the model changes under it; an empty model leaves it, and
-// an index inside the rows is not written (an owner's binding of it stays).
+// The index of `index` inside a model of n rows: as it is when it lies inside them or the model
+// has none, else the nearest row (as clamp_to_model gives it).
+i32 ModelCursor::clamped_index(i32 index, i32 n) {
+  if (n <= 0 || (index >= 0 && index < n)) return index;
+  const i32 m = to_i32(static_cast<f64>(n) - 1);
+  const i32 k = std::min(m, index);
+  return k > 0 ? k : 0;
+}
+
+// What an owner's index binding shows once the watch has kept it: its value inside the rows the
+// model has when it is read (the row count is tracked, so the value follows the model too).
+i32 ModelCursor::owner_index_inside_rows(InstanceHandle self, i32 index) {
+  return clamped_index(index, row_count(self.as<Core>()));
+}
+
+// The index back inside the rows when the model changes under it, or an owner binds it past
+// them; an empty model leaves it, and an index inside the rows is not written. The owner's
+// binding of the index, and a text that is bound (the owner's, or the part's own that follows
+// the index), are never cut here: a bound index goes on following its owner and is shown inside
+// the rows; only the user's choice (set_current_index) takes the index from the owner. An index
+// of the part's own is written, and with a text of its own the row's text too (clamp_to_model).
 void ModelCursor::watch_index(InstanceHandle self) {
   Core& c = self.as<Core>();
   const i32 n = row_count(c);
   const i32 i = c.current_index.get();
-  if (n > 0 && (i < 0 || i >= n)) clamp_to_model(c);
+  if (n <= 0 || (i >= 0 && i < n)) return;
+  const bool text_bound = c.current_text.binding() != nullptr;
+  if (kit::adjust_binding(c.current_index, self.downgrade(), &owner_index_inside_rows)) {
+    if (!text_bound) refresh_current_text(c);
+  } else if (!text_bound) {
+    clamp_to_model(c);
+  } else {
+    kit::set(c.current_index, clamped_index(i, n));
+  }
 }
 
 // Once the part has written its text (the cell is no longer bound), a change of that row in the

@@ -16,6 +16,8 @@
 // Where the index lies: the steps keep it inside the model's rows and leave it alone when the
 // model has none (nothing is reported then); an index written by an owner outside the rows
 // shows the empty text (no row is read for it) until a step or the index watch brings it back.
+// The watch writes an index of the part's own; one the owner binds keeps its binding and is
+// shown inside the rows (it still follows the owner), until the user's first choice cuts it.
 #pragma once
 
 #include "platform/window/self_handler.h"
@@ -187,6 +189,10 @@ struct ModelCursor {
 
   // The bodies of the three watches (record: the core).
   static void watch_index(InstanceHandle self);
+  // The index watch's rule: `index` inside a model of n rows (an empty model leaves it); and
+  // the same over the core's model, for an owner's binding the watch keeps (record: the core).
+  static i32 clamped_index(i32 index, i32 n);
+  static i32 owner_index_inside_rows(InstanceHandle self, i32 index);
   static void watch_text(InstanceHandle self);
   static void watch_enabled(InstanceHandle self);
 };
