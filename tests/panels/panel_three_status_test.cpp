@@ -331,7 +331,8 @@ TEST_F(StatusHandlers, TheFourthSelectorFollowsItsIndexPastTheRowsAndBackUntilAC
     return str(t);
   };
   ASSERT_EQ(s.core.model.get().count_rows(), 2u);
-  ASSERT_NE(row(0), row(1));
+  ASSERT_EQ(row(0).size(), 23u);
+  ASSERT_EQ(row(1).size(), 30u);
   struct Step {
     i32 global;  // Global06.list_4_index, then one event-loop step
     i32 index;   // the selector's index afterwards
