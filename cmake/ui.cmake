@@ -54,10 +54,11 @@ function(ui_types_library target)
 endfunction()
 
 # ui_test_area(<area> DEPS <targets>...)
-# One GoogleTest program per area from every .cpp in tests/<area>/, labelled with the area.
+# One GoogleTest program per area from every .cpp in tests/<area>/ and its family folders,
+# labelled with the area.
 function(ui_test_area area)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()

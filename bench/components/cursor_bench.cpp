@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tests/components/cursor_host.h"
+#include "tests/components/cursor/cursor_host.h"
 #include "text_and_globals/globals/root_window_globals.h"
 
 namespace ui::kit_test {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/support/started_window.h"
-#include "ui/components/component_type10.h"
+#include "ui/components/entry_forms/component_type10.h"
 #include "ui/popup_handlers/section_c_popups.h"
 
 namespace ui {

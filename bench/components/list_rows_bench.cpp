@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/components/list_rows_section.h"
+#include "tests/components/list_rows/list_rows_section.h"
 #include "text_and_globals/globals/root_window_globals.h"
 
 namespace ui::kit_test {

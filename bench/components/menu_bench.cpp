@@ -8,7 +8,7 @@
 #include "platform/window/headless_window.h"
 #include "platform/window/popup_service.h"
 #include "platform/window/self_handler.h"
-#include "tests/components/menu_hosts.h"
+#include "tests/components/menu/menu_hosts.h"
 #include "text_and_globals/globals/root_window_globals.h"
 
 namespace ui::kit_test {

@@ -10,8 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/started_window.h"
-#include "ui/components/popup03.h"
-#include "ui/components/popup_a.h"
+#include "ui/components/entry_forms/popup03.h"
+#include "ui/components/entry_forms/popup_a.h"
 
 namespace ui {
 namespace {

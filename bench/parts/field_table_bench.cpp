@@ -8,8 +8,8 @@
 #include "tests/support/kit_hosts.h"
 #include "tests/parts/table_host.h"
 #include "text_and_globals/globals/root_window_globals.h"
-#include "ui/components/field_clear_icon.h"
-#include "ui/components/field_reveal_icon.h"
+#include "ui/parts/field_clear_icon.h"
+#include "ui/parts/field_reveal_icon.h"
 #include "ui/parts/embedded04.h"
 
 namespace ui::kit_test {

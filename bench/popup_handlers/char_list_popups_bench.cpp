@@ -20,7 +20,7 @@
 #include <string_view>
 
 #include "bench/support/started_window.h"
-#include "ui/components/char_list_popup2.h"
+#include "ui/components/char_lists/char_list_popup2.h"
 #include "ui/popup_handlers/char_list_popup1_builder.h"
 
 namespace ui {

@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/started_window.h"
-#include "ui/components/popup_b_pair.h"
+#include "ui/components/entry_forms/popup_b_pair.h"
 
 namespace ui {
 namespace {

@@ -1,8 +1,8 @@
 // Section A's current-entry form (Popup03) on a started main window: shown by the page's third trio,
 // its three values over short and missing rows, its confirm and cancel, its item queries.
 #include "tests/main_window/forms_fixture.h"
-#include "ui/components/popup03.h"
-#include "ui/components/popup_a.h"
+#include "ui/components/entry_forms/popup03.h"
+#include "ui/components/entry_forms/popup_a.h"
 
 namespace ui::main_window_test {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/models/row_data.h"
 #include "platform/models/vec_row_source.h"
 #include "tests/main_window/forms_fixture.h"
-#include "ui/components/popup_a.h"
+#include "ui/components/entry_forms/popup_a.h"
 
 namespace ui::main_window_test {
 namespace {

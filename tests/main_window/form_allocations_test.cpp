@@ -2,8 +2,8 @@
 // and handler that its registrations and its parts' inits install, and nothing else (the sets,
 // the marks, the window link and the indices take no block). Dropping it gives every block back.
 #include "tests/main_window/forms_fixture.h"
-#include "ui/components/popup03.h"
-#include "ui/components/popup_a.h"
+#include "ui/components/entry_forms/popup03.h"
+#include "ui/components/entry_forms/popup_a.h"
 
 namespace ui::main_window_test {
 namespace {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "tests/main_window/fixture.h"
-#include "ui/components/component_type10.h"
-#include "ui/components/popup03.h"
-#include "ui/components/popup_a.h"
-#include "ui/components/popup_b_pair.h"
-#include "ui/components/popup_c1.h"
-#include "ui/components/twin_popup.h"
+#include "ui/components/entry_forms/component_type10.h"
+#include "ui/components/entry_forms/popup03.h"
+#include "ui/components/entry_forms/popup_a.h"
+#include "ui/components/entry_forms/popup_b_pair.h"
+#include "ui/components/entry_forms/popup_c1.h"
+#include "ui/components/entry_forms/twin_popup.h"
 #include "ui/popup_handlers/section_c_popups.h"
 
 namespace ui::main_window_test {

@@ -7,7 +7,7 @@
 #include "text_and_globals/grapheme.h"
 #include "tests/main_window/fixture.h"
 #include "tests/support/stops.h"
-#include "ui/components/component_type10.h"
+#include "ui/components/entry_forms/component_type10.h"
 #include "ui/popup_handlers/section_c_popups.h"
 
 namespace ui::main_window_test {

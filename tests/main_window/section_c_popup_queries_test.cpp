@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tests/main_window/fixture.h"
-#include "ui/components/twin_popup.h"
+#include "ui/components/entry_forms/twin_popup.h"
 #include "ui/popup_handlers/section_c_popups.h"
 
 namespace ui::main_window_test {

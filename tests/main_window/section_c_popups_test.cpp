@@ -6,7 +6,7 @@
 
 #include "tests/main_window/fixture.h"
 #include "tests/support/stops.h"
-#include "ui/components/twin_popup.h"
+#include "ui/components/entry_forms/twin_popup.h"
 #include "ui/popup_handlers/section_c_popups.h"
 
 namespace ui::main_window_test {

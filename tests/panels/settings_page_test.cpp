@@ -12,7 +12,7 @@
 
 #include "tests/panels/part_host.h"
 #include "tests/support/stops.h"
-#include "ui/components/field_clear_icon.h"
+#include "ui/parts/field_clear_icon.h"
 #include "ui/panels/embedded16/embedded13.h"
 
 namespace ui::panels_test {

@@ -11,7 +11,7 @@
 #include "platform/models/row_data.h"
 #include "tests/panels/part_host.h"
 #include "tests/support/stops.h"
-#include "ui/components/field_clear_icon.h"
+#include "ui/parts/field_clear_icon.h"
 #include "ui/panels/embedded16/panel_three_constants.h"
 #include "ui/panels/embedded16/panel_three_layout.h"
 

@@ -13,8 +13,8 @@
 
 #include "platform/window/testing/recording_window.h"
 #include "tests/support/kit_fixture.h"
-#include "ui/components/field_clear_icon.h"
-#include "ui/components/field_reveal_icon.h"
+#include "ui/parts/field_clear_icon.h"
+#include "ui/parts/field_reveal_icon.h"
 #include "platform/images/placeholder_images.h"
 #include "ui/parts/embedded04.h"
 

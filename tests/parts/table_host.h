@@ -12,9 +12,9 @@
 
 #include "platform/models/vec_row_source.h"
 #include "tests/support/kit_hosts.h"
-#include "ui/components/list_view_row.h"
-#include "ui/components/list_view_sub_row.h"
-#include "ui/components/repeated_row01.h"
+#include "ui/parts/list_view_row.h"
+#include "ui/parts/list_view_sub_row.h"
+#include "ui/parts/repeated_row01.h"
 #include "ui/parts/embedded03.h"
 
 namespace ui::kit_test {

@@ -17,7 +17,7 @@
 
 #include "platform/models/vec_row_source.h"
 #include "tests/popup_handlers/char_list_popup_fixture.h"
-#include "ui/components/char_list_popup2_rows.h"
+#include "ui/components/char_lists/char_list_popup2_rows.h"
 
 namespace ui::char_list_popup2_test {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "tests/popup_handlers/char_list_popup2_fixture.h"
-#include "ui/components/char_list_popup1.h"
-#include "ui/components/field_clear_icon.h"
+#include "ui/components/char_lists/char_list_popup1.h"
+#include "ui/parts/field_clear_icon.h"
 
 namespace ui::char_list_popup2_test {
 namespace {

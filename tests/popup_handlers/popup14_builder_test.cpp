@@ -1,7 +1,7 @@
 // Panel two's opener of Popup14 on a started main window: where it shows the popup, the focus it
 // gives, the previous popup it closes, the counts it leaves on the panel, and a panel dropped with
 // the popup shown.
-#include "tests/components/popup14_fixture.h"
+#include "tests/components/list_rows/popup14_fixture.h"
 
 namespace ui::popup14_test {
 namespace {

@@ -5,7 +5,7 @@
 //   InlinePopup04::build_and_show<RootOwner>(owner);   // owner.inline_popup04_id is the new id
 #pragma once
 
-#include "ui/popup_handlers/inline_popup_owner.h"
+#include "ui/components/inline_popups/inline_popup_owner.h"
 
 namespace ui::inline_test {
 

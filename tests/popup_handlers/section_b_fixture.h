@@ -16,8 +16,8 @@
 #include "platform/models/vec_row_source.h"
 #include "platform/window/scheme.h"
 #include "tests/main_window/fixture.h"
-#include "ui/components/popup08.h"
-#include "ui/components/popup_b_pair.h"
+#include "ui/components/entry_forms/popup08.h"
+#include "ui/components/entry_forms/popup_b_pair.h"
 
 namespace ui::section_b_test {
 

@@ -6,9 +6,9 @@
 
 #include <type_traits>
 
-#include "ui/components/if_pair1.h"
-#include "ui/components/trio_icon.h"
-#include "ui/components/trio_label.h"
+#include "ui/parts/if_pair1.h"
+#include "ui/parts/trio_icon.h"
+#include "ui/parts/trio_label.h"
 #include "ui/parts/conditional_trio.h"
 #include "ui/parts/embedded01.h"
 #include "ui/parts/embedded02.h"

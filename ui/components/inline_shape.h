@@ -1,7 +1,7 @@
 // The inline message popups' one shape: a panel over a column of five rows (a header part, a
 // spacer, a message, a spacer, a row of buttons), each button a face holding a touch area and a
 // centred label. InlinePopup02, 04, 06, 09 and 13 are the shape with one button
-// (InlineMessagePopup, ui/components/inline_message_popup.h); InlinePopup11 has two buttons and
+// (InlineMessagePopup, ui/components/inline_popups/inline_message_popup.h); InlinePopup11 has two buttons and
 // InlinePopup12 a longer column, and both reuse the closures below.
 //
 //   in.bind(r.layout_cache, &InlineShape::Column<&R::fields_4, &R::row_layout_h, &R::row_layout_v>::solve);

@@ -3,9 +3,9 @@
 // field does nothing and the handler goes on); page B first records its selection; page A's
 // three trios show its three forms over the page, each kept by its own id field; page B's show
 // the popups their builders make.
-#include "ui/components/popup03.h"
-#include "ui/components/popup_a.h"
-#include "ui/components/row_columns.h"
+#include "ui/components/entry_forms/popup03.h"
+#include "ui/components/entry_forms/popup_a.h"
+#include "ui/components/entry_forms/row_columns.h"
 #include "ui/main_window/root_constants.h"
 #include "ui/main_window/root_window.h"
 

@@ -17,11 +17,11 @@
 #include "runtime/repeater/row_repeater.h"
 #include "runtime/tree/cell_members.h"
 #include "ui/kit/kit.h"
-#include "ui/components/model_cursor.h"
+#include "ui/components/cursor/model_cursor.h"
 #include "ui/parts/embedded03.h"
 #include "ui/parts/embedded04.h"
-#include "ui/components/if_text.h"
-#include "ui/components/repeated_row11.h"
+#include "ui/components/small_parts/if_text.h"
+#include "ui/components/list_rows/repeated_row11.h"
 #include "ui/parts/conditional_trio.h"
 
 namespace ui {

@@ -6,8 +6,8 @@
 #include "ui/main_window/root_window.h"
 #include "ui/panels/panel_families.h"
 
-#include "ui/components/popup08.h"
-#include "ui/components/popup_b_pair.h"
+#include "ui/components/entry_forms/popup08.h"
+#include "ui/components/entry_forms/popup_b_pair.h"
 
 namespace ui {
 namespace {

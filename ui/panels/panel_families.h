@@ -22,7 +22,7 @@
 #include "platform/models/row_data.h"
 #include "platform/models/vec_row_source.h"
 #include "platform/values/date_triple.h"
-#include "ui/components/model_cursor.h"
+#include "ui/components/cursor/model_cursor.h"
 #include "ui/kit/calendar.h"
 #include "ui/kit/kit.h"
 #include "ui/parts/conditional_trio.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "ui/components/if_pair1.h"
-#include "ui/components/trio_icon.h"
-#include "ui/components/trio_label.h"
+#include "ui/parts/if_pair1.h"
+#include "ui/parts/trio_icon.h"
+#include "ui/parts/trio_label.h"
 
 namespace ui {
 

@@ -6,9 +6,9 @@
 #include "platform/images/placeholder_images.h"
 #include "platform/window/metrics.h"
 #include "runtime/repeater/list_view.h"
-#include "ui/components/list_view_row.h"
-#include "ui/components/list_view_sub_row.h"
-#include "ui/components/repeated_row01.h"
+#include "ui/parts/list_view_row.h"
+#include "ui/parts/list_view_sub_row.h"
+#include "ui/parts/repeated_row01.h"
 
 namespace ui {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "platform/window/metrics.h"
-#include "ui/components/field_clear_icon.h"
-#include "ui/components/field_reveal_icon.h"
+#include "ui/parts/field_clear_icon.h"
+#include "ui/parts/field_reveal_icon.h"
 #include "ui/popup_handlers/inline_popup08.h"
 
 namespace ui {

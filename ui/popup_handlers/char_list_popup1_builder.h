@@ -8,7 +8,7 @@
 // flag false), keeps its id in popup_id_p1_1 and runs the popup's steps after the show.
 #pragma once
 
-#include "ui/components/char_list_popup1.h"
+#include "ui/components/char_lists/char_list_popup1.h"
 #include "ui/components/inline_shape.h"
 #include "ui/panels/embedded07/embedded07.h"
 

@@ -6,7 +6,7 @@
 // id kept; then the parts' post-show steps and the popup's own watch (CharListPopup2::after_show).
 #pragma once
 
-#include "ui/components/char_list_popup2.h"
+#include "ui/components/char_lists/char_list_popup2.h"
 #include "ui/panels/embedded07/embedded07.h"
 
 namespace ui {

@@ -11,11 +11,11 @@
 // keeps it in the owner's text cell first. Every failure is a stop.
 #pragma once
 
-#include "ui/components/inline_popup02.h"
-#include "ui/components/inline_popup04.h"
-#include "ui/components/inline_popup06.h"
-#include "ui/components/inline_popup09.h"
-#include "ui/components/inline_popup13.h"
+#include "ui/components/inline_popups/inline_popup02.h"
+#include "ui/components/inline_popups/inline_popup04.h"
+#include "ui/components/inline_popups/inline_popup06.h"
+#include "ui/components/inline_popups/inline_popup09.h"
+#include "ui/components/inline_popups/inline_popup13.h"
 
 namespace ui {
 

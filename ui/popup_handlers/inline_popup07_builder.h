@@ -7,7 +7,7 @@
 #pragma once
 
 #include "text_and_globals/outlined/outlined_binding.h"
-#include "ui/components/inline_popup07.h"
+#include "ui/components/inline_popups/inline_popup07.h"
 
 namespace ui {
 

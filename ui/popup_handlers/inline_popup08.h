@@ -13,8 +13,8 @@
 // when it shows the menu and releases when it declines).
 #pragma once
 
-#include "ui/components/component_type01.h"
-#include "ui/components/popup16.h"
+#include "ui/components/menu/component_type01.h"
+#include "ui/components/menu/popup16.h"
 #include "ui/parts/embedded04.h"
 
 namespace ui {

@@ -5,7 +5,7 @@
 //   callbacks::set_handler(root.callback_03, {&InlinePopup11::build_and_show<Root>, root_weak});
 #pragma once
 
-#include "ui/components/inline_popup11.h"
+#include "ui/components/inline_popups/inline_popup11.h"
 
 namespace ui {
 

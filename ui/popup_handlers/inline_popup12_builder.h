@@ -6,7 +6,7 @@
 #pragma once
 
 #include "text_and_globals/outlined/outlined_binding.h"
-#include "ui/components/inline_popup12.h"
+#include "ui/components/inline_popups/inline_popup12.h"
 
 namespace ui {
 

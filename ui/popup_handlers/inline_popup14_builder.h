@@ -7,7 +7,7 @@
 //   in.handler(root.callback_22, &InlinePopup14::build_and_show<RootWindow>);
 #pragma once
 
-#include "ui/components/inline_popup14.h"
+#include "ui/components/inline_popups/inline_popup14.h"
 
 namespace ui {
 

@@ -9,7 +9,7 @@
 // released only with the record; the builder's working copy goes on return.
 #pragma once
 
-#include "ui/components/inline_popup15.h"
+#include "ui/components/inline_popups/inline_popup15.h"
 
 namespace ui {
 

@@ -6,7 +6,7 @@
 //   Embedded07::closure_065(panel)   // ListPopup1::build_and_show, kept in popup_id_p1_3
 #pragma once
 
-#include "ui/components/list_popup.h"
+#include "ui/components/date_pickers/list_popup.h"
 
 namespace ui::list_popups {
 

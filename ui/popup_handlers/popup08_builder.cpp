@@ -2,7 +2,7 @@
 // initialises its parts, installs its registrations in the order below, marks its constants (44
 // cells; the width and height stay writable) and shows it over the section (placement policy 2,
 // the section's own item, flag false), keeping the id in the section's field for the type.
-#include "ui/components/popup08.h"
+#include "ui/components/entry_forms/popup08.h"
 
 namespace ui {
 

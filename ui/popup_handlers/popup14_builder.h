@@ -5,8 +5,8 @@
 //   in.handler(panel.on_052, &Popup14::build_and_show);   // panel two's init
 #pragma once
 
-#include "ui/components/popup14.h"
-#include "ui/components/repeated_row12.h"
+#include "ui/components/list_rows/popup14.h"
+#include "ui/components/list_rows/repeated_row12.h"
 #include "ui/panels/embedded10/embedded10.h"
 
 namespace ui {

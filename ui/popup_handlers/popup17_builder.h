@@ -14,7 +14,7 @@
 
 #include <utility>
 
-#include "ui/components/popup17.h"
+#include "ui/components/inline_popups/popup17.h"
 
 namespace ui {
 namespace popup17_steps {

@@ -3,7 +3,7 @@
 // its constants, and shows it over the section (placement policy 2, the section's own item, flag
 // false), keeping the id in the section's field for its type; after the show the chooser's
 // watches and the entry's activation run.
-#include "ui/components/popup_b_pair.h"
+#include "ui/components/entry_forms/popup_b_pair.h"
 
 namespace ui {
 

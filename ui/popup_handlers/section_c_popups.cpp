@@ -1,7 +1,7 @@
 #include "ui/popup_handlers/section_c_popups.h"
 
-#include "ui/components/component_type10.h"
-#include "ui/components/twin_popup.h"
+#include "ui/components/entry_forms/component_type10.h"
+#include "ui/components/entry_forms/twin_popup.h"
 #include "ui/main_window/root_window.h"
 
 namespace ui {

@@ -8,5 +8,5 @@
 //   Embedded10::closure_071(panel)   // TwinHostB, kept in popup_id_p2_82
 #pragma once
 
-#include "ui/components/twin_host.h"
+#include "ui/components/date_pickers/twin_host.h"
 #include "ui/popup_handlers/list_popup_builders.h"

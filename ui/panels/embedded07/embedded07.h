@@ -16,9 +16,9 @@
 // slot 10 (i32, bool), slots 7, 8, 9 and 11 nothing.
 #pragma once
 
-#include "ui/components/if_text.h"
+#include "ui/components/small_parts/if_text.h"
 #include "ui/kit/kit.h"
-#include "ui/components/model_cursor.h"
+#include "ui/components/cursor/model_cursor.h"
 #include "ui/parts/embedded03.h"
 #include "ui/parts/embedded04.h"
 #include "ui/parts/conditional_trio.h"

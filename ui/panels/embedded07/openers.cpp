@@ -1,6 +1,6 @@
 // The handlers of panel one that open popups, each in the activated field of its trio.
 #include "ui/panels/embedded07/embedded07.h"
-#include "ui/components/char_list_popup2_rows.h"
+#include "ui/components/char_lists/char_list_popup2_rows.h"
 #include "ui/popup_handlers/char_list_popup1_builder.h"
 #include "ui/popup_handlers/char_list_popup2_builder.h"
 #include "ui/popup_handlers/list_popup_builders.h"

@@ -17,10 +17,10 @@
 // 11 the count of trio 1's caption; slots 1, 7, 8, 9, 11 take nothing, slot 10 (i32, bool).
 #pragma once
 
-#include "ui/components/panel_two_text_lines.h"
-#include "ui/components/trio_part.h"
+#include "ui/panels/embedded10/panel_two_text_lines.h"
+#include "ui/panels/embedded10/trio_part.h"
 #include "ui/kit/kit.h"
-#include "ui/components/model_cursor.h"
+#include "ui/components/cursor/model_cursor.h"
 #include "ui/parts/embedded03.h"
 #include "ui/parts/embedded04.h"
 #include "ui/parts/conditional_trio.h"

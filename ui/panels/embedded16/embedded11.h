@@ -13,8 +13,8 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/text_items.h"
 #include "text_and_globals/outlined/outlined_binding.h"
-#include "ui/components/focus_frame.h"
-#include "ui/components/tab_marks.h"
+#include "ui/components/list_rows/focus_frame.h"
+#include "ui/panels/embedded16/tab_marks.h"
 
 namespace ui {
 

@@ -13,8 +13,8 @@
 #pragma once
 
 #include "ui/kit/kit.h"
-#include "ui/components/model_cursor.h"
-#include "ui/components/section_title.h"
+#include "ui/components/cursor/model_cursor.h"
+#include "ui/panels/embedded16/section_title.h"
 #include "ui/panels/embedded16/panel_three_layout.h"
 #include "ui/parts/conditional_trio.h"
 
@@ -405,6 +405,6 @@ struct SectionTitleSite<IfPart47Tag>
 }  // namespace ui
 
 // The element types that need the complete record (each includes this header first).
-#include "ui/components/level_row.h"
-#include "ui/components/status_notes.h"
-#include "ui/components/status_parts.h"
+#include "ui/panels/embedded16/level_row.h"
+#include "ui/panels/embedded16/status_notes.h"
+#include "ui/panels/embedded16/status_parts.h"

@@ -14,8 +14,8 @@
 #pragma once
 
 #include "ui/kit/kit.h"
-#include "ui/components/model_cursor.h"
-#include "ui/components/section_title.h"
+#include "ui/components/cursor/model_cursor.h"
+#include "ui/panels/embedded16/section_title.h"
 #include "ui/parts/embedded03.h"
 #include "ui/parts/embedded04.h"
 #include "ui/main_window/stand_in_closures.h"
