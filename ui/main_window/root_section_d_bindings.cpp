@@ -17,7 +17,8 @@ constexpr std::string_view kPrefix11 = "Licence ";
 constexpr std::string_view kPrefix12 = "Mail ";
 static_assert(kPrefix10.size() == 5 && kPrefix11.size() == 8 && kPrefix12.size() == 5);
 
-// The box's background while it is pressed (F1) and while the pointer is over it (F2).
+// The colour factors of the box's background: darker while it is pressed, lighter while the
+// pointer is over it (brushes::derive_colour).
 constexpr f32 kPressedFactor = -0.2f;
 constexpr f32 kHoveredFactor = 0.1f;
 

@@ -149,22 +149,22 @@ struct Embedded04 {
   SelfRefBlock self_ref;
 
   // --- Constants of the field ---
-  static constexpr f32 kMeasureHint = kit::kMeasureHint;  // F0
+  static constexpr f32 kMeasureHint = kit::kMeasureHint;  // what every native measurement passes
   static constexpr f64 kEdge = 1;            // Kd: the cursor's slack at the right edge
   static constexpr f64 kTolerance = 0.01;    // of the state tests
   // The visual states. The disabled state is the first colour test's value and the focused state
   // the second's, so that every colour of the tables below can show.
-  static constexpr f64 kDisabled = -kEdge;   // VD = S1
-  static constexpr f64 kFocused = 2;         // VF = S2
-  static constexpr f64 kTextSizeFactor = 1;  // M
-  static constexpr f32 kMinWidth = 64, kMinHeight = 30;            // Wmin, Hmin
-  static constexpr layout::BoxPadding kRowInfoPadding{10, 12};      // Ph
-  static constexpr f32 kRowSpacing = 4, kRowPaddingBegin = 10;      // Pr
+  static constexpr f64 kDisabled = -kEdge;   // the first colour test's value
+  static constexpr f64 kFocused = 2;         // the second colour test's value
+  static constexpr f64 kTextSizeFactor = 1;  // times the window's text size
+  static constexpr f32 kMinWidth = 64, kMinHeight = 30;            // the field's least size
+  static constexpr layout::BoxPadding kRowInfoPadding{10, 12};      // of the row's measured length
+  static constexpr f32 kRowSpacing = 4, kRowPaddingBegin = 10;      // of the row's box
   static constexpr f32 kRowPaddingEnd = 12;
   static constexpr f32 kHead[2] = {LayoutConstraints::DEFAULT.max, LayoutConstraints::DEFAULT.max_percent};  // C12
   static constexpr f32 kTail[2] = {0, 1};                                                                  // C56
-  static constexpr LayoutConstraints kLineBase{kHead[0], kHead[1], 0, 0, kTail[0], kTail[1]};              // B0
-  static constexpr f32 kGradientAngle = 90;  // G
+  static constexpr LayoutConstraints kLineBase{kHead[0], kHead[1], 0, 0, kTail[0], kTail[1]};              // the input line's base
+  static constexpr f32 kGradientAngle = 90;  // of the frame's paint, in degrees
   static constexpr u32 kGradientStops[2] = {0x0F000000, 0x0F000000};
   static constexpr f32 kGradientPositions[2] = {0, 0.97f};
   static constexpr f32 kPresetValue = 1;

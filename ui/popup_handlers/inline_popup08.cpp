@@ -44,15 +44,15 @@ ItemLocator section_item(Section& s, u32 offset) {
 template <void (*Operation)(void*, const WindowPort&, const ItemLocator&)>
 void run_on_text(InstanceHandle menu) {
   ComponentType01& d = menu.as<ComponentType01>();
-  // 1. The section gone: nothing to do.
+  // The section gone: nothing to do.
   if (!kit::owner<Section>(d.self_ref)) return;
-  // 2. The description's window.
+  // The menu description's window.
   const WindowPort port = kit::window_of(d.self_ref);
-  // 3, 4. The section again, now needed: gone or unset stops.
+  // The section again, now needed: gone or unset stops.
   const InstanceHandle section = d.self_ref.parent.upgrade_or_stop("the field of the menu is gone");
   Section& s = section.as<Section>();
   const ItemLocator at = section_item(s, P08::kTextOffset);
-  // 5.
+  // The operation on the section's text item.
   Operation(&text_item(s), port, at);
 }
 
@@ -82,44 +82,44 @@ InstanceHandle build_description(const InstanceWeak& section, const ContextRef& 
 
 void InlinePopup08::build_and_show(InstanceHandle owner, const EventPoint& at) {
   Section& s = owner.as<Section>();
-  // 1.
+  // The point of the request, where the menu shows.
   const f32 x = at.x;
   const f32 y = at.y;
-  // 2. The popup, on a count of the section's context.
+  // The popup, on a count of the section's context.
   const ContextRef& context = tree::context_of(s.self_ref);
   InstanceHandle popup = unwrap(Popup16::create(context));
-  // 3. The parent link.
+  // The parent link.
   if (!tree::is_set(s.self_ref)) panic::unwrap_none("the field's self reference is not set");
   const InstanceWeak parent = s.self_ref.self;
-  // 4. The window, asked once.
+  // The window, asked once.
   const WindowPort port = kit::window_of(s.self_ref);
-  // 5-8. The description.
+  // The menu description.
   InstanceHandle description = build_description(parent, context);
-  // 9. The adapter over it, its entries as the popup's rows.
+  // The adapter over it, its entries as the popup's rows.
   MenuAdapter value;
   menu::new_adapter(&value, std::move(description));
   MenuAdapterHandle adapter = menu::make_counted_adapter(&value);
   Popup16& p = popup.as<Popup16>();
   PropertyCell<RowSourceRc>::set_model(&p.entries, Popup16::entries_of(adapter, 0));
-  // 10. The popup's handlers: two over the adapter, the close request to the section.
+  // The popup's handlers: two over the adapter, the close request to the section.
   Popup16::set_menu_callback_3(p.sub_menu, adapter.clone());
   Popup16::set_menu_callback_1(p.activated, adapter.clone());
   Popup16::set_menu_callback_2<Section, &InlinePopup08::menu_popup_id>(p.close_requested, parent);
-  // 11. The native menu first, with its own count of the adapter; the builder's count goes after.
+  // The native menu first, with its own count of the adapter; the builder's count goes after.
   const bool native = [&] {
     const ItemLocator anchor = section_item(s, kAnchorOffset);
     return popup::show_native_menu(port.internals(), adapter.clone(), x, y, anchor);
   }();
   menu::release_adapter(&adapter);
   if (native) return;  // the popup goes unshown; the id the section keeps is left alone
-  // 12. The menu shown before.
+  // The menu shown before goes first.
   if (const PopupId previous = std::exchange(menu_popup_id(s), 0); previous != 0) popup::close(port.internals(), previous);
-  // 13.
+  // The popup, owned by the section's anchor item.
   {
     const ItemLocator anchor = section_item(s, kAnchorOffset);
     menu_popup_id(s) = popup::show(port.internals(), popup, x, y, 1, anchor, true);
   }
-  // 14.
+  // Focus, watches and hover timer.
   Popup16::show_popup(std::move(popup));
 }
 

@@ -258,7 +258,7 @@ TEST_F(ListPopupTest, ShownCentredOverThePanelAndMovedWithThePanelsWidth) {
   EXPECT_FLOAT_EQ(p.popup_x.get(), before + 100);
 }
 
-// --- Faults mended ------------------------------------------------------------------------------------
+// --- Reopening, row layouts, the root's cells and the day cells ------------------------------------
 
 TEST_F(ListPopupTest, OpeningAndClosingLeavesThePanelsWeakCountAsItWas) {
   // A window without logs: its records of shown and closed popups would hold the panel too.

@@ -14,7 +14,7 @@
 // (dynamic 0)}}. Items 0, 1, 3, 4 and 6 cover the popup; the menu item has no geometry. Indices
 // are node indices throughout.
 //
-// What the window needs besides the Parts' fields: the popup sizes itself. show_popup writes
+// Beyond its fields and their bindings, the popup sizes itself. show_popup writes
 // `width` and `height` from its layout information, and the second watch keeps them in step as
 // the rows change; the first watch runs update_timer again whenever `timer_running` (or, while it
 // runs, `timer_interval_ms`) changes, so the hover delay starts when a row sets the flag.

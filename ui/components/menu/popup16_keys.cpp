@@ -90,20 +90,20 @@ i32 step_over_separators(Popup16& p, i32 from, i32 step, u64 count) {
 
 u32 Popup16::key_pressed(InstanceHandle self, const KeyEvent& event) {
   Popup16& p = self.as<P16>();
-  // 1, 2.
+  // Any key ends a pending hover delay.
   kit::set(p.timer_running, false);
   const Key key = key_of(event.text.view());
   switch (key) {
     case Key::previous:
     case Key::next: {
-      // 3, 4.
+      // The highlight steps to the next or previous entry, over separators.
       const i32 from = p.highlighted_index.get();
       const u64 n = menu_rows::count(p);
       menu_rows::highlight(p, step_over_separators(p, from, key == Key::next ? 1 : -1, n));
       return 1;
     }
     case Key::activate: {
-      // 5.
+      // The highlighted entry, when enabled, is chosen (or its submenu opens).
       const i32 i = p.highlighted_index.get();
       if (i < 0 || static_cast<u64>(i) >= menu_rows::count(p)) return 1;
       if (!menu_entry::enabled(menu_rows::tracked_entry(p, i))) return 1;
@@ -113,7 +113,7 @@ u32 Popup16::key_pressed(InstanceHandle self, const KeyEvent& event) {
       return 1;
     }
     case Key::submenu: {
-      // 6.
+      // The highlighted entry's submenu opens, when it has one and is enabled.
       const i32 i = p.highlighted_index.get();
       if (i < 0 || static_cast<u64>(i) >= menu_rows::count(p)) return 1;
       if (!menu_entry::has_sub_entries(menu_rows::generic_entry(p, p.highlighted_index.get()))) return 1;
@@ -123,7 +123,7 @@ u32 Popup16::key_pressed(InstanceHandle self, const KeyEvent& event) {
       return 1;
     }
     case Key::close:
-      // 7. Closed, and the key left to whoever handles keys next.
+      // Closed, and the key left to whoever handles keys next.
       callbacks::invoke(p.close_requested);
       return 0;
     case Key::other:

@@ -43,18 +43,18 @@ void size_to_layout(Popup16& p) {
 
 void Popup16::show_popup(InstanceHandle self) {
   Popup16& p = self.as<P16>();
-  // 1-3. The focus goes to the key item (first child).
+  // The focus goes to the key item (first child).
   {
     const PopupWindow w = window_of(p);
     const ItemLocator key = kit::locator(p.self_ref, p.self_ref.first_child);
     window::set_focus_item(w.internals(), key, true, 0);
   }
-  // 4. The two watches, each with its own weak reference.
+  // The two watches, each with its own weak reference.
   self_handlers::set(&p.watch_a, &watch_timer, p.self_ref.self, 0);
   self_handlers::set(&p.watch_b, &watch_size, p.self_ref.self, 0);
   // The size the layout asks for, kept in step by the second watch from now on.
   size_to_layout(p);
-  // 5.
+  // The hover timer, started at once when a row already set the flag.
   update_timer(p);
 }
 
@@ -66,23 +66,22 @@ void Popup16::watch_size(InstanceHandle self) { size_to_layout(self.as<P16>()); 
 void Popup16::update_timer(Popup16& p) {
   // The reads go to whoever runs this: the watch's evaluation, or nobody (the show step).
   BindingBox* const reader = current_binding();
-  // 1. Stopped while not running, started or not.
+  // Stopped while not running, started or not.
   if (!read_cell_13(&CurrentBindingScope::kKey, reader, &p.self_ref.self)) {
     timers::stop(p.timer.word);
     return;
   }
-  // 2, 3. A timer running with this interval keeps its countdown.
+  // A timer running with this interval keeps its countdown.
   const TimerInterval interval =
       timers::from_milliseconds(read_cell_23(&CurrentBindingScope::kKey, reader, &p.self_ref.self));
   if (timers::is_running(p.timer.word) && timers::interval(p.timer.word) == interval) return;
-  // 4.
   if (!tree::is_set(p.self_ref)) panic::unwrap_none("menu popup self reference not set");
   InstanceWeak weak = p.self_ref.self;
-  // 5. No list while the thread ends: no timer.
+  // No list while the thread ends: no timer.
   TimerListSlot* slot = timers::timer_list_slot();
   TimerList* list = slot->state == 1 ? &slot->list : timers::init_timer_list(slot, 0);
   if (list == nullptr) return;
-  // 6-8. The previous id only when there is one: a field of 0 holds none.
+  // The timer replaces the previous one, whose id the field holds plus one (0: none).
   const timers::ExclusiveBorrow taken(*list);
   BoxedObject callback = TimerCallback::make(std::move(weak));
   const bool has_previous = p.timer.word != 0;
@@ -99,11 +98,11 @@ void Popup16::timer_tick(InstanceWeak& popup) {
 
 void Popup16::on_timer(InstanceHandle self) {
   Popup16& p = self.as<P16>();
-  // 1, 2.
+  // The delay is over; with nothing highlighted nothing opens.
   kit::set(p.timer_running, false);
   const i32 index = p.highlighted_index.get();
   if (index < 0) return;
-  // 3, 4. An entry without sub-entries, or a disabled one (whose submenu neither a click nor a
+  // An entry without sub-entries, or a disabled one (whose submenu neither a click nor a
   // key opens), closes the submenu that is open.
   const StringImageRecord entry = menu_rows::tracked_entry(p, index);
   if (!menu_entry::has_sub_entries(entry) || !menu_entry::enabled(entry)) {
@@ -113,7 +112,7 @@ void Popup16::on_timer(InstanceHandle self) {
     menu_item::close_sub_popup(&p.menu_item.sub_popup_id, w.port, at);
     return;
   }
-  // 5.
+  // An entry with sub-entries opens its submenu, read again as it is now.
   const StringImageRecord again = menu_rows::tracked_entry(p, index);
   const f32 y = p.highlighted_y.get();
   clear_flag_and_dispatch(p, again, y, p.highlighted_index.get());
@@ -122,26 +121,26 @@ void Popup16::on_timer(InstanceHandle self) {
 // --- Activation --------------------------------------------------------------------------------
 
 void Popup16::clear_flag_and_dispatch(Popup16& p, const StringImageRecord& entry, f32 y, i32 index) {
-  // 1.
+  // A pending hover delay ends here.
   kit::set(p.timer_running, false);
   const StringImageRecord copy = entry;
   if (!menu_entry::has_sub_entries(copy)) {
-    // 3. A plain entry: reported, then the popup asks to close.
+    // A plain entry: reported, then the popup asks to close.
     kit::set(p.open_sub_index, -1);
     callbacks::invoke(p.activated, copy);
     callbacks::invoke(p.close_requested);
     return;
   }
-  // 2.1 The submenu of this entry still shown: nothing more (straight to the clean-up).
+  // The submenu of this entry still shown: nothing more.
   if (std::fabs(static_cast<f64>(p.open_sub_index.get()) - static_cast<f64>(index)) < kIndexTolerance) {
     const PopupWindow w = window_of(p);
     const ItemLocator at = menu_item_locator(p);
     if (menu_item::sub_popup_shown(&p.menu_item.sub_popup_id, w.port, at)) return;
   }
-  // 2.2, 2.3.
+  // This entry's submenu: its index, and the entries the owner gives for it.
   kit::set(p.open_sub_index, index);
   PropertyCell<RowSourceRc>::set_model(&p.sub_entries, callbacks::invoke_with_result(p.sub_menu, copy));
-  // 2.4. Beside the popup, at the entry's height.
+  // Beside the popup, at the entry's height.
   const f32 width = p.root.width.get();
   const F32Pair origin = p.menu_item_origin.get();
   callbacks::invoke(p.menu_item.menu_open_sub_popup, width, static_cast<f32>(f64{y} - f64{origin.second}));
@@ -162,27 +161,26 @@ RowSourceRc Popup16::forward_sub_menu(InstanceHandle self, const StringImageReco
 
 void Popup16::open_sub_popup(InstanceHandle self, const f32& x, const f32& y) {
   Popup16& parent = self.as<P16>();
-  // 1. The child, on the parent's context.
+  // The child, on the parent's context.
   InstanceHandle child = unwrap(create(tree::context_of(parent.self_ref)));
   Popup16& c = child.as<P16>();
-  // 2.
   if (!tree::is_set(parent.self_ref)) panic::unwrap_none("menu popup self reference not set");
   const PopupWindow w = window_of(parent);
-  // 3. The child lists the submenu's entries (its own model binding goes).
+  // The child lists the submenu's entries (its own model binding goes).
   PropertyCell<RowSourceRc>::set_model(&c.entries, parent.sub_entries.get());
-  // 4. The child's requests go to the parent.
+  // The child's requests go to the parent.
   callbacks::set_handler(c.sub_menu, HandlerRecord<RowSourceRc(StringImageRecord)>{&child_sub_menu, parent.self_ref.self});
   callbacks::set_handler(c.activated, HandlerRecord<void(StringImageRecord)>{&child_activated, parent.self_ref.self});
   callbacks::set_handler(c.close_requested, HandlerRecord<void()>{&child_close_requested, parent.self_ref.self});
-  // 5. The submenu shown before goes first.
+  // The submenu shown before goes first.
   if (const PopupId previous = std::exchange(parent.menu_item.sub_popup_id, 0); previous != 0)
     popup::close(w.internals(), previous);
-  // 6. Owned by the parent's menu item.
+  // Owned by the parent's menu item.
   {
     const ItemLocator owner = menu_item_locator(parent);
     parent.menu_item.sub_popup_id = popup::show(w.internals(), child, x, y, 1, owner, true);
   }
-  // 7.
+  // Focus, watches and timer, as for the top menu.
   show_popup(std::move(child));
 }
 

@@ -86,10 +86,10 @@ void Embedded19::refresh_if_11(ConditionalSlot* s, void* c) { conditional::Site<
 
 Result<InstanceHandle> RepeatedRow19::create(InstanceWeak parent) {
   return kit::create<Row, Popup16>(std::move(parent), [](const kit::Install& in, Row& r) {
-    // 5. The frame and content blocks (the row's own is set): the context once more each.
+    // The frame and content blocks (the row's own is set): the context once more each.
     const InstanceHandle self = in.self();
     tree::init_embedded_part(r.frame.self_ref, self.header(), self.data(), tree::context_of(r.self_ref), 0, 1);
-    // 6. The content layer, whose bindings and handlers receive the content layer.
+    // The content layer, whose bindings and handlers receive the content layer.
     kit::init_part<Embedded19>(kit::part_handle(self, &r.frame.content), tree::context_of(r.self_ref), 1, 2,
                                [](const kit::Install& at, Embedded19& c) {
       at.bind_table(c.cond_a.condition, &kCheckCondition);
@@ -136,7 +136,7 @@ Result<InstanceHandle> RepeatedRow19::create(InstanceWeak parent) {
                          c.detail_item.font_size, c.detail_item.font_weight, c.detail_item.text_option_1,
                          c.detail_item.text_option_2);
     });
-    // 7. The frame layer.
+    // The frame layer.
     Embedded19& c = r.frame.content;
     in.bind(r.frame.frame_cache, &B::bind_34);
     in.bind(r.frame.frame_info_along, &B::bind_35);
@@ -161,7 +161,7 @@ Result<InstanceHandle> RepeatedRow19::create(InstanceWeak parent) {
     kit::set(c.spacing, 8.0f);
     kit::set(c.glyph_image, images::load_embedded(images::placeholders::glyph_image));
     kit::mark_constant(c.content_padding, c.icon_slot_width, c.glyph_image);
-    // 8. The row layer.
+    // The row layer.
     in.bind(r.window_anchor, &B::bind_50);
     in.handler(c.activate, &forward_activate);
     in.handler(c.clear_current, &clear_owner_highlight);
@@ -226,16 +226,15 @@ void RepeatedRow19::clear_owner_highlight(InstanceHandle self) {
 
 void RepeatedRow19::make_owner_current(InstanceHandle self) {
   Row& r = self.as<Row>();
-  // 1.
   const WindowPort port = kit::window_of(r.self_ref);
-  // 2. The focus back to the owner's key item; with the owner gone there is nothing to do.
+  // The focus back to the owner's key item; with the owner gone there is nothing to do.
   const kit::OwnerRef<Popup16> owner = kit::owner<Popup16>(r.self_ref);
   if (!owner) return;
   window::set_focus_item(port.internals(), kit::locator(owner->self_ref, owner->self_ref.first_child), true, 0);
-  // 3. This row becomes the highlight, at its own height in the window.
+  // This row becomes the highlight, at its own height in the window.
   kit::set(owner->highlighted_y, r.frame.content.anchor.get().second);
   kit::set(owner->highlighted_index, r.row_index.get());
-  // 4. The hover delay starts.
+  // The hover delay starts.
   kit::set(owner->timer_running, true);
 }
 
