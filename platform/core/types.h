@@ -1,4 +1,4 @@
-// Fixed-width aliases used across every layer, so that record layouts read like their descriptions.
+// Fixed-width aliases used across every layer, so that a record's layout shows each field's width.
 #pragma once
 
 #include <cstddef>

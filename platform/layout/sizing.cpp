@@ -61,7 +61,7 @@ Limits normalise_in(const LayoutConstraints& c, f64 parent_length) noexcept {
 
 f64 distribute(SizedItem* items, u64 n, f64 available, Alignment alignment) noexcept {
   available = std::max(available, 0.0);
-  // Step 1.
+  // Step 1: every item at its preferred length.
   f64 total = 0;
   for (u64 i = 0; i < n; ++i) {
     items[i].size = items[i].limits.preferred;

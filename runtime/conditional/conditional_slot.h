@@ -76,17 +76,17 @@ void post_creation_step(void* record) {
 // self-reference block SelfRef gives the parent of a new instance.
 template <ConditionalType C, class Owner, auto SelfRef = &Owner::self_ref>
 void refresh(ConditionalSlot* slot, Owner& owner) {
-  // 1, 2. Tracked read; a locked condition (its own binding running) stops.
+  // Tracked read; a locked condition (its own binding running) stops.
   if (!PropertyCell<bool>::get_bool(&slot->condition)) {
-    // 3. Drop branch: the slot reads empty before the instance goes.
+    // Drop branch: the slot reads empty before the instance goes.
     borrow::check_exclusive(slot->borrow);
     if (InstanceHeader* h = std::exchange(slot->instance, nullptr)) handles::release_strong(h);
     return;
   }
-  // 4, 5.
+  // A slot borrowed exclusively stops; an instance already there is kept.
   borrow::check_shared(slot->borrow);
   if (slot->instance != nullptr) return;
-  // 6. Create branch.
+  // Create branch.
   const auto& block = owner.*SelfRef;
   if (static_cast<u32>(block.set) != 1) panic::unwrap_none("owner self reference not set");
   InstanceWeak parent = block.self;

@@ -213,13 +213,13 @@ void install_animation(PropertyCell<T>* cell, AnimationClosureRecord<T>&& target
                        const BindingOps* inner_ops = animation::Kind<T>::kInnerOps,
                        const BindingOps* animated_ops = &animation::Kind<T>::kOps) {
   using Holder = AnimatedBindingBox<T>;
-  // 1-3. The inner box, owned by the target handle word from here on.
+  // The inner box, owned by the target handle word from here on.
   auto* inner = allocate_holder(
       ClosureBindingBox::Direct<T>{new_box_header(inner_ops), target.closure, std::move(target.component)});
   CellWord target_word = reinterpret_cast<u64>(&inner->header) | cell_word::kBinding;
-  // 4. The start time is taken before the holder is built and allocated.
+  // The start time is taken before the holder is built and allocated.
   const u64 start_time = runtime::animation_tick();
-  // 5-6. The holder.
+  // The holder.
   Holder* holder = nullptr;
   try {
     void* block = memory::alloc(sizeof(Holder), alignof(Holder));
@@ -232,7 +232,7 @@ void install_animation(PropertyCell<T>* cell, AnimationClosureRecord<T>&& target
     runtime::drop_cell(&target_word);
     throw;
   }
-  // 7.
+  // The holder becomes the cell's binding; its readers are told.
   runtime::install_binding(&cell->handle_word, &holder->header);
   runtime::notify_dependents(&cell->handle_word);
 }

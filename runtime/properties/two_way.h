@@ -141,7 +141,7 @@ void join_link(SharedCellBox<T>* shared, PropertyCell<T>* cell) {
 // Links a with b; the link ends up with b's value. a's previous value is lost.
 template <class T>
 void pair_two_way(PropertyCell<T>* a, PropertyCell<T>* b) {
-  // 1-2. b up to date (not a tracked read), then its value copied while locked.
+  // b up to date (not a tracked read), then its value copied while locked.
   PropertyCell<T>::update(b, &b->value);
   if (b->is_locked()) panic::locked_cell();
   b->handle_word |= cell_word::kLocked;
@@ -154,18 +154,18 @@ void pair_two_way(PropertyCell<T>* a, PropertyCell<T>* b) {
   // that cell's binding read the shared cell itself.
   if (show_one_value(a, b)) return;
 
-  // 3. a is linked: b joins a's link and the link takes b's value through b's new binding.
+  // a is linked: b joins a's link and the link takes b's value through b's new binding.
   if (SharedCellBox<T>* shared = linked_box(a)) {
     join_link(shared, b);
     b->set(std::move(copy));
     return;
   }
-  // 4. b is linked: a joins b's link; nothing is written.
+  // b is linked: a joins b's link; nothing is written.
   if (SharedCellBox<T>* shared = linked_box(b)) {
     join_link(shared, a);
     return;
   }
-  // 5. A new link holding b's value; a binding b had moves into the shared cell, while b's
+  // A new link holding b's value; a binding b had moves into the shared cell, while b's
   // readers stay with b (they read b, and b's two-way box, installed last, marks them). Both
   // boxes are allocated before anything is installed, so a failed allocation leaves a and b as
   // they were and frees what was built.

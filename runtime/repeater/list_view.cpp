@@ -219,7 +219,7 @@ NewInstanceList update_list_view(const ListViewRowHooks& hooks, const ListViewCo
     }
   }
 
-  // 7, 8.
+  // 7, 8. The rows above the first placed one: existing entries, then new ones at the front.
   u.fill_above_from_entries(n, v);
   u.fill_above_with_new(n, v);
   // Row 0 has no estimate to correct: its top is the content's top, at the viewport's own y. The
@@ -228,7 +228,7 @@ NewInstanceList update_list_view(const ListViewRowHooks& hooks, const ListViewCo
   // its first row that the viewport y does not ask for. A jump places its first row at the top
   // whichever row that is (row 0 too), and the viewport y written below follows it.
   if (n == 0 && !jump) v = y;
-  // 9.
+  // 9. The rows from n down until the viewport height is covered.
   Update::Placement placed = u.place(n, v);
   n = placed.first_row;
   v = placed.top;

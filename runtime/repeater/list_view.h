@@ -104,22 +104,22 @@ template <ListViewRowType R>
 void refresh_list_view(RowRepeater& r, const RowFactory& factory, PropertyCell<f32>* content_width,
                        PropertyCell<f32>* content_height, PropertyCell<f32>* viewport_y, f32 viewport_width,
                        PropertyCell<f32>* viewport_height) {
-  // 1, 2. The dependency on is_dirty; the update runs whatever it holds.
+  // The dependency on is_dirty; the update runs whatever it holds.
   (void)PropertyCell<bool>::get_bool(&r.is_dirty);
   PropertyCell<bool>::set_bool(&r.is_dirty, false);
-  // 3, 4. A new model sets is_dirty again, and it stays set.
+  // A new model sets is_dirty again, and it stays set.
   const RowSourceRc model = get_repeater_model<R>(r);
   const u64 count = model ? model.count_rows() : 0;
   NewInstanceList created;
   {
-    ExclusiveBorrow held(r.borrow);                                                     // 5
-    const ListViewContext ctx{&r.inner.entries, factory.data, factory.operations, &model};  // 6
-    const f32 vh = viewport_height->get();                                               // 7
+    ExclusiveBorrow held(r.borrow);
+    const ListViewContext ctx{&r.inner.entries, factory.data, factory.operations, &model};
+    const f32 vh = viewport_height->get();
     created = update_list_view(list_view_hooks<R>, ctx, r.inner, count,
-                               ListViewCells{content_width, content_height, viewport_y, viewport_width, vh});  // 8
-  }                                                                                      // 9
-  init_repeater_instances<R>(r, std::move(created));                                     // 10
-}                                                                                        // 11
+                               ListViewCells{content_width, content_height, viewport_y, viewport_width, vh});
+  }
+  init_repeater_instances<R>(r, std::move(created));
+}
 
 template <class Owner, ListViewRowType R, auto SelfRef = &Owner::self_ref>
 struct ListViewSite {

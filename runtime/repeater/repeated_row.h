@@ -174,21 +174,21 @@ void init_repeater_instances(RowRepeater& r, NewInstanceList created) {
 // operations, the site its factory.
 template <RepeatedRowType R>
 void refresh(RowRepeater& r, const RowFactory& factory) {
-  // 1. The model, owned until the end (also when a stop passes).
+  // The model, owned until the end (also when a stop passes).
   const RowSourceRc model = get_repeater_model<R>(r);
-  // 2, 3. Clean: nothing else (no row count, no borrow).
+  // Clean: nothing else (no row count, no borrow).
   if (!PropertyCell<bool>::get_bool(&r.is_dirty)) return;
-  // 4. Row count before the borrow.
+  // Row count before the borrow.
   const u64 count = model ? model.count_rows() : 0;
   NewInstanceList created;
   {
-    ExclusiveBorrow held(r.borrow);                                        // 5
-    const u64 first = r.inner.first_row;                                   // 6
-    PropertyCell<bool>::set_bool(&r.is_dirty, false);                      // 7
-    created = update_repeater_instances<R>(r.inner, factory, model, first, count);  // 8
-  }                                                                        // 9
+    ExclusiveBorrow held(r.borrow);
+    const u64 first = r.inner.first_row;
+    PropertyCell<bool>::set_bool(&r.is_dirty, false);
+    created = update_repeater_instances<R>(r.inner, factory, model, first, count);
+  }
   init_repeater_instances<R>(r, std::move(created));
-}                                                                          // 10
+}
 
 // The factory of one owner and row type: the owner's self reference must be set; a clone of its
 // weak reference (not upgraded) becomes the new row's parent; an error of create stops.

@@ -31,16 +31,16 @@ RowRepeater::RowRepeater(RowRepeater&& o)
 RowRepeater::~RowRepeater() { reset(); }
 
 void RowRepeater::reset() {
-  // 1. Out of the model's list.
+  // Out of the model's list.
   if (listener.is_set_up()) listener.unlink();
-  // 2, 3. Instances in index order, then the storage.
+  // Instances in index order, then the storage.
   drop_instance_list(inner.entries.release_storage());
-  // 4. The model cell and the model it held.
+  // The model cell and the model it held.
   if (model.handle_word != 0) runtime::drop_cell(&model.handle_word);
   model.value.reset();
-  // 5. The dirty cell.
+  // The dirty cell.
   if (is_dirty.handle_word != 0) runtime::drop_cell(&is_dirty.handle_word);
-  // 6. The embedded binding header: clear the back-link's reference, then its chain.
+  // The embedded binding header: clear the back-link's reference, then its chain.
   if (embedded_binding.reserved != 0) reinterpret_cast<u64*>(embedded_binding.reserved)[1] = 0;
   embedded_binding.reserved = 0;
   runtime::release_dependencies(&embedded_binding.dependencies);

@@ -13,7 +13,7 @@
 //
 // Every cell read is a tracked read (the calling binding comes to depend on the cell); a cell
 // that is being computed stops the program with the locked-cell message. The constants of the
-// description (c, c', c'', k1 to k6) are template arguments of the member that uses them.
+// UI description (c, c', c'', k1 to k6 below) are template arguments of the member that uses them.
 #pragma once
 
 #include "platform/layout/box.h"

@@ -7,12 +7,12 @@
 //   constexpr auto roles = tree::item_map<"items 3, 4, 10: 12; items 9, 11, 28, 29: 1">;
 //
 // The types themselves come with their own folders; each adds its members and checks itself
-// against its row. The columns role, text, action and actions keep the member as its description
-// writes it: "none" (the shared default), "fn" (the type's own operation), "table" (a member
+// against its row. The columns role, text, action and actions keep the member in the table's own
+// notation: "none" (the shared default), "fn" (the type's own operation), "table" (a member
 // that reads a fixed table of its own), or the mapping itself ("item 0: 12", "(12,3) (20,0)",
 // "items 3, 4: from a table; item 8: 12"). Mappings without "from a table" parse into
 // (item, value) pairs with item_map; the checks at the end of this file hold the table to the
-// counts its description states.
+// counts of the UI description's types (how many walk, delegate, map, have a parent, ...).
 #pragma once
 
 #include <array>
@@ -45,7 +45,7 @@ enum class LayoutMember : u8 {
   own,              // the type's own layout_constraints
   cells,            // two LayoutConstraints cells, orientation 0 then 1
   cells_20,         // {20, f2, 20, f4, f5, 0} of one of two cells
-  cells_constants,  // two cells with constant fields of the description
+  cells_constants,  // two cells with constant fields of the UI description
   computed_a,       // computed from three constraint cells and constants
   computed_b,       // as computed_a, orientation 0 with an f32 cell
   computed_c,       // two cells with two constant fields each
@@ -294,7 +294,7 @@ consteval auto parse_action_pairs() {
 template <FixedText S>
 inline constexpr auto action_pairs = parse_action_pairs<S>();
 
-// --- Checks of the table against the counts its description states ------------------------
+// --- Checks of the table against the UI description's counts -----------------------------------
 
 namespace table_checks {
 

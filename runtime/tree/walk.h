@@ -91,7 +91,7 @@ const DynamicFiller& filler_of(u32 dynamic_index) {
   unknown_dynamic_index(dynamic_index);
 }
 
-// Steps 3 to 6 of the per-child step for an item node: locator, item, visitor, release.
+// The visit of one child that is an item node: locator, item, visitor, release.
 template <class C>
 WalkResult visit_item_node(const WalkContext& ctx, u32 child) {
   ItemLocator locator{ctx.component->clone(), child};
@@ -128,14 +128,14 @@ template <class C>
 WalkResult visit_tree_children(void* record, const InstanceHandle* component, const TreeNode* nodes, u64 node_count,
                                u64 index, u8 order, TreeVisitor visitor) {
   const WalkContext ctx{nodes, node_count, component, &visitor, record, order};
-  // 1. The root alone; an empty array fails the child's bounds check with (0, 0).
+  // The root alone; an empty array fails the child's bounds check with (0, 0).
   if (index == kRootOnly) return visit_tree_child<C>(ctx, 0);
-  // 2. Unsigned comparison: every other negative index fails here too.
+  // Unsigned comparison: every other negative index fails here too.
   if (index >= node_count) panic::index_out_of_bounds(index, node_count);
-  // 3. The contents of a dynamic node are reached only as a child of its parent.
+  // The contents of a dynamic node are reached only as a child of its parent.
   const TreeNode& node = nodes[index];
   if (!node.is_item()) panic::with_static_message("the children of a dynamic node were asked for");
-  // 4. Children in 32-bit arithmetic, ascending for order 0, descending otherwise.
+  // Children in 32-bit arithmetic, ascending for order 0, descending otherwise.
   const u32 n = node.count;
   const u32 f = node.first_child;
   if (order == 0) {
@@ -149,7 +149,7 @@ WalkResult visit_tree_children(void* record, const InstanceHandle* component, co
       if (r != kWalkContinue) return r;
     }
   }
-  // 5.
+  // Every child visited: the walk goes on.
   return kWalkContinue;
 }
 

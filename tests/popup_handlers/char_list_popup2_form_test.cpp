@@ -100,7 +100,7 @@ TEST_F(CharList2Form, Cursor1OffersTextListFourAndCursor3TextListFive) {
 
 // --- The global texts ------------------------------------------------------------------------------
 
-// Each text cell shows its global text, whose length the form's description gives.
+// Each text cell shows its global text (by number), of that text's byte length.
 TEST_F(CharList2Form, LabelsHeadingAndButtonsShowTheirGlobalTexts) {
   struct Row {
     const char* name;

@@ -7,7 +7,8 @@
 //
 // The statement runs inside a lambda that captures by reference; a stop of another kind, a stop
 // whose message lacks the piece, and no stop at all each fail the check with what was seen. A
-// check of the kind alone is the rule; the text only where a Part gives the message.
+// check of the kind alone is the rule; the text only where the message itself is part of the
+// behaviour.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 //   PropertyCell<i32>::get_i32(&g.cell<16>())              // 302 once the globals are built
 //   callbacks::invoke(g.callback<12>(), text)              // take, call, put back
 //
-// Cells and slots are numbered from 1 in declaration order, as the records are described.
+// Cells and slots are numbered from 1 in declaration order.
 // A record is released first to last: each cell (its handle, then its value), each callback
 // slot, and last the back reference. The cells' initial values and bindings are set by the
 // construction (init_globals.cpp); a default record holds empty texts, zeros, false, no model.

@@ -14,8 +14,8 @@ bool outlined::text_not_empty(const CountedText& text) {
 bool OutlinedBinding::image_pick_01(const InstanceWeak* owner) {
   InstanceHandle strong = owner->upgrade_or_stop("the owner of an outlined binding is gone");
   // FIXME: the image asked about is built here, so the answer never changes (an empty image has
-  // no size) and the element it decides never appears; kept as described until the interface
-  // names the image property this should read.
+  // no size) and the element it decides never appears; it stays so until the record has an
+  // image property for it to read.
   {
     const Image first;
     const Image second;

@@ -24,7 +24,7 @@ constexpr i32 saturate_i32(f64 v) noexcept {
 // An unsigned 32-bit size as i32, through a double, saturating.
 constexpr i32 saturate_i32(u32 v) noexcept { return saturate_i32(static_cast<f64>(v)); }
 
-// The tolerance test of the description: |value - constant| < tolerance in double precision.
+// The tolerance test of the UI description's comparisons: |value - constant| < tolerance in double precision.
 inline bool near(f64 value, f64 constant, f64 tolerance) noexcept { return std::fabs(value - constant) < tolerance; }
 
 // The remainder of a by m, raised by m when negative.

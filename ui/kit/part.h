@@ -31,7 +31,7 @@
 
 namespace ui::kit {
 
-// The part side of <Part>::init: steps 1-4 (self reference and context once, the indices always),
+// The part side of <Part>::init: its block (self reference and context once, the indices always),
 // the part's registrations, then the release of the part handle (also when a stop unwinds).
 template <class Part, class Registrations>
 void init_part(InstanceHandle part_handle, ContextRef context, u32 tree_index, u32 first_child,

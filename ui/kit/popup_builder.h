@@ -35,38 +35,38 @@ template <class Popup, auto Field, class Registrations>
 void build_and_show(InstanceHandle owner, Registrations&& registrations, u32 policy = 2, bool flag = false) {
   using Owner = typename IdField<Field>::Owner;
   Owner& owner_record = *static_cast<Owner*>(owner.data());
-  // 1. The owner, its locator and the parent link.
+  // The owner, its locator and the parent link.
   const ItemLocator owner_at = window_locator(owner_record.self_ref, owner_record.self_ref.own_index);
   if (!tree::is_set(owner_record.self_ref)) panic::unwrap_none("owner self reference not set");
   const InstanceWeak parent = owner_record.self_ref.self;
-  // 2, 3. The default record with its parent link, in its counted allocation.
+  // The default record with its parent link, in its counted allocation.
   Popup built;
   built.self_ref.parent = parent;
   const InstanceHandle popup = make_counted(std::move(built), &ops_of<Popup>);
   Popup& record = popup.as<Popup>();
-  // 4. The window link.
+  // The window link.
   ContextRef context;
   {
     const InstanceHandle up = parent.upgrade_or_stop("owner is gone");
     context = tree::context_of(static_cast<Owner*>(up.data())->self_ref);
   }
   window::link_component(popup, context.window_slot().get());
-  // 5-7. The block, then the registrations and the marking.
+  // The block, then the registrations and the marking.
   tree::set_component_block(record.self_ref, popup, std::move(context));
   registrations(Install(popup), record);
-  // 9. The position, with every binding in place.
+  // The position, with every binding in place.
   const PopupPosition at = Popup::position(record);
-  // 10. The popup the owner still shows.
+  // The popup the owner still shows.
   if (const PopupId previous = std::exchange(owner_record.*Field, 0); previous != 0) {
     const WindowPort port = window_of(owner_record.self_ref);
     popup::close(port.internals(), previous);
   }
-  // 11. The show.
+  // The show.
   {
     const WindowPort port = window_of(owner_record.self_ref);
     owner_record.*Field = popup::show(port.internals(), popup, at.x, at.y, policy, owner_at, flag);
   }
-  // 12. The parts' post-show steps.
+  // The parts' post-show steps.
   if constexpr (requires { Popup::after_show(popup); }) Popup::after_show(popup);
 }
 

@@ -178,12 +178,12 @@ void init_page(InstanceHandle section, ContextRef context, u32 tree_index, u32 f
                const PageClosures& closures) {
   kit::init_part<Section>(
       std::move(section), std::move(context), tree_index, first_child, [&](const kit::Install& in, Section& sec) {
-        // 2. Both conditions: fixed false, the root upgraded at each evaluation.
+        // Both conditions: fixed false, the root upgraded at each evaluation.
         install_table_binding<bool>(&sec.conditional_1.condition, in.weak(),
                                     &ClosureBindingBox::kConstantFalseOps<kConditionSite<Section>>);
         install_table_binding<bool>(&sec.conditional_2.condition, in.weak(),
                                     &ClosureBindingBox::kConstantFalseOps<kConditionSite<Section> + 1>);
-        // 3. The parts.
+        // The parts.
         const InstanceHandle self = in.self();
         kit::init_embedded<&Section::embedded03>(self, sec);
         kit::init_embedded<&Section::trio_1>(self, sec);
@@ -191,9 +191,9 @@ void init_page(InstanceHandle section, ContextRef context, u32 tree_index, u32 f
         kit::init_embedded<&Section::trio_3>(self, sec);
         if constexpr (requires { &Section::trio_4; }) kit::init_embedded<&Section::trio_4>(self, sec);
         kit::init_embedded<&Section::embedded04>(self, sec);
-        // 4. The list's current row and the global value: one value, the global's.
+        // The list's current row and the global value: one value, the global's.
         kit::link_two_way(sec.embedded03.current_row, current_row_partner(sec));
-        // 5, 6.
+        // The page's registrations, then its cells that keep their value.
         register_page(in, sec, closures);
         mark_page(sec);
       });

@@ -26,8 +26,8 @@ constexpr std::string_view kTextD1 = RootSectionD::kText1, kTextD3 = RootSection
                            kTextD6 = RootSectionD::kText6, kTextD10 = RootSectionD::kText10;
 
 constexpr u32 kBoxColor = 0xFF1A6FCF;
-// The font size of the last two texts. The page's layout description gives 12 for them while
-// their registration gives 13.0; the registration's value is the generated one and is kept.
+// The font size of the last two texts: 13, the value their registration sets (the page's layout
+// in the UI description says 12; the registered value is the one kept).
 constexpr f32 kFootFontSize = 13.0f;
 
 // A text item of the nine: cell 6, then cell 4 and cell 5 where set, cell 2, cell 7 = 3, cell 3
@@ -60,7 +60,7 @@ Cells10StringRecord& row(RootSectionD& s, u32 k) {
 }
 
 void register_section_d(const kit::Install& in, RootSectionD& s) {
-  // 2. Layout cells.
+  // Layout cells.
   in.bind(s.layout_cache_001, W::closure_132);
   in.bind(s.constraints_001, W::closure_133);
   in.bind(s.constraints_002, W::closure_134);
@@ -76,12 +76,12 @@ void register_section_d(const kit::Install& in, RootSectionD& s) {
   in.bind(s.layout_cache_005, W::closure_144);
   in.bind(s.constraints_009, W::closure_145);
   in.bind(s.constraints_010, W::closure_146);
-  // 3. The image item.
+  // The image item.
   in.bind(s.cells6_image_1.height, W::closure_147);
   kit::set(s.cells6_image_1.cell_4, 1);
   kit::set(s.cells6_image_1.image, images::load_embedded(images::placeholders::root_section_d_image));
   kit::set(s.cells6_image_1.width, section_d::kBoxWidth);  // the width its row fixes it at
-  // 4. The nine text items.
+  // The nine text items.
   for (u32 k = 0; k < 9; ++k) {
     const TextRow& r = kRows[k];
     Cells10StringRecord& t = row(s, k);
@@ -94,12 +94,12 @@ void register_section_d(const kit::Install& in, RootSectionD& s) {
     else kit::set(t.text, strings::from_slice(r.fixed_text));
     in.bind(t.width, W::closure_150);
   }
-  // 5. The box.
+  // The box.
   in.animate(s.cells4_arrays_1.background, W::closure_173, &SharedBinding::closure_01);
   in.bind(s.cells4_arrays_1.border_color, W::closure_175);
   kit::set(s.cells4_arrays_1.border_radius, 4.0f);
   kit::set(s.cells4_arrays_1.border_width, 1.0f);
-  // 6. The touch item and the last two texts.
+  // The touch item and the last two texts.
   in.handler(s.cells8_callbacks_1.clicked, W::closure_176);
   kit::set(s.cells8_callbacks_1.enabled, true);
   Cells10StringRecord& t10 = s.cells10_string_10;

@@ -40,23 +40,21 @@ template <PropertyCell<bool> RootWindow::*Running, PropertyCell<u64> RootWindow:
           TimerField RootWindow::*Timer, CallbackField<void()> RootWindow::*Fired>
 void update_timer(RootWindow& r) {
   TimerField& field = r.*Timer;
-  // 1, 2. A tracked read; a locked cell stops.
+  // A tracked read; a locked cell stops.
   if (!(r.*Running).get()) {
     timers::stop(field.word);
     return;
   }
-  // 3.
   const TimerInterval wanted = timers::from_milliseconds((r.*Interval).get());
-  // 4.
+  // A timer running with this interval keeps its countdown.
   if (timers::is_running(field.word) && timers::interval(field.word) == wanted) return;
-  // 5.
   if (!tree::is_set(r.self_ref)) panic::unwrap_none("main window self reference not set");
   InstanceWeak weak = r.self_ref.self;
-  // 6. A thread that is ending starts nothing (the weak copy goes with `weak`).
+  // A thread that is ending starts nothing (the weak copy goes with `weak`).
   TimerListSlot* slot = timers::timer_list_slot();
   TimerList* list = slot->state == 1 ? &slot->list : timers::init_timer_list(slot, 0);
   if (list == nullptr) return;
-  // 7 to 10.
+  // The timer replaces the previous one, whose id the field holds plus one (0: none).
   timers::ExclusiveBorrow borrowed(*list);
   BoxedObject callback = TimerCallback<Fired>::make(RootWindowTimerCallback{std::move(weak)});
   const u64 id = timers::start(list, field.word != 0, field.word - 1, 1, wanted.seconds, wanted.nanoseconds,

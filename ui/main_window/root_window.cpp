@@ -13,7 +13,7 @@ namespace {
 void activate(const InstanceHandle& root, Embedded04& field) { Embedded04::activate(kit::part_handle(root, &field)); }
 void connect(const InstanceHandle& root, ModelCursor& cursor) { ModelCursor::connect_callbacks(root, cursor); }
 
-// Step 9 of RootWindow::new, in the record's declaration order.
+// The parts' post-initialisation once the window exists, in the record's declaration order.
 void post_initialise(const InstanceHandle& root, RootWindow& r) {
   activate(root, r.section_a.embedded04);
   connect(root, r.embedded07.part_p1_102);
@@ -65,44 +65,44 @@ void watch_timer_cell(InstanceHandle self) {
 RootWindow::~RootWindow() { kit::release_fields(*this); }
 
 Result<InstanceHandle> RootWindow::new_window() {
-  // 1.
+  // The platform ready on this thread; a failure builds nothing.
   if (Status prepared = runtime::prepare(); !prepared) return std::unexpected(std::move(prepared.error()));
-  // 2, 3. The default record, moved into its counted allocation.
+  // The default record, moved into its counted allocation.
   InstanceHandle root = make_counted(construct_record(), &kit::ops_of<RootWindow>);
   RootWindow& r = root.as<RootWindow>();
   {
-    // 4. A second handle until the init is done; the globals keep a weak reference to the root.
+    // A second handle until the init is done; the globals keep a weak reference to the root.
     InstanceHandle linked = root.clone();
     ContextRef context = RootWindowGlobals::init_globals(root.downgrade());
-    // 5.
+    // The root joins its window's components.
     window::link_component(linked, context.window_slot().get());
-    // 6.
+    // Bindings, handlers and parts.
     RootWindow::init(root.clone(), std::move(context));
-  }  // 7.
-  // 8. The window; a failure drops the half-started root with its globals.
+  }
+  // The window; a failure drops the half-started root with its globals.
   const ContextRef& context = tree::context_of(r.self_ref);
   if (Result<WindowPort> port = window::get_adapter(context.window_slot(), context.core()); !port) {
     UiError error = std::move(port.error());
     root.reset();
     return std::unexpected(std::move(error));
   }
-  // 9, 10.
+  // The parts' post-initialisation, then the timers as the cells ask.
   post_initialise(root, r);
   update_timers(r);
-  return root;  // 11.
+  return root;
 }
 
 Status RootWindow::run(const InstanceHandle& root) {
   const ContextRef& context = tree::context_of(root.as<RootWindow>().self_ref);
   const auto port = [&] { return window::get_adapter(context.window_slot(), context.core()); };
-  // 1.
+  // The window shown.
   Result<WindowPort> shown = port();
   if (!shown) return std::unexpected(std::move(shown.error()));
   if (Status s = window::show(*shown); !s) return s;
-  // 2. The window exists now: a failure here stops.
+  // The window exists now: a failure here stops.
   EventLoop loop = window::event_loop_of(unwrap(port()));
   if (Status s = platform::run_event_loop(loop); !s) return s;
-  // 3.
+  // The window hidden when the loop ends.
   Result<WindowPort> hidden = port();
   if (!hidden) return std::unexpected(std::move(hidden.error()));
   return window::hide(*hidden);

@@ -453,10 +453,10 @@ ItemRect icon_image(Cells6ImageRecord& icon) {
 
 void Embedded03::init(InstanceHandle part, ContextRef context, u32 tree_index, u32 first_child) {
   kit::init_part<T>(std::move(part), std::move(context), tree_index, first_child, [](const kit::Install& in, T& p) {
-    // 1. The repeaters' models.
+    // The repeaters' models.
     in.bind_table(p.header_repeater.model, &kColumnsModel);
     in.bind_table(p.row_list.model, &kRowsModel);
-    // 2.
+    // The part's cells and the two bars' cells, in registration order.
     in.bind(p.anchor_point, &closure_001);
     in.bind(p.current_row_y, &closure_002);
     PropertyCell<i32>::set_i32(&p.current_row, -1);
@@ -482,11 +482,9 @@ void Embedded03::init(InstanceHandle part, ContextRef context, u32 tree_index, u
     in.bind(p.header_constraints, &closure_021);
     in.bind(p.header_width, &closure_022);
     in.bind(p.hscroll_range, &closure_range<kHorizontal>);
-    // 3.
     in.bind(p.hbar_policy, &SharedBinding::const_false_i32);
     in.handler(p.hbar_dragged, &closure_024);
     in.animate(p.hbar_thickness, &closure_thickness<kHorizontal>, &SharedBinding::const_record_01);
-    // 4.
     in.bind(p.hbar_state, &closure_bar_state<kHorizontal>);
     in.bind(p.hbar_shown, &closure_shown<kHorizontal>);
     in.bind(p.hbar_track_length, &closure_track_length<kHorizontal>);
@@ -494,7 +492,6 @@ void Embedded03::init(InstanceHandle part, ContextRef context, u32 tree_index, u
     in.bind(p.list_constraints_h, &closure_030);
     in.bind(p.list_constraints_v, &closure_031);
     in.bind(p.vbar_policy, &SharedBinding::const_false_i32);
-    // 5.
     in.animate(p.vbar_thumb_length, &closure_thumb_length<kVertical>, &SharedBinding::const_record_01);
     in.animate(p.vbar_thumb_thickness, &closure_thumb_thickness<kVertical>, &SharedBinding::const_record_01);
     in.bind(p.vbar_thumb_position, &closure_thumb_position<kVertical>);
@@ -509,14 +506,13 @@ void Embedded03::init(InstanceHandle part, ContextRef context, u32 tree_index, u
     in.animate(p.vbar_thickness, &closure_thickness<kVertical>, &SharedBinding::const_record_01);
     in.bind(p.vbar_state, &closure_bar_state<kVertical>);
     in.bind(p.vbar_shown, &closure_shown<kVertical>);
-    // 6.
     in.bind(p.clip.flag, &SharedBinding::const_true);
     in.bind(p.viewport.cell_5, &SharedBinding::const_false);
     in.bind(p.viewport.viewport_height, &closure_045);
     in.bind(p.viewport.viewport_width, &closure_046);
     in.bind(p.viewport.viewport_x, &SharedBinding::const_false_f32);
     in.bind(p.viewport.viewport_y, &SharedBinding::const_false_f32);
-    // 7. The vertical bar.
+    // The vertical bar.
     in.bind(p.vbar_clip.flag, &closure_clip_flag<kVertical>);
     in.bind(p.vbar_track.background, &closure_track_background<kVertical>);
     PropertyCell<f32>::set_f32(&p.vbar_track.border_radius, kTrackRadius);
@@ -533,7 +529,7 @@ void Embedded03::init(InstanceHandle part, ContextRef context, u32 tree_index, u
     in.handler(p.vbar_touch.moved, &closure_051);
     in.handler(p.vbar_touch.pointer_event, &closure_052);
     in.handler(p.vbar_touch.scroll_event, &closure_053);
-    // 8. The up button.
+    // The up button.
     in.bind(p.vbar_up_opacity, &closure_opacity<kVertical>);
     in.handler(p.vbar_up_touch.clicked, &closure_055);
     kit::set(p.vbar_up_touch.enabled, true);
@@ -542,7 +538,7 @@ void Embedded03::init(InstanceHandle part, ContextRef context, u32 tree_index, u
     in.bind(p.vbar_up_icon.height, &closure_icon_height<kUp, images::placeholders::scroll_arrow_up>);
     PropertyCell<Image>::set_image(&p.vbar_up_icon.image, images::load_embedded(images::placeholders::scroll_arrow_up));
     in.animate(p.vbar_up_icon.width, &closure_icon_width<kUp>, &SharedBinding::const_record_01);
-    // 9. The down button.
+    // The down button.
     in.bind(p.vbar_down_opacity, &closure_opacity<kVertical>);
     in.handler(p.vbar_down_touch.clicked, &closure_059);
     kit::set(p.vbar_down_touch.enabled, true);
@@ -552,7 +548,7 @@ void Embedded03::init(InstanceHandle part, ContextRef context, u32 tree_index, u
     PropertyCell<Image>::set_image(&p.vbar_down_icon.image,
                                    images::load_embedded(images::placeholders::scroll_arrow_down));
     in.animate(p.vbar_down_icon.width, &closure_icon_width<kDown>, &SharedBinding::const_record_01);
-    // 10. The horizontal bar.
+    // The horizontal bar.
     in.bind(p.hbar_clip.flag, &closure_clip_flag<kHorizontal>);
     in.bind(p.hbar_track.background, &closure_track_background<kHorizontal>);
     PropertyCell<f32>::set_f32(&p.hbar_track.border_radius, kTrackRadius);
@@ -569,7 +565,7 @@ void Embedded03::init(InstanceHandle part, ContextRef context, u32 tree_index, u
     in.handler(p.hbar_touch.moved, &closure_067);
     in.handler(p.hbar_touch.pointer_event, &closure_068);
     in.handler(p.hbar_touch.scroll_event, &closure_069);
-    // 11. The left and right buttons.
+    // The left and right buttons.
     in.bind(p.hbar_left_opacity, &closure_opacity<kHorizontal>);
     in.handler(p.hbar_left_touch.clicked, &closure_071);
     kit::set(p.hbar_left_touch.enabled, true);
@@ -588,12 +584,12 @@ void Embedded03::init(InstanceHandle part, ContextRef context, u32 tree_index, u
     PropertyCell<Image>::set_image(&p.hbar_right_icon.image,
                                    images::load_embedded(images::placeholders::scroll_arrow_right));
     in.animate(p.hbar_right_icon.width, &closure_icon_width<kRight>, &SharedBinding::const_record_01);
-    // 12. The key scope.
+    // The key scope.
     kit::set(p.key_scope.enabled, true);
     kit::set(p.key_scope.cell_3, true);
     kit::set(p.key_scope.cell_4, true);
     in.handler(p.key_scope.key_event, &closure_079);
-    // 13. Item by item in record order.
+    // Item by item in record order.
     kit::mark_constant(p.clip.cell_1, p.clip.cell_2, p.clip.cell_3, p.clip.cell_4, p.clip.cell_5);
     kit::mark_constant(p.vbar_clip.cell_1, p.vbar_clip.cell_2, p.vbar_clip.cell_3, p.vbar_clip.cell_4,
                        p.vbar_clip.cell_5);
@@ -652,7 +648,7 @@ void Embedded03::update_list_view(T& p, u32 local, u64 row, InstanceWeak* out) {
 // --- The current row --------------------------------------------------------------------------
 
 void Embedded03::apply_cells(T& p, i32 row) {
-  // 1, 2.
+  // Nothing for a negative row, no model, or a row past its end (the count is tracked).
   if (row < 0) return;
   {
     const RowSourceRc model = p.rows.get();
@@ -660,10 +656,10 @@ void Embedded03::apply_cells(T& p, i32 row) {
     models::track_row_count(model.change_tracker());
     if (static_cast<u64>(row) >= model.count_rows()) return;
   }
-  // 3, 4.
+  // The row becomes current and is reported.
   PropertyCell<i32>::set_i32(&p.current_row, row);
   callbacks::invoke(p.current_row_changed, p.current_row.get());
-  // 5. The row's top into view, then its bottom.
+  // The row's top into view, then its bottom.
   PropertyCell<f32>& y = p.viewport.viewport_y;
   {
     const f32 top = p.current_row_y.get();

@@ -298,12 +298,12 @@ void InputLinePart::init(InstanceHandle line, ContextRef context, u32 tree_index
 
 void Embedded04::init(InstanceHandle part, ContextRef context, u32 tree_index, u32 first_child) {
   kit::init_part<Field>(std::move(part), std::move(context), tree_index, first_child, [](const kit::Install& in, Field& p) {
-    // 2. The conditions of the two slots.
+    // The conditions of the two slots.
     in.bind_table(p.clear_slot.condition, &kClearCondition);
     in.bind_table(p.reveal_slot.condition, &kRevealCondition);
-    // 3-6. The input line, with its own handle, context and indices.
+    // The input line, with its own handle, context and indices.
     kit::init_embedded<&Field::input_line>(in.self(), p);
-    // 7. The field's own registrations.
+    // The field's own registrations.
     in.handler(p.set_text, &on_set_text);
     in.bind(p.layout_width, &closure_layout_width);
     PropertyCell<f32>::set_f32_bare(&p.preset_value, kPresetValue);
@@ -333,7 +333,7 @@ void Embedded04::init(InstanceHandle part, ContextRef context, u32 tree_index, u
 
     in.bind(p.focus_item.background, &closure_focus);
     kit::set(p.focus_item.border_radius, kFocusBorderRadius);
-    // 8.
+    // The cells that keep their value.
     kit::mark_constant(p.frame_item.border_radius, p.frame_item.border_width, l.scroll_margin,
                        p.focus_item.border_color, p.focus_item.border_radius, p.focus_item.border_width);
   });

@@ -26,7 +26,7 @@ struct FieldIconButton {
   // The post-creation step: the self reference must be set and alive.
   static void init_instance(void* record) { kit::init_instance<C>(record); }
 
-  // Steps 5 and 6 of a create: the button part's block, then its bindings and marks. `image` is
+  // The end of a button's create: the button part's block, then its bindings and marks. `image` is
   // the reveal button's image binding, installed first; the clear button has none.
   static void start(const kit::Install& in, C& r, kit::Closure<Image> image, void (*on_touch)(InstanceHandle)) {
     tree::init_embedded_part(r.part_ref, in.self().header(), &r, tree::context_of(r.self_ref), 0, 1);

@@ -19,7 +19,7 @@
 namespace ui {
 namespace popup17_steps {
 
-// Steps 1 to 9 of both handlers.
+// What both handlers do: create, close the popup shown before, show, complete, stop the timer.
 template <class Owner>
 void create_and_show(const InstanceHandle& owner) {
   using F = InlinePopupOwner<Owner>;

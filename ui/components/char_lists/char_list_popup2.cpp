@@ -37,16 +37,16 @@ i32 shown_row(ModelCursor& cursor, i32 index) {
 
 // --- The commit ----------------------------------------------------------------------------------
 
-// 1-4. Both flags from the texts' emptiness (written on every click, before any test); an empty
-// text stops the commit. 5, 6. Each number must parse and lie in 0 .. its limit; a refused one
+// Both flags from the texts' emptiness (written on every click, before any test); an empty
+// text stops the commit. Each number must parse and lie in 0 .. its limit; a refused one
 // sets its field's flag (its frame turns orange) and the commit stops, the popup open: a text of
-// letters or a negative number is not reported as a valid value. 7-9. The composed text from the
+// letters or a negative number is not reported as a valid value. The composed text from the
 // year (its row + kYearBase), the month's row, the day and the two numbers; a year, month or day
 // outside its selector's list (a value Global03 started the form with) is taken as the row the
-// selector shows for it, so the text reports the date the form shows. 10, 11. The entry
+// selector shows for it, so the text reports the date the form shows. The entry
 // texts: the two entry fields as the user left them, then elements 5, 3 and 4 of the entry row,
-// and row cursor1 of the commit list. 12. Global03's slot 3 with the seven texts (take, call, put
-// back). 13. The popup closes, also with no handler in the slot. A popup that its owner no
+// and row cursor1 of the commit list. Global03's slot 3 with the seven texts (take, call, put
+// back). The popup closes, also with no handler in the slot. A popup that its owner no
 // longer shows (closed, replaced, or its panel gone) commits nothing: a second click that reaches
 // it reports nothing twice.
 void C::on_commit_clicked(InstanceHandle self) {

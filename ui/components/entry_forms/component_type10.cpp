@@ -29,10 +29,10 @@ Result<InstanceHandle> T::create(InstanceWeak parent) {
 
 void T::init(const kit::Install& in, T& r) {
   Global02& g = global02(r);
-  // 4. The message box's condition: the form's own flag, through the outlined body.
+  // The message box's condition: the form's own flag, through the outlined body.
   in.bind_table(r.popup10.condition,
                 &ClosureBindingBox::kBodyOps<bool, &OutlinedBinding::bind_07<T, &T::popup10_requested>>);
-  // 5. The parts, in declaration order.
+  // The parts, in declaration order.
   kit::init_embedded<&T::embedded05>(in.self(), r);
   kit::init_embedded<&T::embedded09_1>(in.self(), r);
   kit::init_embedded<&T::embedded09_2>(in.self(), r);
@@ -48,7 +48,7 @@ void T::init(const kit::Install& in, T& r) {
   kit::init_embedded<&T::trio_4>(in.self(), r);
   kit::init_embedded<&T::trio_5>(in.self(), r);
 
-  // 6. The registrations (rows 2 to 196).
+  // The registrations.
   kit::set(r.popup10_requested, false);
   in.bind(r.layout_a.cache, &closure_001);
   in.bind(r.layout_a.horizontal, &closure_002);
@@ -206,7 +206,7 @@ void T::init(const kit::Install& in, T& r) {
   in.bind(r.trio_4.pos_a, closure_129);
   R::button(in, r.trio_5, &closure_130, closure_131, closure_132, closure_133);
 
-  // 7. The marking.
+  // The marking.
   R::mark_panel(r.root_item, r.shade, r.box_1, r.embedded05);
   auto mark_heading = [](Embedded09& h) {
     kit::mark_constant(h.item.font_size, h.item.font_weight, h.item.text_option_1, h.item.text_option_2, h.size_value);

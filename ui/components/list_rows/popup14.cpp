@@ -171,7 +171,7 @@ void P::create(const kit::Install& in, P& r) {
   kit::set(r.header.x, static_cast<f32>(-kSideInset));
   kit::set(r.cancel.height, kButtonHeight);
   kit::set(r.confirm.height, kButtonHeight);
-  // 001-068.
+  // Closures 001 to 068.
   in.bind(r.list_layout_cache, &closure_001);
   in.bind(r.list_constraints_h, &closure_002);
   in.bind(r.list_constraints_v, &closure_003);
@@ -242,7 +242,7 @@ void P::create(const kit::Install& in, P& r) {
   // 069-107: the two bars.
   register_bar(in, r.vbar, kVertical);
   register_bar(in, r.hbar, kHorizontal);
-  // 108-116.
+  // Closures 108 to 116.
   in.bind(r.footer.paint, &closure_108);
   register_button(in, r.cancel, &closure_109, &closure_110, &closure_111, &closure_112);
   register_button(in, r.confirm, &closure_113, &closure_114, &closure_115, &closure_116);

@@ -71,11 +71,11 @@ void C::refresh_if_26(ConditionalSlot* s, void* o) { conditional::Site<C, IfBloc
 void C::refresh_if_22(ConditionalSlot* s, void* o) { conditional::Site<C, IfBlock3>::refresh(s, o); }
 void C::refresh_if_9(ConditionalSlot* s, void* o) { conditional::Site<C, IfBlock3>::refresh(s, o); }
 
-// --- Create steps 2 to 6 -------------------------------------------------------------------------
+// --- The content's init --------------------------------------------------------------------------
 
 void C::init(InstanceHandle content, ContextRef context) {
   kit::init_part<C>(std::move(content), std::move(context), 0, 1, [](const kit::Install& in, C& c) {
-    // 3. The condition holders, in record order.
+    // The condition holders, in record order.
     in.bind_table(c.if_part18.condition, &kIfPart18Condition);
     in.bind_table(c.if_part19.condition, &kIfPart19Condition);
     in.bind_table(c.if_part20.condition, &kIfPart20Condition);
@@ -83,13 +83,13 @@ void C::init(InstanceHandle content, ContextRef context) {
     in.bind_table(c.if_block1.condition, &kIfBlock1Condition);
     in.bind_table(c.if_block2.condition, &kIfBlock2Condition);
     in.bind_table(c.if_block3.condition, &kIfBlock3Condition);
-    // 4. The action parts, at (9, 17), (10, 24), (13, 31), (15, 38), (16, 45).
+    // The action parts, at (9, 17), (10, 24), (13, 31), (15, 38), (16, 45).
     kit::init_embedded<&C::action_part_1>(in.self(), c);
     kit::init_embedded<&C::action_part_2>(in.self(), c);
     kit::init_embedded<&C::action_part_3>(in.self(), c);
     kit::init_embedded<&C::action_part_4>(in.self(), c);
     kit::init_embedded<&C::action_part_5>(in.self(), c);
-    // 5. Bindings, handlers and constants, closure 01 to 48. The width closure (14) goes on the
+    // Bindings, handlers and constants, closure 01 to 48. The width closure (14) goes on the
     // three lines together, right after the header's text.
     in.bind(c.text0_suffix, &closure_01);
     in.bind(c.root_item.background, &closure_02);
@@ -149,7 +149,7 @@ void C::init(InstanceHandle content, ContextRef context) {
     in.bind(c.action_part_5.text, closure_46);
     in.bind(c.action_part_5.width, closure_47);
     in.bind(c.action_part_5.pos_a, closure_48);
-    // 6. The content's cells without a binding (entry, available_width and row_y are the row
+    // The content's cells without a binding (entry, available_width and row_y are the row
     // section's to bind).
     kit::mark_constant(c.root_item.border_width, c.root_item.border_radius, c.root_item.border_color);
     kit::mark_constant(c.header_line.font_size, c.header_line.font_weight, c.header_line.text_option_1,

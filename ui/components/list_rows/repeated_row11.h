@@ -209,7 +209,7 @@ struct RepeatedRow11Content {
   ~RepeatedRow11Content() { reset(); }
   void reset() { kit::release_fields(*this); }
 
-  // Steps 2 to 6 of the row's create: the content tail (the row handle with the content's address,
+  // The content's part of the row's create: the content tail (the row handle with the content's address,
   // moved in; one count of the row's context), the seven condition holders, the five action
   // parts, the content's bindings, handlers and constants, and its constant marking.
   static void init(InstanceHandle content, ContextRef context);

@@ -109,15 +109,15 @@ f32 R::image_height_of(ImageSize natural) noexcept {
 Result<InstanceHandle> R::create(InstanceWeak parent) {
   return kit::create<R, Popup14>(std::move(parent), [](const kit::Install& in, R& r) {
     E& e = r.root;
-    // 1. The element's block: {row header, the element}, the row's context, 0 and 1.
+    // The element's block: {row header, the element}, the row's context, 0 and 1.
     const InstanceHandle self = in.self();
     tree::init_embedded_part(e.self_ref, self.header(), self.data(), tree::context_of(r.self_ref), 0, 1);
     const kit::Install at(kit::part_handle(self, &e));
-    // 2. The two conditions; 3. the two-way link.
+    // The two conditions, then the two-way link.
     at.bind_table(e.label_slot.condition, &kLabelCondition);
     at.bind_table(e.focus_slot.condition, &kFocusCondition);
     kit::link_two_way(e.input.enabled, e.key.enabled);
-    // 4. The element's registrations.
+    // The element's registrations.
     at.handler(e.activate, &closure_01);
     at.bind(e.is_on, &SharedBinding::const_false);
     at.bind(e.image_layout_v, &closure_03);
@@ -149,7 +149,7 @@ Result<InstanceHandle> R::create(InstanceWeak parent) {
                        e.box2.border_radius, e.item3.cell_1, e.item3.cell_2, e.item3.cell_3, e.item3.cell_4,
                        e.item3.cell_5, e.image.image, e.image.width, e.image.height, e.image.cell_4, e.image.cell_5,
                        e.input.cell_8, e.key.cell_3, e.key.cell_4);
-    // 5. The row's registrations.
+    // The row's registrations.
     in.bind(e.is_on, &closure_22);
     in.bind(e.row_height, &closure_23);
     in.bind(e.label, &closure_24);

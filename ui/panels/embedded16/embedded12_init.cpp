@@ -98,7 +98,7 @@ void mark_button(ConditionalTrio& t) { kit::mark_constant(t.pos_b, t.aux_length,
 
 void P::init(InstanceHandle part, ContextRef context) {
   kit::init_part<P>(std::move(part), std::move(context), kTreeIndex, kFirstChild, [](const kit::Install& in, P& p) {
-    // 4. The eleven conditions, in slot order.
+    // The eleven conditions, in slot order.
     condition<&B::text_equals_03<P, &P::section_1_body_text>>(in, p.if_part_37_slot);
     condition<&B::text_equals_13<P, &P::section_2_body_text>>(in, p.if_part_38_slot);
     condition<&B::bind_15<P>>(in, p.if_part_39_slot);
@@ -111,7 +111,7 @@ void P::init(InstanceHandle part, ContextRef context) {
     condition<&B::text_equals_01<P, &P::section_4_body_text>>(in, p.if_part_46_slot);
     condition<&B::text_equals_11<P, &P::section_5_body_text>>(in, p.if_part_47_slot);
 
-    // 5. The ten parts, in record order, at the indices the tree gives them.
+    // The ten parts, in record order, at the indices the tree gives them.
     const InstanceHandle self = in.self();
     kit::init_embedded<&P::selector_1>(self, p);
     kit::init_embedded<&P::selector_2>(self, p);
@@ -124,7 +124,7 @@ void P::init(InstanceHandle part, ContextRef context) {
     kit::init_embedded<&P::selector_3>(self, p);
     kit::init_embedded<&P::selector_4>(self, p);
 
-    // 6. The layout bindings, in the order of their cells.
+    // The layout bindings, in the order of their cells.
     in.bind(p.section_1_layout_cache, &closure_001);
     in.bind(p.section_1_layout_h, &closure_002);
     in.bind(p.section_1_layout_v, &closure_003);
@@ -189,7 +189,7 @@ void P::init(InstanceHandle part, ContextRef context) {
     in.bind(p.sections_layout_h, &closure_062);
     in.bind(p.sections_layout_v, &closure_063);
 
-    // 7. Element by element.
+    // Element by element.
     section(in, p.section_1, p.section_1_clip);
     label(in, p.section_1_label, at<&P::section_1_body_layout_cache, 1>, global_text<129>);
     in.bind(p.selector_1.core.current_index, &selector_1_index);
@@ -239,7 +239,7 @@ void P::init(InstanceHandle part, ContextRef context) {
     selector_place(in, p.selector_4, at<&P::section_5_body_layout_cache, 3>, at<&P::section_5_row_2_layout_cache, 3>,
                    at<&P::section_5_row_2_layout_cache, 2>, Enabled::kPartsOwn, &on_selector_4);
 
-    // 8. The 150 constant marks (the first selector's enabled flag keeps its value unmarked).
+    // The 150 constant marks (the first selector's enabled flag keeps its value unmarked).
     mark_section(p.section_1, p.section_1_clip);
     mark_label(p.section_1_label);
     mark_selector(p.selector_1);

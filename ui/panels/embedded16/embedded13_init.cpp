@@ -77,10 +77,10 @@ void mark_label(Cells16StringsRecord& l) {
 
 void P::init(InstanceHandle part, ContextRef context) {
   kit::init_part<P>(std::move(part), std::move(context), kTreeIndex, kFirstChild, [](const kit::Install& in, P& p) {
-    // 3. The titles' conditions: each title not empty.
+    // The titles' conditions: each title not empty.
     in.bind_table(p.group_1_title_slot.condition, condition<&OutlinedBinding::text_equals_04<P, &P::group_1_title>>);
     in.bind_table(p.group_2_title_slot.condition, condition<&OutlinedBinding::text_equals_09<P, &P::group_2_title>>);
-    // 4. The parts, in record order.
+    // The parts, in record order.
     const InstanceHandle self = in.self();
     kit::init_embedded<&P::selector_1>(self, p);
     kit::init_embedded<&P::entry_1>(self, p);
@@ -88,9 +88,9 @@ void P::init(InstanceHandle part, ContextRef context) {
     kit::init_embedded<&P::entry_2>(self, p);
     kit::init_embedded<&P::entry_3>(self, p);
     kit::init_embedded<&P::entry_4>(self, p);
-    // 5.
+    // No input error at the start.
     kit::set(p.input_error, false);
-    // 6. The layout cells and the text forwards among them, in record order.
+    // The layout cells and the text forwards among them, in record order.
     in.bind(p.group_1_layout_cache, &group_cache<1>);
     in.bind(p.group_1_layout_h, &group_h<1>);
     in.bind(p.group_1_layout_v, &group_v<1>);
@@ -140,7 +140,7 @@ void P::init(InstanceHandle part, ContextRef context) {
     in.bind(p.entry_3_layout_v, &entry_v<3>);
     in.bind(p.entry_4_layout_h, &entry_h<4>);
     in.bind(p.entry_4_layout_v, &entry_v<4>);
-    // 7. Item by item in tree order.
+    // Item by item in tree order.
     group(in, p.group_1_frame, p.group_1_clip);
     label(in, p.label_1, global_text<93>);
     selector(in, p.selector_1, &selector_1_index, &on_selector_1, &selector_x<1>);
@@ -164,7 +164,7 @@ void P::init(InstanceHandle part, ContextRef context) {
     label(in, p.label_6, global_text<134>);
     entry_frame(in, p.entry_4_frame, &frame_border<4>);
     entry(in, p.entry_4, &on_entry_4, &entry_4_text);
-    // 8. The cells with a fixed value or no binding. Every field's frame border follows its own
+    // The cells with a fixed value or no binding. Every field's frame border follows its own
     // error flag, so no frame's border colour is among them.
     kit::mark_constant(p.group_1_frame.border_width, p.group_1_frame.border_radius, p.group_1_frame.border_color);
     kit::mark_constant(p.group_1_clip.cell_1, p.group_1_clip.cell_2, p.group_1_clip.cell_3, p.group_1_clip.cell_4,

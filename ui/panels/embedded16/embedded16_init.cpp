@@ -435,7 +435,7 @@ void P::init(InstanceHandle panel, ContextRef context) {
     group<kGroup4Index, &P::group_4_title_item_1, &P::group_4_title_item_2, kGroup4V, kGroup4H, &P::embedded15,
           &Embedded15::height, &Embedded15::width>(in, p);
 
-    // Step 9.
+    // Step 9: the head's cells that keep their value.
     mark_head(p);
   });
 }
