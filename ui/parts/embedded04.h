@@ -163,7 +163,7 @@ struct Embedded04 {
   static constexpr f32 kRowPaddingEnd = 12;
   static constexpr f32 kHead[2] = {LayoutConstraints::DEFAULT.max, LayoutConstraints::DEFAULT.max_percent};  // C12
   static constexpr f32 kTail[2] = {0, 1};                                                                  // C56
-  static constexpr LayoutConstraints kLineBase{kHead[0], kHead[1], 0, 0, kTail[0], kTail[1]};              // the input line's base
+  static constexpr LayoutConstraints kLineBase{kHead[0], kHead[1], 0, 0, kTail[0], kTail[1]};  // the line's base
   static constexpr f32 kGradientAngle = 90;  // of the frame's paint, in degrees
   static constexpr u32 kGradientStops[2] = {0x0F000000, 0x0F000000};
   static constexpr f32 kGradientPositions[2] = {0, 0.97f};
