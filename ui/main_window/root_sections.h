@@ -296,8 +296,8 @@ struct RootSectionC : kit::PartDynamicNodes<RootSectionC> {
   void reset() { kit::release_fields(*this); }
 
   static void init(InstanceHandle section, ContextRef context, u32 tree_index, u32 first_child);
-  // The section's four self handlers, installed by RootWindow::new once the window exists
-  // (stand-ins in stand_in_section_c.cpp: they watch nothing yet).
+  // The section's four self handlers, installed by RootWindow::new once the window exists; they
+  // watch nothing (root_section_c_self_handlers.cpp).
   static void set_self_handler_1(SelfHandlerField* field, InstanceWeak section, u32 flags);
   static void set_self_handler_2(SelfHandlerField* field, InstanceWeak section, u32 flags);
   static void set_self_handler_3(SelfHandlerField* field, InstanceWeak section, u32 flags);

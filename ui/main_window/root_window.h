@@ -25,7 +25,6 @@
 #include "platform/window/event_loop.h"
 #include "text_and_globals/globals/root_window_globals.h"
 #include "ui/main_window/root_sections.h"
-#include "ui/main_window/stand_in_closures.h"
 #include "ui/panels/embedded07/embedded07.h"
 #include "ui/panels/embedded10/embedded10.h"
 #include "ui/panels/embedded16/embedded16.h"
@@ -33,7 +32,7 @@
 
 namespace ui {
 
-struct RootWindow : RootWindowGlobals, RootWindowClosures, kit::OwnDynamicNodes<RootWindow> {
+struct RootWindow : RootWindowGlobals, kit::OwnDynamicNodes<RootWindow> {
   Cells15ImageRecord cells15_image_1;  // the window's item; its image cell is the window's image
   Cells6Record cells6_1;
   Cells10StringRecord cells10_string_1;  // items 6-11: the six title texts

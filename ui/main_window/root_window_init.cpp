@@ -4,6 +4,7 @@
 
 #include "platform/images/placeholder_images.h"
 #include "platform/text/strings.h"
+#include "ui/main_window/root_popup_builders.h"
 #include "ui/main_window/root_window.h"
 #include "ui/popup_handlers/root_inline_popups.h"
 
@@ -116,12 +117,12 @@ void register_root_level(const kit::Install& in, RootWindow& r) {
   in.handler(r.callback_13, RootWindow::closure_206);
   in.bind(r.constraints_011, RootWindow::closure_207);
   in.bind(r.constraints_012, RootWindow::closure_208);
-  in.handler(r.callback_17, &stand_in::InlinePopup15::build_and_show);
-  in.handler(r.callback_18, &stand_in::InlinePopup05::build_and_show);
-  in.handler(r.callback_19, &stand_in::Popup17::build_and_show_2);
-  in.handler(r.callback_20, &stand_in::InlinePopup07::build_and_show);
+  in.handler(r.callback_17, &root_popup_builders::InlinePopup15::build_and_show);
+  in.handler(r.callback_18, &root_popup_builders::InlinePopup05::build_and_show);
+  in.handler(r.callback_19, &root_popup_builders::Popup17::build_and_show_2);
+  in.handler(r.callback_20, &root_popup_builders::InlinePopup07::build_and_show);
   in.handler(r.callback_21, &InlinePopup13::build_and_show<RootWindow>);
-  in.handler(r.callback_22, &stand_in::InlinePopup14::build_and_show);
+  in.handler(r.callback_22, &root_popup_builders::InlinePopup14::build_and_show);
   in.handler(r.callback_23, RootWindow::closure_215);
   kit::set(r.cells15_image_1.title, strings::from_slice(kWindowTitle));
   kit::set(r.bool_002, false);
@@ -158,7 +159,7 @@ void register_root_level(const kit::Install& in, RootWindow& r) {
   in.bind(r.cells10_string_7.text, RootWindow::closure_266);
   kit::set(r.cells10_string_7.text_option_2, 1);
   kit::set(r.cells10_string_7.width, 190.0f);
-  in.handler(r.trio_1.activated, &stand_in::Popup17::build_and_show);
+  in.handler(r.trio_1.activated, &root_popup_builders::Popup17::build_and_show);
   in.bind(r.trio_1.key_item.enabled, RootWindow::closure_268);
   kit::set(r.trio_1.height, 40.0f);
   in.bind(r.trio_1.text, RootWindow::closure_269);

@@ -6,13 +6,21 @@
 #include "tests/support/kit_fixture.h"
 #include "tests/support/stops.h"
 #include "ui/components/small_parts/if_text.h"
-#include "ui/main_window/stand_in_closures.h"
 
 namespace ui::kit_test {
 namespace {
 
 struct TextA;
 struct TextB;
+
+// The node of a host's conditional element whose condition stays unbound (false): it never
+// holds an instance; the walk visits nothing, the span is {0, 0} and the instance query leaves
+// nothing in the out reference.
+struct NeverShown {
+  static WalkResult visit(ConditionalSlot&, u8, TreeVisitor) { return kWalkContinue; }
+  static DynamicSpan span(ConditionalSlot& slot) { return conditional::span(slot); }
+  static void instance(ConditionalSlot&, u64, InstanceWeak* out) { out->reset(); }
+};
 
 // A host of the family's shape: a width cell, two boxes' caches, two conditional elements whose
 // nodes are its root's second and fourth children.
@@ -31,8 +39,8 @@ struct TextHost {
   using fields = kit::Fields<&H::root_item, &H::before_a, &H::before_b, &H::width, &H::box_a, &H::box_b, &H::slot_a,
                              &H::slot_b, &H::self_ref>;
   static void no_refresh(H&) {}
-  using dynamic_nodes = kit::DynamicNodes<tree::ElementNode<&H::slot_a, stand_in::UnbuiltConditional, &no_refresh>,
-                                          tree::ElementNode<&H::slot_b, stand_in::UnbuiltConditional, &no_refresh>>;
+  using dynamic_nodes = kit::DynamicNodes<tree::ElementNode<&H::slot_a, NeverShown, &no_refresh>,
+                                          tree::ElementNode<&H::slot_b, NeverShown, &no_refresh>>;
   static constexpr auto item_tree() {
     return kit::item<&H::root_item>(kEmptyItemKind, kit::item<&H::before_a>(kEmptyItemKind), kit::node<&H::slot_a>(),
                                     kit::item<&H::before_b>(kEmptyItemKind), kit::node<&H::slot_b>());

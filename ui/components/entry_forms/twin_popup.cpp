@@ -4,6 +4,7 @@
 
 #include "platform/models/vec_row_source.h"
 #include "ui/components/entry_forms/form_registrations.h"
+#include "ui/kit/unwatched_self_handler.h"
 
 namespace ui {
 
@@ -86,7 +87,7 @@ void TwinPopup<R>::init_instance(const InstanceHandle& self) {
   Form::init_instance(self);
   if constexpr (!kIsA) {
     R& r = self.as<R>();
-    self_handlers::set(&r.self_handler, &watch, self.downgrade(), 0);
+    self_handlers::set(&r.self_handler, &kit::watch_nothing, self.downgrade(), 0);
   }
 }
 

@@ -205,7 +205,6 @@ struct TwinPopup : SmallPopupConstants {
   static i32 choice_of(i32 index);
   static void confirm(InstanceHandle self);
   static void cancel(InstanceHandle self) { close_popup(self.as<R>()); }
-  static void watch(InstanceHandle) {}
 };
 
 extern template struct TwinPopup<TwinPopupA>;

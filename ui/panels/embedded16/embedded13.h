@@ -18,7 +18,6 @@
 #include "ui/panels/embedded16/section_title.h"
 #include "ui/parts/embedded03.h"
 #include "ui/parts/embedded04.h"
-#include "ui/main_window/stand_in_closures.h"
 #include "ui/panels/embedded16/panel_three_layout.h"
 
 namespace ui {

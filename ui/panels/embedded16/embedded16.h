@@ -27,7 +27,6 @@
 #include "ui/components/cursor/model_cursor.h"
 #include "ui/parts/embedded03.h"
 #include "ui/parts/embedded04.h"
-#include "ui/main_window/stand_in_closures.h"
 #include "ui/panels/embedded16/embedded11.h"
 #include "ui/panels/embedded16/embedded12.h"
 #include "ui/panels/embedded16/embedded13.h"
