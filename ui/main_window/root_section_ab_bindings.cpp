@@ -5,7 +5,7 @@
 #include "platform/models/row_data.h"
 #include "platform/models/vec_row_source.h"
 #include "platform/text/strings.h"
-#include "ui/main_window/root_constants.h"
+#include "ui/kit/shared_constants.h"
 #include "ui/main_window/root_names.h"
 
 namespace ui {
@@ -60,7 +60,7 @@ RowSourceRc columns_of(RootSectionA& s) {
   const f32 p = names::page_width(s).get();
   GlobalContext& g = globals_of(s);
   const i32 selector = names::selector(g).get();
-  const usize first = kit::near(static_cast<f64>(selector), 0, root_constants::kEqualityTolerance) ? 67 : 68;
+  const usize first = kit::near(static_cast<f64>(selector), 0, shared_constants::kEqualityTolerance) ? 67 : 68;
   const f64 w = (static_cast<f64>(p) - 10) / kColumnDivisor;
   const StringWithScalars rows[4] = {column(names::global_text(g, first).get(), static_cast<f32>(2 * w)),
                                      column(names::global_text(g, 69).get(), static_cast<f32>(w)),

@@ -2,7 +2,7 @@
 // record, and the list's layout over its current rows (its cache, its constraints across and
 // along). Each layout closure brings the repeater up to date itself, then collects one record
 // per row: along the list every row is fixed at its own preferred height plus E.
-#include "ui/main_window/root_constants.h"
+#include "ui/kit/shared_constants.h"
 #include "ui/main_window/root_layout_kit.h"
 
 namespace ui {
@@ -12,7 +12,7 @@ using C = RootSectionC;
 using root_layout::BoxShape;
 
 constexpr f32 kRowExtra = 2;  // E: added to every row's preferred height
-constexpr BoxShape kList{root_constants::kRowSpacing, {0, 0}, {0, 0}, 0};
+constexpr BoxShape kList{shared_constants::kRowSpacing, {0, 0}, {0, 0}, 0};
 
 GlobalContext& context_of(InstanceHandle& h) { return kit::globals_of(h.as<C>().self_ref); }
 

@@ -6,7 +6,7 @@
 #include "ui/components/entry_forms/popup03.h"
 #include "ui/components/entry_forms/popup_a.h"
 #include "ui/components/entry_forms/row_columns.h"
-#include "ui/main_window/root_constants.h"
+#include "ui/kit/shared_constants.h"
 #include "ui/main_window/root_window.h"
 
 namespace ui {
@@ -64,7 +64,7 @@ void RootWindow::closure_088(InstanceHandle self, const i32& row) {
   RootSectionB& s = self.as<RootSectionB>();
   Global07& g = *page_globals(s).global07;
   const bool same_row =
-      kit::near(static_cast<f64>(s.int_001.get()), static_cast<f64>(row), root_constants::kEqualityTolerance);
+      kit::near(static_cast<f64>(s.int_001.get()), static_cast<f64>(row), shared_constants::kEqualityTolerance);
   if (same_row && s.bool_001.get()) {
     kit::set(s.bool_001, false);
     callbacks::invoke(g.callback<5>(), row, false);

@@ -78,7 +78,7 @@ Embedded01& entry(RootWindow& r, u32 k) {
   return *entries[k];
 }
 
-// Step 8: the root level's registrations, in the window's order.
+// The root level's registrations, in the window's order.
 void register_root_level(const kit::Install& in, RootWindow& r) {
   // 1. Root state, layout, timer and callback fields.
   in.bind(r.float_001, RootWindow::closure_182);
@@ -186,7 +186,7 @@ void register_root_level(const kit::Install& in, RootWindow& r) {
   page(r.cells6_8, RootWindow::closure_285, r.section_d.float_001, r.section_d.float_002, RootWindow::closure_286);
 }
 
-// Step 9: the root level's cells that keep their value, in the window's order.
+// The root level's cells that keep their value, in the window's order.
 void mark_root_level(RootWindow& r) {
   Cells15ImageRecord& w = r.cells15_image_1;
   kit::mark_constant(w.cell_10, w.text_b, w.cell_14, w.cell_15, w.image, w.cell_8);
@@ -223,9 +223,9 @@ void init_panel(const InstanceHandle& root, RootWindow& r) {
 
 void RootWindow::init(InstanceHandle root, ContextRef context) {
   RootWindow& r = root.as<RootWindow>();
-  // 1. Self reference (set once), context (kept when present), indices.
+  // Self reference (set once), context (kept when present), indices.
   tree::set_component_block(r.self_ref, root, std::move(context));
-  // 2. The seven side-column entries, then the trio, at the indices the tree gives them.
+  // The seven side-column entries, then the trio, at the indices the tree gives them.
   kit::init_embedded<&RootWindow::embedded01_1>(root, r);
   kit::init_embedded<&RootWindow::embedded01_2>(root, r);
   kit::init_embedded<&RootWindow::embedded01_3>(root, r);
@@ -234,7 +234,7 @@ void RootWindow::init(InstanceHandle root, ContextRef context) {
   kit::init_embedded<&RootWindow::embedded01_6>(root, r);
   kit::init_embedded<&RootWindow::embedded01_7>(root, r);
   kit::init_embedded<&RootWindow::trio_1>(root, r);
-  // 3 to 7. The pages in record order.
+  // The pages in record order.
   kit::init_embedded<&RootWindow::section_a>(root, r);
   init_panel<&RootWindow::embedded07>(root, r);
   kit::init_embedded<&RootWindow::section_b>(root, r);
@@ -242,9 +242,9 @@ void RootWindow::init(InstanceHandle root, ContextRef context) {
   init_panel<&RootWindow::embedded10>(root, r);
   init_panel<&RootWindow::embedded16>(root, r);
   kit::init_embedded<&RootWindow::section_d>(root, r);
-  // 8, 9.
+  // Then the root level's own registrations and constant cells.
   register_root_level(kit::Install(root), r);
   mark_root_level(r);
-}  // 10. `root` is released here, also when a stop passes
+}  // `root` is released here, also when a stop passes
 
 }  // namespace ui

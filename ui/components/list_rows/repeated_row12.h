@@ -15,7 +15,7 @@
 
 #include "runtime/tree/cell_members.h"
 #include "ui/components/list_rows/embedded18.h"
-#include "ui/main_window/root_constants.h"
+#include "ui/kit/shared_constants.h"
 
 namespace ui {
 
@@ -32,12 +32,12 @@ struct RepeatedRow12 {
   // --- Constants of the description ---
   // The codes of state_code, by priority; 0 is the normal state.
   static constexpr f64 kDisabled = 1, kPressed = 2, kHovered = 3, kChecked = 4;
-  static constexpr f64 kTolerance = root_constants::kEqualityTolerance;  // the state and on-value tests
+  static constexpr f64 kTolerance = shared_constants::kEqualityTolerance;  // the state and on-value tests
   static constexpr f64 kOnValue = 1;       // a model entry equal to it shows the mark
   static constexpr f64 kWrittenOn = kOnValue;  // what a toggle writes for a row turned on
   static constexpr std::string_view kKeyTexts[2] = {" ", "\n"};  // the second also confirms the popup
   static constexpr f32 kMarkSize = 18;     // the mark's extent, both ways
-  static constexpr f32 kRowSpacing = root_constants::kRowSpacing;  // between the mark and the label
+  static constexpr f32 kRowSpacing = shared_constants::kRowSpacing;  // between the mark and the label
   static constexpr f32 kMinHeight = 24;    // the row's least height
   static constexpr f64 kWidthInset = -2;   // added twice to the popup's list width
   static constexpr f32 kRowX = 2;
