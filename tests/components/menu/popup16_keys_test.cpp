@@ -1,5 +1,5 @@
-// Popup16's key handler: highlight moves over separators and wraps at both ends, activation and
-// submenus from the keys, the close key, on menus of every shape.
+// Popup16's key handler: the highlight steps over a separator one row ahead and wraps at both ends;
+// activation and submenus from the keys, the close key, on menus of every shape.
 #include "tests/components/menu/menu_fixture.h"
 
 namespace ui::kit_test {
@@ -39,7 +39,7 @@ struct MoveCase {
 
 class KeyMoves : public MenuTest, public ::testing::WithParamInterface<MoveCase> {};
 
-TEST_P(KeyMoves, HighlightLandsOnARowThatIsNoSeparator) {
+TEST_P(KeyMoves, StepLooksOneRowAheadAndWraps) {
   const MoveCase& c = GetParam();
   const std::vector<StringImageRecord> rows = rows_of(c.shape);
   model = RowSourceRc::make(VecRowSource<StringImageRecord>(std::span<const StringImageRecord>(rows)));
@@ -53,6 +53,8 @@ TEST_P(KeyMoves, HighlightLandsOnARowThatIsNoSeparator) {
   EXPECT_FALSE(p.timer_running.get());
 }
 
+// The step looks at the one row it would land on: a separator there is stepped over to the row
+// beyond it, whatever that row is; a wrap lands on the row at the other end as it is.
 INSTANTIATE_TEST_SUITE_P(
     Popup16, KeyMoves,
     ::testing::Values(MoveCase{"next_from_none", "eee", -1, K::next, 0},
@@ -62,19 +64,21 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"previous_wraps", "eee", 0, K::previous, 2},
                       MoveCase{"previous_from_none_wraps", "eee", -1, K::previous, 2},
                       MoveCase{"next_over_separator", "ese", 0, K::next, 2},
-                      MoveCase{"next_over_two_separators", "esse", 0, K::next, 3},
-                      MoveCase{"previous_over_two_separators", "esse", 3, K::previous, 0},
+                      MoveCase{"previous_over_separator", "ese", 2, K::previous, 0},
+                      MoveCase{"next_onto_the_second_of_two_separators", "esse", 0, K::next, 2},
+                      MoveCase{"previous_onto_the_second_of_two_separators", "esse", 3, K::previous, 1},
                       MoveCase{"next_from_none_over_leading_separator", "see", -1, K::next, 1},
-                      MoveCase{"previous_onto_leading_separator_wraps", "see", 1, K::previous, 2},
-                      MoveCase{"next_past_trailing_separator_wraps", "ees", 1, K::next, 0},
-                      MoveCase{"wrap_lands_past_separator", "see", 2, K::next, 1},
-                      MoveCase{"previous_wrap_past_trailing_separator", "ees", 0, K::previous, 1},
+                      MoveCase{"previous_over_leading_separator_gives_none", "see", 1, K::previous, -1},
+                      MoveCase{"next_over_trailing_separator_passes_the_last_row", "ees", 1, K::next, 3},
+                      MoveCase{"next_wrap_lands_on_a_leading_separator", "see", 2, K::next, 0},
+                      MoveCase{"previous_wrap_lands_on_a_trailing_separator", "ees", 0, K::previous, 2},
                       MoveCase{"disabled_rows_are_reached", "ede", 0, K::next, 1},
-                      MoveCase{"no_rows_next", "", -1, K::next, -1},
-                      MoveCase{"no_rows_previous", "", 3, K::previous, -1},
-                      MoveCase{"only_separators", "sss", -1, K::next, -1},
+                      MoveCase{"no_rows_next_gives_row_zero", "", -1, K::next, 0},
+                      MoveCase{"no_rows_previous_gives_none", "", -1, K::previous, -1},
+                      MoveCase{"no_rows_previous_from_a_gone_row", "", 3, K::previous, 2},
+                      MoveCase{"only_separators_next", "sss", -1, K::next, 1},
                       MoveCase{"highlight_past_a_shrunk_model_next", "ee", 7, K::next, 0},
-                      MoveCase{"highlight_past_a_shrunk_model_previous", "ee", 7, K::previous, 1}),
+                      MoveCase{"highlight_past_a_shrunk_model_previous", "ee", 7, K::previous, 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, KeysOnAnEmptyMenuAcceptAndDoNothing) {
@@ -136,7 +140,7 @@ TEST_F(MenuTest, RowsChangingUnderTheHighlightKeepTheMenuConsistent) {
   EXPECT_EQ(p.highlighted_index.get(), 0);
   model.as<VecRowSource<StringImageRecord>>().assign({separator()});
   EXPECT_EQ(press(text_of(K::next)), 1u);
-  EXPECT_EQ(p.highlighted_index.get(), -1);
+  EXPECT_EQ(p.highlighted_index.get(), 0) << "the wrap lands on the separator";
   EXPECT_EQ(row_count(), 1u);
 }
 

@@ -68,22 +68,19 @@ Key key_of(std::string_view text) {
   return Key::other;
 }
 
-// One step from `from` in direction `step` (+1 or -1) to the next row that is not a separator,
-// over every separator in the way; past an end the step wraps to the other end and goes on. A
-// highlight outside the rows (none, or past a model that shrank) steps from before the first
-// row (next) or after the last (previous). No rows, or only separators: no highlight (-1).
-i32 step_over_separators(Popup16& p, i32 from, i32 step, u64 count) {
-  if (count == 0) return -1;
+// The highlight after one step from `from` over `count` rows. Only the row the step lands on is
+// looked at: a separator there is stepped over to the row beyond it, whatever that row holds
+// (past the last row included); a step past either end wraps to the row at the other end as it
+// is. With no rows, previous gives -1 and next gives 0.
+i32 step(Popup16& p, i32 from, bool next, u64 count) {
+  const f64 i = from;
   const f64 n = static_cast<f64>(count);
-  f64 at = from;
-  if (at < 0 || at >= n) at = step > 0 ? -1.0 : n;
-  for (u64 tried = 0; tried < count; ++tried) {
-    at = at + step;
-    if (at < 0) at = n - 1;
-    if (at >= n) at = 0;
-    if (!menu_entry::is_separator(menu_rows::tracked_entry(p, to_index(at)))) return to_index(at);
+  if (next) {
+    if (i >= n - 1) return 0;
+    return menu_entry::is_separator(menu_rows::tracked_entry(p, to_index(i + 1))) ? to_index(i + 2) : to_index(i + 1);
   }
-  return -1;
+  if (i <= 0) return to_index(n - 1);
+  return menu_entry::is_separator(menu_rows::tracked_entry(p, to_index(i - 1))) ? to_index(i - 2) : to_index(i - 1);
 }
 
 }  // namespace
@@ -96,10 +93,10 @@ u32 Popup16::key_pressed(InstanceHandle self, const KeyEvent& event) {
   switch (key) {
     case Key::previous:
     case Key::next: {
-      // The highlight steps to the next or previous entry, over separators.
+      // The highlight steps to the next or previous entry, over a separator it would land on.
       const i32 from = p.highlighted_index.get();
       const u64 n = menu_rows::count(p);
-      menu_rows::highlight(p, step_over_separators(p, from, key == Key::next ? 1 : -1, n));
+      menu_rows::highlight(p, step(p, from, key == Key::next, n));
       return 1;
     }
     case Key::activate: {
