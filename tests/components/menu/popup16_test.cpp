@@ -218,16 +218,34 @@ TEST_F(MenuTest, HoverOpensTheSubmenuAtTheRowAndAPlainRowClosesIt) {
   EXPECT_EQ(p.menu_item.sub_popup_id, 0u);
 }
 
-TEST_F(MenuTest, TheTimerOpensNoSubmenuOfADisabledEntry) {
-  Popup16& p = open({entry("More", kSub | kDisabled)});
+// Once the hover delay is over the highlighted entry's sub-entries decide alone: its enabled flag
+// plays no part in what the timer does.
+struct HoverCase {
+  const char* name;
+  u32 flags;
+  bool opens;
+};
+class HoverDelay : public MenuTest, public ::testing::WithParamInterface<HoverCase> {};
+
+TEST_P(HoverDelay, OpensTheSubmenuOfAnEntryWithSubEntriesWhateverItsEnabledFlag) {
+  const HoverCase& c = GetParam();
+  Popup16& p = open({entry("More", c.flags)});
+  kit::set(p.open_sub_index, 5);
   callbacks::invoke(row(0).frame.content.make_current);
   settle();
   wait_ms(500);
   EXPECT_FALSE(p.timer_running.get()) << "the timer fired";
-  EXPECT_EQ(p.menu_item.sub_popup_id, 0u);
-  EXPECT_EQ(window->shown_popups().size(), 1u);
-  EXPECT_TRUE(take_log().empty());
+  EXPECT_EQ(p.menu_item.sub_popup_id != 0, c.opens);
+  EXPECT_EQ(p.open_sub_index.get(), c.opens ? 0 : -1);
+  EXPECT_EQ(window->shown_popups().size(), c.opens ? 2u : 1u);
+  EXPECT_EQ(take_log(), c.opens ? std::vector<std::string>{"sub_menu More"} : std::vector<std::string>{});
 }
+INSTANTIATE_TEST_SUITE_P(Popup16, HoverDelay,
+                         ::testing::Values(HoverCase{"with_sub_entries", kSub, true},
+                                           HoverCase{"disabled_with_sub_entries", kSub | kDisabled, true},
+                                           HoverCase{"plain", 0, false},
+                                           HoverCase{"disabled_plain", kDisabled, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, TicksAfterThePopupWentDoNothing) {
   Popup16& p = open({entry("More", kSub)});

@@ -102,10 +102,10 @@ void Popup16::on_timer(InstanceHandle self) {
   kit::set(p.timer_running, false);
   const i32 index = p.highlighted_index.get();
   if (index < 0) return;
-  // An entry without sub-entries, or a disabled one (whose submenu neither a click nor a
-  // key opens), closes the submenu that is open.
+  // An entry without sub-entries closes the submenu that is open; only the sub-entries decide
+  // here, not whether the entry is enabled.
   const StringImageRecord entry = menu_rows::tracked_entry(p, index);
-  if (!menu_entry::has_sub_entries(entry) || !menu_entry::enabled(entry)) {
+  if (!menu_entry::has_sub_entries(entry)) {
     kit::set(p.open_sub_index, -1);
     const PopupWindow w = window_of(p);
     const ItemLocator at = menu_item_locator(p);
