@@ -99,19 +99,40 @@ TEST_F(MenuRowTest, ActionRowFollowsItsEntry) {
   EXPECT_TRUE(r.root_item.enabled.get());
 }
 
-// The window choosing an action row: an enabled entry is reported and the menu asks to close; a
-// disabled one is refused; with the popup gone nothing happens.
-TEST_F(MenuRowTest, ChoosingAnActionRowActivatesThroughThePopup) {
-  Popup16& p = open({entry("On"), entry("Off", kDisabled), entry("More", kSub)});
+// The window choosing an action row hands a copy of its entry to the popup's activated callback
+// and does nothing else: whatever the entry's flags, no close is asked for, no submenu opens, and
+// the popup's highlight, hover flag and open submenu index stay as they were.
+struct ActionRowCase {
+  const char* name;
+  u32 flags;  // of row 3, "D"
+};
+class ActionRowChosen : public MenuRowTest, public ::testing::WithParamInterface<ActionRowCase> {};
+
+TEST_P(ActionRowChosen, ReportsItsEntryOnlyAndLeavesThePopupAlone) {
+  Popup16& p = open({entry("A"), entry("B"), entry("C"), entry("D", GetParam().flags)});
+  kit::set(p.highlighted_index, 1);
+  kit::set(p.open_sub_index, 2);
   kit::set(p.timer_running, true);
+  callbacks::invoke(action_row(3).root_item.callback);
+  EXPECT_EQ(take_log(), (std::vector<std::string>{"activated D"}));
+  EXPECT_EQ(log.open_sub_seen, (std::vector<i32>{2})) << "told before anything of the popup changed";
+  EXPECT_EQ(p.highlighted_index.get(), 1);
+  EXPECT_EQ(p.open_sub_index.get(), 2);
+  EXPECT_TRUE(p.timer_running.get());
+  EXPECT_EQ(p.menu_item.sub_popup_id, 0u);
+  EXPECT_EQ(window->shown_popups().size(), 1u) << "only the menu itself";
+}
+INSTANTIATE_TEST_SUITE_P(Popup16, ActionRowChosen,
+                         ::testing::Values(ActionRowCase{"enabled", 0}, ActionRowCase{"disabled", kDisabled},
+                                           ActionRowCase{"with_sub_entries", kSub},
+                                           ActionRowCase{"disabled_with_sub_entries", kSub | kDisabled}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuRowTest, ChoosingAnActionRowWithoutACallbackOrPopupDoesNothing) {
+  Popup16& p = open({entry("On")});
+  (void)p.activated.take();
   callbacks::invoke(action_row(0).root_item.callback);
-  EXPECT_EQ(take_log(), (std::vector<std::string>{"activated On", "close"}));
-  EXPECT_FALSE(p.timer_running.get());
-  callbacks::invoke(action_row(1).root_item.callback);
   EXPECT_TRUE(take_log().empty());
-  callbacks::invoke(action_row(2).root_item.callback);
-  EXPECT_EQ(take_log(), (std::vector<std::string>{"sub_menu More"}));
-  EXPECT_NE(p.menu_item.sub_popup_id, 0u);
 
   const InstanceHandle kept = tree::upgrade_self(action_row(0).self_ref);
   drop_popup();

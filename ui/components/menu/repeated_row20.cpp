@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "ui/components/menu/popup16_entries.h"
-
 namespace ui {
 
 static_assert(tree::matches_row<RepeatedRow20>("RepeatedRow20"));
@@ -56,17 +54,15 @@ void RepeatedRow20::update_row(void* record, i32 row, StringImageRecord&& value)
   PropertyCell<StringImageRecord>::set_string_image_record(&r.row_data, std::move(value));
 }
 
-// The window chose this row: an enabled entry goes through the popup's activation, which reports
-// it and then asks the popup to close (or opens its submenu beside its row); a disabled entry is
-// refused like a click or a key on it.
+// The window chose this row: a copy of its entry goes to the popup's activated callback, whatever
+// the entry's flags. Nothing else of the popup is touched here (no close request, no submenu, the
+// highlight and the hover flag as they are): those belong to the popup's own activation.
 void RepeatedRow20::handler_01(InstanceHandle self) {
   Row& r = self.as<Row>();
   const kit::OwnerRef<Popup16> owner = kit::owner<Popup16>(r.self_ref);
   if (!owner) return;
   const StringImageRecord entry = r.row_data.get();
-  if (!menu_entry::enabled(entry)) return;
-  const i32 index = r.row_index.get();
-  Popup16::clear_flag_and_dispatch(*owner, entry, menu_rows::row_y(*owner, index), index);
+  callbacks::invoke(owner->activated, entry);
 }
 
 bool RepeatedRow20::bind_01(InstanceHandle self) { return menu_entry::enabled(self.as<Row>().row_data.get()); }

@@ -1,7 +1,6 @@
 // RepeatedRow20: the action row of a menu popup (Popup16.entry_rows_b): one item without size of
 // its own, which carries the entry's detail and enabled flag; when the window calls the item's
-// callback, the row activates its entry through the popup (an enabled entry only, and with the
-// popup's own activation path, so the menu closes afterwards).
+// callback, the row hands a copy of its entry to the popup's activated callback, and that only.
 #pragma once
 
 #include "ui/components/menu/popup16.h"
