@@ -37,7 +37,7 @@ struct StepCase {
 
 class CursorSteps : public CursorTest, public ::testing::WithParamInterface<StepCase> {};
 
-TEST_P(CursorSteps, StayInsideTheRows) {
+TEST_P(CursorSteps, ForwardStopsAtTheLastRowAndBackAtRowZero) {
   const StepCase& c = GetParam();
   static constexpr std::string_view kNames[] = {"a", "b", "c", "d", "e", "f"};
   std::vector<CountedText> rows;
@@ -66,18 +66,36 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"forward_from_below_zero_goes_to_the_first_row", 3, -5, true, 0, "a", true},
                       StepCase{"back_to_the_previous_row", 3, 2, false, 1, "b", true},
                       StepCase{"back_on_row_zero_stays_and_reports", 3, 0, false, 0, "a", true},
-                      StepCase{"back_from_past_the_end_goes_to_the_last_row", 3, 7, false, 2, "c", true},
+                      StepCase{"back_from_past_the_end_moves_down_by_one", 3, 7, false, 6, "", true},
                       StepCase{"forward_on_an_empty_model_changes_and_reports_nothing", 0, 0, true, 0, "", false},
-                      StepCase{"back_on_an_empty_model_changes_and_reports_nothing", 0, 3, false, 3, "", false}),
+                      StepCase{"back_on_an_empty_model_moves_down_by_one", 0, 3, false, 2, "", true},
+                      StepCase{"back_on_an_empty_model_from_zero_keeps_zero", 0, 0, false, 0, "", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CursorTest, WithoutAModelTheStepsDoNothing) {
+TEST_F(CursorTest, WithoutAModelForwardDoesNothingAndBackReportsRowZero) {
   log_changes();
   ModelCursor::advance_clamped(core());
+  EXPECT_TRUE(ChangeLog::texts().empty());
   ModelCursor::step_back(core());
   EXPECT_EQ(core().current_index.get(), 0);
   EXPECT_EQ(text(), "");
-  EXPECT_TRUE(ChangeLog::texts().empty());
+  EXPECT_EQ(ChangeLog::texts(), std::vector<std::string>{""}) << "back from 0 keeps 0 and still reports";
+}
+
+// A step back from past the rows leaves the index there, one lower, with no text; the index
+// watch brings it inside the rows afterwards, and tells the owner nothing of that.
+TEST_F(CursorTest, BackFromPastTheRowsStaysPastThemUntilTheIndexWatch) {
+  set_rows({"a", "b", "c"});
+  kit::set(core().current_index, 7);
+  log_changes();
+  EXPECT_EQ(press(ModelCursor::kKeyTextBack), 1u);
+  EXPECT_EQ(core().current_index.get(), 6);
+  EXPECT_EQ(text(), "");
+  EXPECT_EQ(cursor().label.text.get().view(), "");
+  self_handlers::run_pending();
+  EXPECT_EQ(core().current_index.get(), 2);
+  EXPECT_EQ(text(), "c");
+  EXPECT_EQ(ChangeLog::texts(), std::vector<std::string>{""});
 }
 
 TEST_F(CursorTest, AnIndexOutsideTheRowsShowsNothingAndReadsNoRow) {
@@ -147,16 +165,17 @@ TEST_F(CursorTest, AHandlerThatRefillsItsFieldStops) {
 
 // --- Keys, wheel and click ------------------------------------------------------------------
 
-TEST_F(CursorTest, KeysStepAndTheOpenKeyIsReportedUsed) {
+TEST_F(CursorTest, KeysStepAndTheOpenKeyOpensButIsNotAccepted) {
   set_rows({"a", "b", "c"});
-  EXPECT_EQ(press(ModelCursor::kKeyTextForward), kEventUsed);
+  EXPECT_EQ(press(ModelCursor::kKeyTextForward), 1u);
   EXPECT_EQ(core().current_index.get(), 1);
-  EXPECT_EQ(press(ModelCursor::kKeyTextBack), kEventUsed);
+  EXPECT_EQ(press(ModelCursor::kKeyTextBack), 1u);
   EXPECT_EQ(core().current_index.get(), 0);
-  EXPECT_EQ(press("x"), kEventIgnored);
-  EXPECT_EQ(press(ModelCursor::kKeyTextOpen), kEventUsed) << "the open key is handled, so it is used";
+  EXPECT_EQ(press("x"), 0u);
+  EXPECT_EQ(press(ModelCursor::kKeyTextOpen), 0u) << "the open key opens the popup and is still not accepted";
   EXPECT_NE(cursor().popup_id, 0u);
   EXPECT_TRUE(shown_popup());
+  EXPECT_EQ(core().current_index.get(), 0);
 }
 
 struct WheelCase {

@@ -260,12 +260,11 @@ void ModelCursor::advance_clamped(Core& c) {
   set_current_index(c, to_i32(r));
 }
 
+// One row back, no lower than row 0. The rows are not consulted: an index past the last row moves
+// down by one (its text stays empty) until the index watch brings it inside the rows.
 void ModelCursor::step_back(Core& c) {
   const i32 i = c.current_index.get();
-  const i32 n = row_count(c);
-  if (n <= 0) return;  // as advance_clamped
-  const f32 a = std::fmax(static_cast<f32>(static_cast<f64>(i) - 1), 0.0f);
-  const f32 r = std::fmin(a, static_cast<f32>(static_cast<f64>(n) - 1));  // into the rows
+  const f32 r = std::fmax(static_cast<f32>(static_cast<f64>(i) - 1), 0.0f);
   set_current_index(c, to_i32(r));
 }
 
@@ -488,9 +487,9 @@ u32 ModelCursor::closure_14(InstanceHandle self, const KeyEvent& event) {
     return kEventUsed;
   }
   if (key == kKeyTextOpen) {
-    // Handled: the key is reported accepted, so the window does not pass it on.
+    // The popup opens, and the key is still reported as not accepted (unlike the two steps).
     callbacks::invoke(c.open_popup);
-    return kEventUsed;
+    return kEventIgnored;
   }
   return kEventIgnored;
 }
