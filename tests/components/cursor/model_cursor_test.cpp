@@ -63,23 +63,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StepCase{"forward_to_the_next_row", 3, 0, true, 1, "b", true},
                       StepCase{"forward_on_the_last_row_stays_and_reports", 3, 2, true, 2, "c", true},
                       StepCase{"forward_from_past_the_end_goes_to_the_last_row", 3, 7, true, 2, "c", true},
-                      StepCase{"forward_from_below_zero_goes_to_the_first_row", 3, -5, true, 0, "a", true},
+                      StepCase{"forward_from_below_zero_moves_up_by_one", 3, -5, true, -4, "", true},
+                      StepCase{"forward_from_minus_one_goes_to_the_first_row", 3, -1, true, 0, "a", true},
                       StepCase{"back_to_the_previous_row", 3, 2, false, 1, "b", true},
                       StepCase{"back_on_row_zero_stays_and_reports", 3, 0, false, 0, "a", true},
                       StepCase{"back_from_past_the_end_moves_down_by_one", 3, 7, false, 6, "", true},
-                      StepCase{"forward_on_an_empty_model_changes_and_reports_nothing", 0, 0, true, 0, "", false},
+                      StepCase{"forward_on_an_empty_model_gives_minus_one_and_reports", 0, 0, true, -1, "", true},
                       StepCase{"back_on_an_empty_model_moves_down_by_one", 0, 3, false, 2, "", true},
                       StepCase{"back_on_an_empty_model_from_zero_keeps_zero", 0, 0, false, 0, "", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CursorTest, WithoutAModelForwardDoesNothingAndBackReportsRowZero) {
+TEST_F(CursorTest, WithoutAModelForwardGivesMinusOneAndBackRowZero) {
   log_changes();
   ModelCursor::advance_clamped(core());
-  EXPECT_TRUE(ChangeLog::texts().empty());
+  EXPECT_EQ(core().current_index.get(), -1) << "no rows: forward gives the row before the first";
+  EXPECT_EQ(text(), "");
+  EXPECT_EQ(ChangeLog::texts(), std::vector<std::string>{""});
   ModelCursor::step_back(core());
   EXPECT_EQ(core().current_index.get(), 0);
   EXPECT_EQ(text(), "");
-  EXPECT_EQ(ChangeLog::texts(), std::vector<std::string>{""}) << "back from 0 keeps 0 and still reports";
+  EXPECT_EQ(ChangeLog::texts(), (std::vector<std::string>{"", ""})) << "back from -1 gives 0 and reports";
 }
 
 // A step back from past the rows leaves the index there, one lower, with no text; the index

@@ -253,10 +253,11 @@ CountedText ModelCursor::row_text(Core& c, i32 index) {
 void ModelCursor::advance_clamped(Core& c) {
   const i32 i = c.current_index.get();
   const i32 n = row_count(c);
-  if (n <= 0) return;  // no row to step to: the index stays and nothing is reported
   const f32 a = static_cast<f32>(static_cast<f64>(i) + 1);
   const f32 b = static_cast<f32>(static_cast<f64>(n) - 1);
-  const f32 r = std::fmax(std::isnan(a) ? b : std::fmin(a, b), 0.0f);
+  // No lower bound: with no rows (or no model) the index becomes -1, which shows no row, and an
+  // index below zero moves up by one.
+  const f32 r = std::isnan(a) ? b : std::fmin(a, b);
   set_current_index(c, to_i32(r));
 }
 
