@@ -1,8 +1,8 @@
 // Panel three's settings page (Embedded13), hosted in a fixture component on the fixture globals:
-// what the init leaves, the two cursors and the four number fields over Global06 (accepted,
-// out-of-range and unparsable texts, typed or set through the set-value action, each field's
-// frame showing its own error, the application told after the state is settled, the clear
-// button), the layout cells, the item queries and the drop.
+// what the init leaves, the two cursors and the four number fields over Global06 (in-range,
+// out-of-range and unparsable texts, typed or set through the set-value action, each stored and
+// told before its range is checked, each field's frame showing its own error, the clear button),
+// the layout cells, the item queries and the drop.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -21,21 +21,39 @@ namespace {
 using kit_test::argb_of;
 using P = Embedded13;
 
-// What the application's ninth slot saw: the four numbers, the text and the errors when called.
+// The frames' border colours, one character per field: E the error colour, . transparent.
+std::string frames_of(P& p) {
+  std::string out;
+  for (Cells4ArraysRecord* f : {&p.entry_1_frame, &p.entry_2_frame, &p.entry_3_frame, &p.entry_4_frame}) {
+    const u32 c = argb_of(f->border_color.get());
+    out += c == 0xFFFF5722 ? 'E' : c == 0x00000000 ? '.' : '?';
+  }
+  return out;
+}
+
+// What the application's ninth slot saw: the numbers, the text, the first option and the frames
+// when called.
 struct Seen {
   i32 number_1, number_3, number_4;
   std::string number_text;
   bool option_1;
+  std::string frames;
 };
 std::vector<Seen>& seen() {
   static std::vector<Seen> s;
   return s;
 }
 Global06* seen_record = nullptr;
+P* seen_page = nullptr;
 void note_callback_09() {
   Global06& g = *seen_record;
   seen().push_back({g.number_1().get(), g.number_3().get(), g.number_4().get(), std::string(g.number_text().get().view()),
-                    g.option_1().get()});
+                    g.option_1().get(), frames_of(*seen_page)});
+}
+// An application that turns the first option back on whenever it is told.
+void keep_option_1() {
+  note_callback_09();
+  kit::set(seen_record->option_1(), true);
 }
 
 class SettingsPage : public kit_test::KitTest {
@@ -47,6 +65,7 @@ class SettingsPage : public kit_test::KitTest {
     kit::set(page().panel_width, 640.0f);
     kit::set(page().panel_height, 480.0f);
     seen_record = &g06();
+    seen_page = &page();
     callbacks::set_plain_handler(g06().callback<9>(), &note_callback_09);
   }
   void TearDown() override {
@@ -66,15 +85,7 @@ class SettingsPage : public kit_test::KitTest {
                                &page().entry_4_frame};
     return *f[k - 1];
   }
-  // The frames' border colours, one character per field: E the error colour, . transparent.
-  std::string frames() {
-    std::string out;
-    for (u32 k = 1; k <= 4; ++k) {
-      const u32 c = argb_of(frame(k).border_color.get());
-      out += c == P::kErrorColor ? 'E' : c == P::kTransparent ? '.' : '?';
-    }
-    return out;
-  }
+  std::string frames() { return frames_of(page()); }
   void accept(u32 k, std::string_view text) { callbacks::invoke(entry(k).input_line.on_accepted, strings::from_slice(text)); }
 
   InstanceHandle host;
@@ -121,8 +132,10 @@ TEST_F(SettingsPage, FieldsShowTheNumbersOfGlobal06) {
 }
 
 // One accepted text in one field: what Global06 holds after, which frames show an error, and
-// whether the application was told. The text comes either as typed and confirmed with Enter or
-// through the set-value action on the field's root, which the field reports the same way.
+// what the application saw when it was told (once, whatever the text). The text comes either as
+// typed and confirmed with Enter or through the set-value action on the field's root, which the
+// field reports the same way. A text that does not parse counts as 0; a number outside the
+// field's range is stored all the same and marks that field's frame.
 struct EntryCase {
   const char* name;
   u32 field;
@@ -130,7 +143,6 @@ struct EntryCase {
   i32 stored;         // fields 1, 3, 4: the number after (before: 7)
   const char* shown;  // field 2: the number text after (before: "7")
   const char* frames;
-  bool told;
 };
 void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 enum class Route { enter, set_value_action };
@@ -139,7 +151,7 @@ void PrintTo(Route r, std::ostream* os) { *os << (r == Route::enter ? "enter" : 
 constexpr u32 kEntryRoots[4] = {20, 47, 59, 71};
 class SettingsEntry : public SettingsPage, public ::testing::WithParamInterface<std::tuple<EntryCase, Route>> {};
 
-TEST_P(SettingsEntry, AcceptsCheckedNumbersAndKeepsTheOldValueOtherwise) {
+TEST_P(SettingsEntry, StoresTheNumberTellsTheApplicationThenMarksItsRange) {
   const EntryCase& c = std::get<0>(GetParam());
   kit::set(g06().number_1(), 7);
   kit::set(g06().number_3(), 7);
@@ -161,47 +173,48 @@ TEST_P(SettingsEntry, AcceptsCheckedNumbersAndKeepsTheOldValueOtherwise) {
     default: EXPECT_EQ(g06().number_4().get(), c.stored); break;
   }
   EXPECT_EQ(frames(), c.frames);
-  ASSERT_EQ(seen().size(), c.told ? 1u : 0u);
-  if (c.told) {  // the application sees the value already stored
-    const Seen& s = seen()[0];
-    const i32 numbers[] = {s.number_1, 0, s.number_3, s.number_4};
-    if (c.field == 2) {
-      EXPECT_EQ(s.number_text, c.shown);
-    } else {
-      EXPECT_EQ(numbers[c.field - 1], c.stored);
-    }
+  ASSERT_EQ(seen().size(), 1u);
+  const Seen& s = seen()[0];
+  const i32 numbers[] = {s.number_1, 0, s.number_3, s.number_4};
+  if (c.field == 2) {
+    EXPECT_EQ(s.number_text, c.shown) << "the application sees the value already stored";
+  } else {
+    EXPECT_EQ(numbers[c.field - 1], c.stored) << "the application sees the value already stored";
   }
+  EXPECT_EQ(s.frames, "....") << "the range is marked after the application was told";
 }
 constexpr i32 kMax = 2147483647, kMin = -2147483647 - 1;
 const EntryCase kEntryCases[] = {
-    EntryCase{"first_in_range", 1, "42", 42, "", "....", true},
-    EntryCase{"first_truncates_toward_zero", 1, "2.9", 2, "", "....", true},
-    EntryCase{"first_at_its_limit", 1, "100", 100, "", "....", true},
-    EntryCase{"first_negative_is_an_error", 1, "-1", 7, "", "E...", false},
-    EntryCase{"first_small_negative_is_an_error", 1, "-2.9", 7, "", "E...", false},
-    EntryCase{"first_minus_zero_is_zero", 1, "-0", 0, "", "....", true},
-    EntryCase{"first_past_its_limit", 1, "101", 7, "", "E...", false},
-    EntryCase{"first_past_32_bits", 1, "2147483648", 7, "", "E...", false},
-    EntryCase{"first_spaces_around", 1, " 12", 12, "", "....", true},
-    EntryCase{"first_exponent", 1, "1e1", 10, "", "....", true},
-    EntryCase{"first_exponent_past_limit", 1, "1e3", 7, "", "E...", false},
-    EntryCase{"first_empty", 1, "", 7, "", "E...", false},
-    EntryCase{"first_not_a_number", 1, "abc", 7, "", "E...", false},
-    EntryCase{"first_nan", 1, "nan", 7, "", "E...", false},
-    EntryCase{"first_invalid_utf8", 1, "\xff\xfe", 7, "", "E...", false},
-    EntryCase{"second_keeps_the_text_form", 2, "007", 0, "7", "....", true},
-    EntryCase{"second_fraction", 2, "2.5", 0, "2.5", "....", true},
-    EntryCase{"second_minus_zero", 2, "-0", 0, "0", "....", true},
-    EntryCase{"second_past_its_limit", 2, "1e999", 0, "7", ".E..", false},
-    EntryCase{"second_unparsable", 2, "1,5", 0, "7", ".E..", false},
-    EntryCase{"third_negative_is_fine", 3, "-5", -5, "", "....", true},
-    EntryCase{"third_past_32_bits_saturates", 3, "2147483648", kMax, "", "....", true},
-    EntryCase{"third_infinite_saturates", 3, "1e999", kMax, "", "....", true},
-    EntryCase{"third_negative_infinite_saturates", 3, "-1e999", kMin, "", "....", true},
-    EntryCase{"third_unparsable", 3, "12a", 7, "", "..E.", false},
-    EntryCase{"fourth_exponent", 4, "1e3", 1000, "", "....", true},
-    EntryCase{"fourth_negative", 4, "-3", 7, "", "...E", false},
-    EntryCase{"fourth_unparsable", 4, "", 7, "", "...E", false}};
+    EntryCase{"first_in_range", 1, "42", 42, "", "...."},
+    EntryCase{"first_truncates_toward_zero", 1, "2.9", 2, "", "...."},
+    EntryCase{"first_at_its_limit", 1, "100", 100, "", "...."},
+    EntryCase{"first_negative_is_stored_and_marked", 1, "-1", -1, "", "E..."},
+    EntryCase{"first_small_negative_truncates_and_is_marked", 1, "-2.9", -2, "", "E..."},
+    EntryCase{"first_minus_zero_is_zero", 1, "-0", 0, "", "...."},
+    EntryCase{"first_past_its_limit", 1, "101", 101, "", "E..."},
+    EntryCase{"first_past_32_bits_saturates", 1, "2147483648", kMax, "", "E..."},
+    EntryCase{"first_spaces_around", 1, " 12", 12, "", "...."},
+    EntryCase{"first_exponent", 1, "1e1", 10, "", "...."},
+    EntryCase{"first_exponent_past_limit", 1, "1e3", 1000, "", "E..."},
+    EntryCase{"first_empty_is_zero", 1, "", 0, "", "...."},
+    EntryCase{"first_not_a_number_is_zero", 1, "abc", 0, "", "...."},
+    EntryCase{"first_nan_is_zero", 1, "nan", 0, "", "...."},
+    EntryCase{"first_invalid_utf8_is_zero", 1, "\xff\xfe", 0, "", "...."},
+    EntryCase{"second_keeps_the_text_form", 2, "007", 0, "7", "...."},
+    EntryCase{"second_fraction", 2, "2.5", 0, "2.5", "...."},
+    EntryCase{"second_minus_zero", 2, "-0", 0, "0", "...."},
+    EntryCase{"second_negative_is_stored_and_marked", 2, "-5", 0, "-5", ".E.."},
+    EntryCase{"second_past_its_limit", 2, "20000", 0, "20000", ".E.."},
+    EntryCase{"second_unparsable_is_zero", 2, "1,5", 0, "0", "...."},
+    EntryCase{"third_negative_is_fine", 3, "-5", -5, "", "...."},
+    EntryCase{"third_past_32_bits_saturates", 3, "2147483648", kMax, "", "...."},
+    EntryCase{"third_infinite_saturates", 3, "1e999", kMax, "", "...."},
+    EntryCase{"third_negative_infinite_saturates", 3, "-1e999", kMin, "", "...."},
+    EntryCase{"third_unparsable_is_zero", 3, "12a", 0, "", "...."},
+    EntryCase{"fourth_exponent", 4, "1e3", 1000, "", "...."},
+    EntryCase{"fourth_negative_is_stored_and_marked", 4, "-3", -3, "", "...E"},
+    EntryCase{"fourth_past_its_limit", 4, "10001", 10001, "", "...E"},
+    EntryCase{"fourth_unparsable_is_zero", 4, "fifty", 0, "", "...."}};
 INSTANTIATE_TEST_SUITE_P(Panels, SettingsEntry,
                          ::testing::Combine(::testing::ValuesIn(kEntryCases),
                                             ::testing::Values(Route::enter, Route::set_value_action)),
@@ -211,24 +224,27 @@ INSTANTIATE_TEST_SUITE_P(Panels, SettingsEntry,
                          });
 
 // The clear button of a number field reaches the page as an empty text confirmed with Enter
-// would: the field's frame shows the error, Global06 keeps its number, and the application is
-// not told of a value that was not stored.
+// would: the field's number becomes 0 (the second field's text "0"), the application is told
+// once, and an error the field showed is cleared. The other fields keep their numbers.
 struct ClearCase {
   const char* name;
   u32 field;
-  u32 clear_node;  // the page's dynamic index of the field's clear button
-  const char* frames;
+  u32 clear_node;           // the page's dynamic index of the field's clear button
+  const char* frames_before;  // after "-1" was accepted in the field
 };
 void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.name; }
 class SettingsClear : public SettingsPage, public ::testing::WithParamInterface<ClearCase> {};
 
-TEST_P(SettingsClear, ClearingAFieldIsAnEmptyTextConfirmed) {
+TEST_P(SettingsClear, ClearingAFieldStoresZeroAndTellsTheApplication) {
   const ClearCase& c = GetParam();
   kit::set(g06().option_1(), true);
+  accept(c.field, "-1");
+  ASSERT_EQ(frames(), c.frames_before);
   kit::set(g06().number_1(), 7);
   kit::set(g06().number_3(), 7);
   kit::set(g06().number_4(), 7);
   kit::set(g06().number_text(), strings::from_slice("7"));
+  seen().clear();
   kit::set(entry(c.field).input_line.text_input.has_focus, true);
   const DynamicSpan span = P::dynamic_span(page(), c.clear_node);
   ASSERT_EQ(span.end - span.start, 1u) << "a focused field with a number shows its clear button";
@@ -237,21 +253,22 @@ TEST_P(SettingsClear, ClearingAFieldIsAnEmptyTextConfirmed) {
   InstanceHandle button = weak.upgrade();
   ASSERT_TRUE(button);
   callbacks::invoke(button.as<IfPart05>().touch_area.clicked);
-  EXPECT_EQ(Embedded04::text_of(entry(c.field)).get().view(), "");
-  EXPECT_EQ(frames(), c.frames);
-  EXPECT_EQ(g06().number_1().get(), 7);
-  EXPECT_EQ(g06().number_3().get(), 7);
-  EXPECT_EQ(g06().number_4().get(), 7);
-  EXPECT_EQ(g06().number_text().get().view(), "7");
-  EXPECT_TRUE(seen().empty());
+  EXPECT_EQ(frames(), "....");
+  EXPECT_EQ(g06().number_1().get(), c.field == 1 ? 0 : 7);
+  EXPECT_EQ(g06().number_text().get().view(), c.field == 2 ? "0" : "7");
+  EXPECT_EQ(g06().number_3().get(), c.field == 3 ? 0 : 7);
+  EXPECT_EQ(g06().number_4().get(), c.field == 4 ? 0 : 7);
+  EXPECT_EQ(Embedded04::text_of(entry(c.field)).get().view(), "") << "the field shows what the clear left";
+  EXPECT_EQ(seen().size(), 1u);
 }
 INSTANTIATE_TEST_SUITE_P(Panels, SettingsClear,
                          ::testing::Values(ClearCase{"first", 1, 3, "E..."}, ClearCase{"second", 2, 6, ".E.."},
-                                           ClearCase{"third", 3, 8, "..E."}, ClearCase{"fourth", 4, 10, "...E"}),
+                                           ClearCase{"third", 3, 8, "...."}, ClearCase{"fourth", 4, 10, "...E"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Each frame shows its own field's error: an error in the fourth field colours only the fourth
-// frame, and a valid number in another field leaves it.
+// frame, a number in range in another field leaves it, the third field touches no frame, and a
+// text that does not parse clears only its own field's error.
 TEST_F(SettingsPage, EachFrameShowsItsOwnFieldsError) {
   accept(4, "-1");
   EXPECT_EQ(frames(), "...E");
@@ -259,36 +276,81 @@ TEST_F(SettingsPage, EachFrameShowsItsOwnFieldsError) {
   EXPECT_EQ(frames(), "...E") << "a valid first field does not clear the fourth";
   accept(2, "20000");
   EXPECT_EQ(frames(), ".E.E");
-  accept(4, "3");
-  EXPECT_EQ(frames(), ".E..");
-}
-
-// A text that does not parse keeps the number stored and is reported as an error.
-TEST_F(SettingsPage, AnUnparsableTextKeepsTheNumberAndShowsTheError) {
-  kit::set(g06().number_4(), 55);
-  accept(4, "fifty");
-  EXPECT_EQ(g06().number_4().get(), 55);
-  EXPECT_TRUE(page().entry_4_error.get());
-  EXPECT_TRUE(seen().empty());
-}
-
-// Leaving the first option clears the first field before the application hears of it.
-TEST_F(SettingsPage, TheFirstCursorResetsTheFirstFieldBeforeTheApplicationIsTold) {
-  kit::set(g06().option_1(), true);
-  kit::set(g06().number_1(), 42);
   accept(1, "-1");
+  accept(3, "3");
+  EXPECT_EQ(frames(), "EE.E") << "the third field leaves every error as it was";
+  accept(4, "3");
+  EXPECT_EQ(frames(), "EE..");
+  accept(2, "two");
+  EXPECT_EQ(frames(), "E...");
+}
+
+// A number in range clears its field's error only after the application was told of the number.
+TEST_F(SettingsPage, AFieldsErrorIsSettledAfterTheApplicationIsTold) {
+  accept(1, "-1");
+  ASSERT_EQ(frames(), "E...");
+  seen().clear();
+  accept(1, "5");
+  ASSERT_EQ(seen().size(), 1u);
+  EXPECT_EQ(seen()[0].number_1, 5);
+  EXPECT_EQ(seen()[0].frames, "E...");
+  EXPECT_EQ(frames(), "....");
+}
+
+// A text that does not parse stores 0, is told to the application and clears the field's error.
+TEST_F(SettingsPage, AnUnparsableTextStoresZeroAndClearsTheError) {
+  kit::set(g06().number_4(), 55);
+  accept(4, "-1");
+  ASSERT_TRUE(page().entry_4_error.get());
+  kit::set(g06().number_4(), 55);
+  seen().clear();
+  accept(4, "fifty");
+  EXPECT_EQ(g06().number_4().get(), 0);
+  EXPECT_FALSE(page().entry_4_error.get());
+  ASSERT_EQ(seen().size(), 1u);
+  EXPECT_EQ(seen()[0].number_4, 0);
+}
+
+// Moving the first cursor sets the first option and tells the application; the first field is
+// reset (its number 0, its error cleared) afterwards, and only when the option is still off once
+// the application has reacted.
+TEST_F(SettingsPage, TheFirstCursorResetsTheFirstFieldAfterTheApplicationIsTold) {
+  kit::set(g06().option_1(), true);
+  accept(1, "-1");
+  kit::set(g06().number_1(), 42);
   ASSERT_TRUE(page().input_error.get());
+  seen().clear();
   callbacks::invoke(page().selector_1.core.current_changed, strings::from_slice(""));
   ASSERT_EQ(seen().size(), 1u);  // the index is 0 still: the option stays, nothing is reset
   EXPECT_TRUE(seen()[0].option_1);
-  EXPECT_EQ(seen()[0].number_1, 42);
+  EXPECT_EQ(g06().number_1().get(), 42);
+  EXPECT_TRUE(page().input_error.get());
   kit::set(page().selector_1.core.current_index, 1);
   callbacks::invoke(page().selector_1.core.current_changed, strings::from_slice(""));
   ASSERT_EQ(seen().size(), 2u);
   EXPECT_FALSE(seen()[1].option_1);
-  EXPECT_EQ(seen()[1].number_1, 0) << "the application saw the number before its reset";
+  EXPECT_EQ(seen()[1].number_1, 42) << "the reset follows the application's call";
+  EXPECT_EQ(seen()[1].frames, "E...");
+  EXPECT_EQ(g06().number_1().get(), 0);
   EXPECT_FALSE(page().input_error.get());
   EXPECT_FALSE(Embedded04::enabled_of(entry(1)).get());
+}
+
+// The option is read again after the call: an application that turns it back on keeps the
+// first field's number and error.
+TEST_F(SettingsPage, TheFirstCursorKeepsTheFirstFieldWhenTheApplicationRestoresTheOption) {
+  kit::set(g06().option_1(), true);
+  accept(1, "-1");
+  kit::set(g06().number_1(), 42);
+  callbacks::set_plain_handler(g06().callback<9>(), &keep_option_1);
+  seen().clear();
+  kit::set(page().selector_1.core.current_index, 1);
+  callbacks::invoke(page().selector_1.core.current_changed, strings::from_slice(""));
+  ASSERT_EQ(seen().size(), 1u);
+  EXPECT_FALSE(seen()[0].option_1);
+  EXPECT_TRUE(g06().option_1().get());
+  EXPECT_EQ(g06().number_1().get(), 42);
+  EXPECT_TRUE(page().input_error.get());
 }
 
 TEST_F(SettingsPage, TheSecondCursorSetsTheSecondOption) {

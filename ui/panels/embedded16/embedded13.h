@@ -7,10 +7,11 @@
 // (embedded13_layout.cpp), the value closures and the handlers (embedded13_values.cpp), the item
 // queries (embedded13_queries.cpp).
 //
-// Each field shows its own error: input_error is the first field's, entry_2_error to
-// entry_4_error the others'; a field's frame is drawn in the error colour while its flag is set.
-// A text that does not parse, and a number outside the field's range, leave the stored value as
-// it was and set the field's flag; the application is told only of values that were stored.
+// Each field with a range shows its own error: input_error is the first field's, entry_2_error
+// and entry_4_error the second's and the fourth's; a field's frame is drawn in the error colour
+// while its flag is set. A field stores every number it accepts (a text that does not parse as 0)
+// and tells the application before it sets or clears its flag. The third field has no range, and
+// its frame stays transparent.
 #pragma once
 
 #include "ui/kit/kit.h"
@@ -53,7 +54,7 @@ struct Embedded13 : kit::PartDynamicNodes<Embedded13> {  // walk_dynamic, dynami
   Embedded04 entry_3;      // 772 / 773
   Embedded04 entry_4;      // 784 / 785
   PropertyCell<bool> input_error;    // the first field's error
-  PropertyCell<bool> entry_2_error, entry_3_error, entry_4_error;
+  PropertyCell<bool> entry_2_error, entry_4_error;
   PropertyCell<CountedArray<f32>> group_1_layout_cache;
   PropertyCell<LayoutConstraints> group_1_layout_h;
   PropertyCell<LayoutConstraints> group_1_layout_v;
@@ -160,7 +161,7 @@ struct Embedded13 : kit::PartDynamicNodes<Embedded13> {  // walk_dynamic, dynami
       &P::label_2, &P::entry_1_frame, &P::plain_5, &P::label_3, &P::plain_6, &P::group_2_frame, &P::group_2_clip,
       &P::plain_7, &P::label_4, &P::entry_2_frame, &P::plain_8, &P::label_5, &P::entry_3_frame, &P::plain_9,
       &P::label_6, &P::entry_4_frame, &P::selector_1, &P::entry_1, &P::selector_2, &P::entry_2, &P::entry_3,
-      &P::entry_4, &P::input_error, &P::entry_2_error, &P::entry_3_error, &P::entry_4_error,
+      &P::entry_4, &P::input_error, &P::entry_2_error, &P::entry_4_error,
       &P::group_1_layout_cache, &P::group_1_layout_h, &P::group_1_layout_v,
       &P::group_1_title, &P::group_1_body_layout_cache, &P::group_1_body_layout_h, &P::group_1_body_layout_v,
       &P::row_1_text, &P::row_1_layout_cache, &P::row_1_layout_h, &P::row_1_layout_v, &P::row_2_text,
@@ -227,7 +228,7 @@ struct Embedded13 : kit::PartDynamicNodes<Embedded13> {  // walk_dynamic, dynami
   static CountedText entry_2_text(InstanceHandle self);
   static CountedText entry_3_text(InstanceHandle self);
   static CountedText entry_4_text(InstanceHandle self);
-  template <u32 Entry> static Paint frame_border(InstanceHandle self);
+  template <PropertyCell<bool> Embedded13::*Error> static Paint frame_border(InstanceHandle self);
 
   // --- Handlers ---
   static void on_selector_1(InstanceHandle self, const CountedText& unused);

@@ -40,11 +40,17 @@ void label(const kit::Install& in, Cells16StringsRecord& l, kit::Closure<Counted
   kit::set(l.cell_8, P::kLabelSetting);
   kit::set(l.cell_11, P::kLabelSetting);
 }
-// A field's frame: its border and radius, its border colour from the field's own error flag.
+// A field's frame: its border and radius, its border colour from the field's own error flag (the
+// third field, which has no range, a fixed transparent one).
 void entry_frame(const kit::Install& in, Cells4ArraysRecord& f, kit::Closure<Paint> border) {
   kit::set(f.border_width, P::kEntryFrameBorder);
   kit::set(f.border_radius, P::kEntryFrameRadius);
   in.bind(f.border_color, border);
+}
+void entry_frame(Cells4ArraysRecord& f, Paint border) {
+  kit::set(f.border_width, P::kEntryFrameBorder);
+  kit::set(f.border_radius, P::kEntryFrameRadius);
+  kit::set(f.border_color, border);
 }
 // A cursor: current index, height, y, model, handler, width, x.
 void selector(const kit::Install& in, ModelCursor& c, kit::Closure<i32> index,
@@ -145,7 +151,7 @@ void P::init(InstanceHandle part, ContextRef context) {
     label(in, p.label_1, global_text<93>);
     selector(in, p.selector_1, &selector_1_index, &on_selector_1, &selector_x<1>);
     label(in, p.label_2, global_text<84>);
-    entry_frame(in, p.entry_1_frame, &frame_border<1>);
+    entry_frame(in, p.entry_1_frame, &frame_border<&P::input_error>);
     in.handler(p.entry_1.input_line.on_accepted, &on_entry_1);
     in.bind(Embedded04::enabled_of(p.entry_1), &entry_1_enabled);
     kit::set(p.entry_1.height, kRowHeight);
@@ -156,16 +162,16 @@ void P::init(InstanceHandle part, ContextRef context) {
     selector(in, p.selector_2, &selector_2_index, &on_selector_2, &selector_x<3>);
     group(in, p.group_2_frame, p.group_2_clip);
     label(in, p.label_4, global_text<133>);
-    entry_frame(in, p.entry_2_frame, &frame_border<2>);
+    entry_frame(in, p.entry_2_frame, &frame_border<&P::entry_2_error>);
     entry(in, p.entry_2, &on_entry_2, &entry_2_text);
     label(in, p.label_5, global_text<132>);
-    entry_frame(in, p.entry_3_frame, &frame_border<3>);
+    entry_frame(p.entry_3_frame, kit::solid(kTransparent));
     entry(in, p.entry_3, &on_entry_3, &entry_3_text);
     label(in, p.label_6, global_text<134>);
-    entry_frame(in, p.entry_4_frame, &frame_border<4>);
+    entry_frame(in, p.entry_4_frame, &frame_border<&P::entry_4_error>);
     entry(in, p.entry_4, &on_entry_4, &entry_4_text);
-    // The cells with a fixed value or no binding. Every field's frame border follows its own
-    // error flag, so no frame's border colour is among them.
+    // The cells with a fixed value or no binding. The frame borders of the fields with a range
+    // follow their error flags; the third field's is fixed.
     kit::mark_constant(p.group_1_frame.border_width, p.group_1_frame.border_radius, p.group_1_frame.border_color);
     kit::mark_constant(p.group_1_clip.cell_1, p.group_1_clip.cell_2, p.group_1_clip.cell_3, p.group_1_clip.cell_4,
                        p.group_1_clip.cell_5);
@@ -179,7 +185,8 @@ void P::init(InstanceHandle part, ContextRef context) {
     mark_label(p.label_4);
     kit::mark_constant(p.entry_2_frame.background, p.entry_2_frame.border_width, p.entry_2_frame.border_radius);
     mark_label(p.label_5);
-    kit::mark_constant(p.entry_3_frame.background, p.entry_3_frame.border_width, p.entry_3_frame.border_radius);
+    kit::mark_constant(p.entry_3_frame.background, p.entry_3_frame.border_width, p.entry_3_frame.border_radius,
+                       p.entry_3_frame.border_color);
     mark_label(p.label_6);
     kit::mark_constant(p.entry_4_frame.background, p.entry_4_frame.border_width, p.entry_4_frame.border_radius);
     for (ModelCursor* c : {&p.selector_1, &p.selector_2}) kit::mark_constant(c->height, c->y, c->width, c->aux_value);

@@ -1,12 +1,8 @@
 // Panel three's settings page (Embedded13): its value closures and its six handlers over
-// Global06. The fields accept numbers: a text is parsed, checked against the field's range and
-// only then stored; a text that does not parse (or parses to no number) and a number outside the
-// range leave the stored value as it was and set the field's own error flag, and the application
-// (Global06's ninth slot) hears only of values that were stored.
-#include <cmath>
-#include <limits>
-#include <optional>
-
+// Global06. A field stores what its text reads as a number, a text that does not parse reading
+// as 0, then tells the application (Global06's ninth slot), and only then checks the number
+// against the field's range: a number below 0 or above the field's limit sets that field's own
+// error flag, any other text (one in range, or one that does not parse) clears it.
 #include "platform/models/vec_row_source.h"
 #include "platform/text/strings.h"
 #include "ui/panels/embedded16/embedded13.h"
@@ -19,29 +15,18 @@ using P = Embedded13;
 
 Global06& g06(P& p) { return *globals_of(p.self_ref).global06; }
 
-// The number a field accepts: the parsed value when the text is one number inside [low, high]
-// (-0 taken as 0); nothing otherwise. NaN and a text that does not parse are outside every range.
-std::optional<f64> accepted_number(const CountedText& text, f64 low, f64 high) {
-  const strings::ParsedNumber parsed = strings::parse_number(text.view());
-  if (parsed.failed != 0) return std::nullopt;
-  if (!(parsed.value >= low && parsed.value <= high)) return std::nullopt;
-  return parsed.value + 0.0;
-}
-constexpr f64 kUnbounded = std::numeric_limits<f64>::infinity();
+// The text's number as a 32-bit integer: truncated toward zero and clamped, NaN and a text that
+// does not parse giving 0.
+i32 integer_of(const CountedText& text) { return strings::to_i32_saturating(strings::parse_number(text.view())); }
 
-// A field's handler: the check, then either the error (the value kept, the application not told)
-// or the value stored with `store`, the flag cleared and the application told.
-template <class Store>
-void accept(P& p, PropertyCell<bool>& error, const CountedText& text, f64 low, f64 high, Store&& store) {
-  const std::optional<f64> value = accepted_number(text, low, high);
-  if (!value) {
-    kit::set(error, true);
-    return;
-  }
-  store(*value);
-  kit::set(error, false);
-  callbacks::invoke(g06(p).callback<9>());
+// The range check after the application was told: the flag is set for a number below 0 or above
+// `limit`, cleared for anything else (NaN and a failed parse compare as neither).
+void mark_range(PropertyCell<bool>& error, const CountedText& text, f64 limit) {
+  const strings::ParsedNumber n = strings::parse_number(text.view());
+  kit::set(error, n.failed == 0 && (n.value < 0 || n.value > limit));
 }
+
+void tell_application(P& p) { callbacks::invoke(g06(p).callback<9>()); }
 
 }  // namespace
 
@@ -72,32 +57,29 @@ CountedText P::entry_4_text(InstanceHandle self) {
 }
 
 // A field's frame: the error colour while that field's own flag is set.
-template <u32 K>
+template <PropertyCell<bool> P::*Error>
 Paint P::frame_border(InstanceHandle self) {
-  P& p = self.as<P>();
-  PropertyCell<bool>* flags[] = {&p.input_error, &p.entry_2_error, &p.entry_3_error, &p.entry_4_error};
-  return kit::solid(flags[K - 1]->get() ? kErrorColor : kTransparent);
+  return kit::solid((self.as<P>().*Error).get() ? kErrorColor : kTransparent);
 }
-template Paint P::frame_border<1>(InstanceHandle);
-template Paint P::frame_border<2>(InstanceHandle);
-template Paint P::frame_border<3>(InstanceHandle);
-template Paint P::frame_border<4>(InstanceHandle);
+template Paint P::frame_border<&P::input_error>(InstanceHandle);
+template Paint P::frame_border<&P::entry_2_error>(InstanceHandle);
+template Paint P::frame_border<&P::entry_4_error>(InstanceHandle);
 
 // --- Handlers -----------------------------------------------------------------------------------
 
-// The first option follows whether the first row was chosen; leaving it clears the first field
-// (its number reset to 0, its error cleared) before the application is told, so that it never
-// sees the stale number.
+// The first option follows whether the first row was chosen; the application is told, and if the
+// option is still off once it has reacted, the first field is reset (its number 0, its error
+// cleared).
 void P::on_selector_1(InstanceHandle self, const CountedText&) {
   P& p = self.as<P>();
   Global06& g = g06(p);
   const i32 index = p.selector_1.core.current_index.get();
   kit::set(g.option_1(), kit::near(static_cast<f64>(index), 0, kTolerance));
+  tell_application(p);
   if (!g.option_1().get()) {
     kit::set(g.number_1(), 0);
     kit::set(p.input_error, false);
   }
-  callbacks::invoke(g.callback<9>());
 }
 
 void P::on_selector_2(InstanceHandle self, const CountedText&) {
@@ -105,29 +87,39 @@ void P::on_selector_2(InstanceHandle self, const CountedText&) {
   Global06& g = g06(p);
   const i32 index = p.selector_2.core.current_index.get();
   kit::set(g.option_2(), kit::near(static_cast<f64>(index), 0, kTolerance));
-  callbacks::invoke(g.callback<9>());
+  tell_application(p);
 }
 
 void P::on_entry_1(InstanceHandle self, const CountedText& text) {
   P& p = self.as<P>();
-  accept(p, p.input_error, text, 0, kEntry1Limit, [&](f64 v) { kit::set(g06(p).number_1(), kit::saturate_i32(v)); });
+  kit::set(g06(p).number_1(), integer_of(text));
+  tell_application(p);
+  mark_range(p.input_error, text, kEntry1Limit);
 }
 
-// The second field keeps the number's text form: an accepted 007 is shown back as 7.
+// The second field keeps the number's text form: an accepted 007 is shown back as 7, a text that
+// does not parse as 0.
 void P::on_entry_2(InstanceHandle self, const CountedText& text) {
   P& p = self.as<P>();
-  accept(p, p.entry_2_error, text, 0, kEntryLimit, [&](f64 v) { kit::set(g06(p).number_text(), strings::from_number(v)); });
+  const strings::ParsedNumber n = strings::parse_number(text.view());
+  kit::set(g06(p).number_text(), strings::from_number(n.failed == 0 ? n.value : 0));
+  tell_application(p);
+  mark_range(p.entry_2_error, text, kEntryLimit);
 }
 
-// The third field has no bounds: a number past the 32-bit range stores the nearest 32-bit value.
+// The third field has no range and no error: a number past the 32-bit range stores the nearest
+// 32-bit value.
 void P::on_entry_3(InstanceHandle self, const CountedText& text) {
   P& p = self.as<P>();
-  accept(p, p.entry_3_error, text, -kUnbounded, kUnbounded, [&](f64 v) { kit::set(g06(p).number_3(), kit::saturate_i32(v)); });
+  kit::set(g06(p).number_3(), integer_of(text));
+  tell_application(p);
 }
 
 void P::on_entry_4(InstanceHandle self, const CountedText& text) {
   P& p = self.as<P>();
-  accept(p, p.entry_4_error, text, 0, kEntryLimit, [&](f64 v) { kit::set(g06(p).number_4(), kit::saturate_i32(v)); });
+  kit::set(g06(p).number_4(), integer_of(text));
+  tell_application(p);
+  mark_range(p.entry_4_error, text, kEntryLimit);
 }
 
 }  // namespace ui
