@@ -132,11 +132,11 @@ struct CharListPopup1 : kit::OwnDynamicNodes<CharListPopup1> {
   PropertyCell<RowSourceRc> fourth_cursor_texts;  // what the commit reports for cursor4's row
   PropertyCell<RowSourceRc> fourth_cursor_rows;   // what cursor4 shows
   PropertyCell<CountedText> first_number_text;
-  PropertyCell<bool> first_number_empty;   // the commit refused the first field; no binding
+  PropertyCell<bool> first_number_empty;   // the first text was empty at the last commit; no binding
   PropertyCell<LayoutConstraints> root_constraints_h;
   PropertyCell<LayoutConstraints> root_constraints_v;
   PropertyCell<CountedText> second_number_text;
-  PropertyCell<bool> second_number_empty;  // the commit refused the second field; no binding
+  PropertyCell<bool> second_number_empty;  // the second text was empty at the last commit; no binding
   PropertyCell<CountedText> first_choice_text;
   PropertyCell<LayoutConstraints> first_field_constraints_h;
   PropertyCell<LayoutConstraints> first_field_constraints_v;
