@@ -162,7 +162,7 @@ struct KeyCase {
   u32 want;
 };
 class KeyFilter : public SectionCFormTest, public ::testing::WithParamInterface<KeyCase> {};
-TEST_P(KeyFilter, TakesInsertingKeysOnlyOnceTheFieldIsFull) {
+TEST_P(KeyFilter, TakesOneClusterKeysOnlyOnceTheFieldIsFull) {
   const KeyCase& c = GetParam();
   T& f = show();
   g().cell<G::kText13>().set(strings::from_slice(c.held));
@@ -177,7 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"ascii_40", repeat("a", 40), "x", 1},
                       KeyCase{"zwj_31", repeat(kFamily, 31), "x", 0}, KeyCase{"zwj_32", repeat(kFamily, 32), "x", 1},
                       KeyCase{"flags_31", repeat(kFlag, 31), "x", 0}, KeyCase{"flags_32", repeat(kFlag, 32), "x", 1},
-                      KeyCase{"paste_when_full", repeat("a", 32), "xyz", 1},
+                      // Only a key of exactly one cluster is judged: one of several bytes counts
+                      // once, a key of two or three clusters passes.
+                      KeyCase{"zwj_key_when_full", repeat("a", 32), kFamily, 1},
+                      KeyCase{"two_clusters_when_full", repeat("a", 32), "xy", 0},
+                      KeyCase{"paste_when_full", repeat("a", 32), "xyz", 0},
                       KeyCase{"backspace_when_full", repeat("a", 32), "\x08", 0},
                       KeyCase{"delete_when_full", repeat("a", 32), "\x7F", 0},
                       KeyCase{"arrow_when_full", repeat("a", 32), "\xEF\x9C\x82", 0},

@@ -147,16 +147,17 @@ TEST_F(SectionCPopupsTest, TheEntryStartsFromTheGlobalTextAndThenKeepsTheEdits) 
   EXPECT_EQ(p.header.width.get(), 312.0f);
 }
 
-TEST_F(SectionCPopupsTest, TheEntryHoldsAtMost32Clusters) {
+// An edit is kept as the field reports it: a paste past 32 clusters is not cut.
+TEST_F(SectionCPopupsTest, TheEntryKeepsWhatWasTypedUncut) {
   PopupC1& p = show_c1();
   const std::string flag = "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA";
   type(p.input, repeat(flag, 40));
-  EXPECT_EQ(p.input_text.get().view(), repeat(flag, 32));
-  EXPECT_EQ(p.input.input_line.text_input.text.get().view(), repeat(flag, 32));
+  EXPECT_EQ(p.input_text.get().view(), repeat(flag, 40));
+  EXPECT_EQ(p.input.input_line.text_input.text.get().view(), repeat(flag, 40));
   // Through the field's value action, as assistive tools set it.
   const ItemAction set_value{5, strings::from_slice(repeat("b", 33))};
   popup.operations()->item_action(popup.ref(), 9, &set_value);
-  EXPECT_EQ(p.input_text.get().view(), repeat("b", 32));
+  EXPECT_EQ(p.input_text.get().view(), repeat("b", 33));
 }
 
 struct EntryKeyCase {
@@ -177,7 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
     Page, EntryKeys,
     ::testing::Values(EntryKeyCase{"ascii_31", repeat("a", 31), "x", 0}, EntryKeyCase{"ascii_32", repeat("a", 32), "x", 1},
                       EntryKeyCase{"zwj_31", repeat(kZwj, 31), "x", 0}, EntryKeyCase{"zwj_32", repeat(kZwj, 32), "x", 1},
-                      EntryKeyCase{"two_clusters_when_full", repeat("a", 32), "xy", 1},
+                      // Only a key of exactly one cluster is judged.
+                      EntryKeyCase{"zwj_key_when_full", repeat("a", 32), kZwj, 1},
+                      EntryKeyCase{"two_clusters_when_full", repeat("a", 32), "xy", 0},
+                      EntryKeyCase{"two_clusters_when_past_full", repeat("a", 40), "xy", 0},
+                      EntryKeyCase{"empty_key_when_full", repeat("a", 32), "", 0},
                       EntryKeyCase{"backspace_when_full", repeat("a", 32), "\x08", 0},
                       EntryKeyCase{"arrow_when_full", repeat("a", 32), "\xEF\x9C\x83", 0}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -282,7 +282,8 @@ TEST_F(CharListPopup1Test, TheDaySelectorsRowsReadAsTheirDays) {
 }
 
 // With the panel gone (the window dropped while the test still holds the popup), the position
-// counts the panel's extent as 0, and neither closing nor committing has anything to act on.
+// counts the panel's extent as 0 and closing has nothing to act on; the commit, which reads
+// nothing of the panel, still tells the application.
 TEST_F(CharListPopup1Test, WithThePanelGoneThePopupKeepsToItself) {
   open();
   const InstanceHandle held = popup();
@@ -290,8 +291,9 @@ TEST_F(CharListPopup1Test, WithThePanelGoneThePopupKeepsToItself) {
   EXPECT_EQ(P::bind_popup_x(held), -210.0f);
   EXPECT_EQ(P::bind_popup_y(held), -235.0f);
   P::close_popup(held.as<P>());
-  P::on_commit_clicked(held);
   EXPECT_TRUE(Calls::log().empty());
+  P::on_commit_clicked(held);
+  EXPECT_EQ(Calls::log().size(), 1u);
 }
 
 // The runtime's scoped reads of the popup's cells: each read becomes a dependency of the binding
@@ -318,8 +320,11 @@ TEST_F(CharListPopup1Test, EachKeyFilterReadsItsOwnField) {
   EXPECT_EQ(key(p.first_number_field, "5"), S::kKeyConsumed);
   EXPECT_EQ(key(p.second_number_field, "5"), S::kKeyPasses);
   EXPECT_EQ(key(p.first_number_field, "\x08"), S::kKeyPasses);
+  type_into(p.second_number_field, "12");
+  EXPECT_EQ(key(p.second_number_field, "4"), S::kKeyConsumed);
+  EXPECT_EQ(key(p.first_number_field, "a"), S::kKeyPasses) << "only the ten digit texts are held back";
   type_into(p.second_number_field, "123");
-  EXPECT_EQ(key(p.second_number_field, "4"), S::kKeyConsumed) << "a field past its limit stays closed";
+  EXPECT_EQ(key(p.second_number_field, "4"), S::kKeyPasses) << "the test is equality with two clusters";
 }
 
 TEST_F(CharListPopup1Test, TheClearButtonIsTheFieldsFirstDynamicNode) {
@@ -332,24 +337,26 @@ TEST_F(CharListPopup1Test, TheClearButtonIsTheFieldsFirstDynamicNode) {
 
 // --- Commit ----------------------------------------------------------------------------------------------
 
+// A commit that stops: each flag says only whether its text is empty (a number past its limit
+// flags nothing), nothing is reported and the popup stays open with the texts as typed.
 struct CommitCase {
   const char* name;
   const char* first;
   const char* second;
-  bool first_refused;
-  bool second_refused;
+  bool first_empty;
+  bool second_empty;
 };
 class CharListPopup1Commit : public CharListPopup1Test, public ::testing::WithParamInterface<CommitCase> {};
-TEST_P(CharListPopup1Commit, ARefusedFieldIsFlaggedAndNothingIsReported) {
+TEST_P(CharListPopup1Commit, AStoppedCommitReportsNothingAndStaysOpen) {
   const CommitCase& c = GetParam();
   P& p = open();
   type_into(p.first_number_field, c.first);
   type_into(p.second_number_field, c.second);
   press(p.commit_button);
-  EXPECT_EQ(p.first_number_empty.get(), c.first_refused);
-  EXPECT_EQ(p.second_number_empty.get(), c.second_refused);
-  EXPECT_EQ(argb(p.first_field_frame.border_color.get()), c.first_refused ? 0xFFFF5722u : 0u);
-  EXPECT_EQ(argb(p.second_field_frame.border_color.get()), c.second_refused ? 0xFFFF5722u : 0u);
+  EXPECT_EQ(p.first_number_empty.get(), c.first_empty);
+  EXPECT_EQ(p.second_number_empty.get(), c.second_empty);
+  EXPECT_EQ(argb(p.first_field_frame.border_color.get()), c.first_empty ? 0xFFFF5722u : 0u);
+  EXPECT_EQ(argb(p.second_field_frame.border_color.get()), c.second_empty ? 0xFFFF5722u : 0u);
   EXPECT_TRUE(Calls::log().empty());
   EXPECT_TRUE(is_shown()) << "the popup stays open";
   EXPECT_EQ(text(p.first_number_text.get()), c.first);
@@ -357,11 +364,48 @@ TEST_P(CharListPopup1Commit, ARefusedFieldIsFlaggedAndNothingIsReported) {
 INSTANTIATE_TEST_SUITE_P(
     CharListPopup1, CharListPopup1Commit,
     ::testing::Values(CommitCase{"both_empty", "", "", true, true}, CommitCase{"first_empty", "", "30", true, false},
-                      CommitCase{"letters", "ab", "5", true, false}, CommitCase{"trailing_letter", "2024x", "5", true, false},
-                      CommitCase{"negative", "7", "-3", false, true}, CommitCase{"exponent", "1e10", "5", true, false},
-                      CommitCase{"not_a_number", "nan", "5", true, false},
-                      CommitCase{"above_limits", "24", "60", true, true},
-                      CommitCase{"past_i32", "3000000000", "1", true, false}),
+                      CommitCase{"second_empty_first_past_limit", "99", "", false, true},
+                      CommitCase{"first_past_limit", "24", "5", false, false},
+                      CommitCase{"second_past_limit", "5", "60", false, false},
+                      CommitCase{"exponent_past_limit", "1e10", "5", false, false},
+                      CommitCase{"first_not_a_number", "nan", "5", false, false},
+                      CommitCase{"second_not_a_number", "5", "nan", false, false},
+                      CommitCase{"past_i32", "3000000000", "1", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A commit that goes on: a text that does not parse passes its check and counts as 0, a negative
+// number passes, a fraction is dropped toward zero and a number past 32 bits saturates.
+struct NumbersCase {
+  const char* name;
+  const char* first;
+  const char* second;
+  i64 d, e;  // the numbers the composed text ends with
+};
+class CharListPopup1Numbers : public CharListPopup1Test, public ::testing::WithParamInterface<NumbersCase> {};
+TEST_P(CharListPopup1Numbers, TheCommitComposesTheTypedNumbersAndCloses) {
+  const NumbersCase& c = GetParam();
+  P& p = open();
+  const InstanceHandle held = popup();  // read after the window has let go of it
+  type_into(p.first_number_field, c.first);
+  type_into(p.second_number_field, c.second);
+  press(p.commit_button);
+  ASSERT_EQ(Calls::log().size(), 1u);
+  const std::string composed = text(g03().cell<15>().get());
+  EXPECT_EQ(char_list_test::typed_numbers(composed), std::make_pair(c.d, c.e)) << composed;
+  EXPECT_EQ(Calls::log()[0].substr(Calls::log()[0].rfind('|') + 1), composed);
+  EXPECT_FALSE(p.first_number_empty.get());
+  EXPECT_FALSE(p.second_number_empty.get());
+  EXPECT_FALSE(is_shown());
+  EXPECT_EQ(panel().popup_id_p1_1, 0u);
+}
+INSTANTIATE_TEST_SUITE_P(
+    CharListPopup1, CharListPopup1Numbers,
+    ::testing::Values(NumbersCase{"letters_count_as_zero", "ab", "5", 0, 5},
+                      NumbersCase{"trailing_letter_counts_as_zero", "2024x", "30", 0, 30},
+                      NumbersCase{"fraction_and_negative", "7.9", "-3", 7, -3},
+                      NumbersCase{"negative_first", "-3", "30", -3, 30},
+                      NumbersCase{"at_the_limits", "23", "59", 23, 59},
+                      NumbersCase{"negative_past_i32_saturates", "-3000000000", "0", -2147483648LL, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharListPopup1Test, AGoodCommitReportsOnceAndCloses) {
@@ -398,15 +442,20 @@ TEST_F(CharListPopup1Test, ACorrectedSecondCommitClearsTheFlagsAndCommits) {
   EXPECT_EQ(Calls::log().size(), 1u);
 }
 
-TEST_F(CharListPopup1Test, WithoutAHandlerTheCommitStillClosesAndASecondClickReportsNothing) {
+// A click that reaches the popup after its close (the popup still held) commits again: the
+// application is told once more, and the close finds the panel's id at 0 and closes nothing.
+TEST_F(CharListPopup1Test, WithoutAHandlerTheCommitStillClosesAndASecondClickClosesNothing) {
   callbacks::set_plain_handler(g03().callback<1>(), &Calls::committed);
   P& p = open();
   const InstanceHandle held = popup();  // the window lets go of the popup when it closes
   press(p.commit_button);
   EXPECT_EQ(Calls::log().size(), 1u);
   EXPECT_FALSE(is_shown());
+  const u64 closes = window().internals.closed_popups.size();
   callbacks::invoke(p.commit_button.activated);
-  EXPECT_EQ(Calls::log().size(), 1u) << "a closed popup commits nothing";
+  EXPECT_EQ(Calls::log().size(), 2u) << "the held popup's commit still tells the application";
+  EXPECT_EQ(window().internals.closed_popups.size(), closes);
+  EXPECT_EQ(panel().popup_id_p1_1, 0u);
   BoxedObject taken = g03().callback<1>().take();
   open();
   press(shown().commit_button);

@@ -148,75 +148,83 @@ TEST_F(CharList2Commit, OneEmptyTextFlagsOnlyItsField) {
   EXPECT_TRUE(is_shown());
 }
 
-// A number the field cannot stand for is refused: its field is flagged, nothing is reported, the
-// popup stays open with the texts as they were.
-struct RefusedCase {
+// A number past its limit, or a text that reads as not-a-number, stops the commit: nothing is
+// reported, the popup stays open with the texts as they were, and the flags say only that
+// neither text is empty.
+struct StoppedCase {
   const char* name;
   std::string_view hour, minute;
-  bool hour_refused, minute_refused;
 };
-class CharList2Refused : public CharList2Commit, public ::testing::WithParamInterface<RefusedCase> {};
-TEST_P(CharList2Refused, FlagsTheFieldAndKeepsThePopupOpen) {
-  const RefusedCase& c = GetParam();
+class CharList2Stopped : public CharList2Commit, public ::testing::WithParamInterface<StoppedCase> {};
+TEST_P(CharList2Stopped, ReportsNothingAndKeepsThePopupOpen) {
+  const StoppedCase& c = GetParam();
   fill(c.hour, c.minute);
   commit();
   EXPECT_TRUE(Calls::committed.empty());
   EXPECT_TRUE(is_shown());
-  EXPECT_EQ(p().first_number_empty.get(), c.hour_refused);
-  EXPECT_EQ(p().second_number_empty.get(), c.minute_refused);
-  EXPECT_EQ(argb(p().first_field_frame.border_color.get()), c.hour_refused ? kOrange : kClear);
+  EXPECT_FALSE(p().first_number_empty.get());
+  EXPECT_FALSE(p().second_number_empty.get());
+  EXPECT_EQ(argb(p().first_field_frame.border_color.get()), kClear);
   EXPECT_EQ(text(p().first_number_text.get()), c.hour);
 }
 INSTANTIATE_TEST_SUITE_P(
-    CharListPopup2, CharList2Refused,
-    ::testing::Values(RefusedCase{"letters", "ab", "30", true, false}, RefusedCase{"trailing_letter", "2024x", "30", true, false},
-                      RefusedCase{"negative", "-3", "30", true, false}, RefusedCase{"negative_minute", "9", "-1", false, true},
-                      RefusedCase{"exponent_past_the_limit", "1e10", "30", true, false},
-                      RefusedCase{"not_a_number", "nan", "30", true, false},
-                      RefusedCase{"past_i32", "9", "99999999999", false, true},
-                      RefusedCase{"hour_past_23", "24", "30", true, false},
-                      RefusedCase{"minute_past_59", "9", "60", false, true},
-                      RefusedCase{"both", "x", "y", true, true},
-                      RefusedCase{"long_paste", "12345678901234567890123456789012345678901234567890", "30", true, false},
-                      RefusedCase{"combining_mark", "1\xCC\x81", "30", true, false},
-                      RefusedCase{"emoji", "9", "\xF0\x9F\x98\x80", false, true},
-                      RefusedCase{"invalid_utf8", "\xFF", "30", true, false}),
+    CharListPopup2, CharList2Stopped,
+    ::testing::Values(StoppedCase{"exponent_past_the_limit", "1e10", "30"},
+                      StoppedCase{"not_a_number", "nan", "30"},
+                      StoppedCase{"minute_not_a_number", "9", "nan"},
+                      StoppedCase{"past_i32", "9", "99999999999"},
+                      StoppedCase{"hour_past_23", "24", "30"},
+                      StoppedCase{"minute_past_59", "9", "60"},
+                      StoppedCase{"long_number", "12345678901234567890123456789012345678901234567890", "30"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A commit that goes on: a text that does not parse counts as 0, a negative number passes its
+// limit, a fraction is dropped toward zero.
 struct AcceptedCase {
   const char* name;
-  std::string_view hour, minute, time;
+  std::string_view hour, minute;
+  i64 d, e;  // the numbers the composed text ends with
 };
 class CharList2Accepted : public CharList2Commit, public ::testing::WithParamInterface<AcceptedCase> {};
-TEST_P(CharList2Accepted, ComposesTheNumbersWithoutFraction) {
+TEST_P(CharList2Accepted, ComposesTheNumbersAndCloses) {
   const AcceptedCase& c = GetParam();
   fill(c.hour, c.minute);
   commit();
   ASSERT_EQ(Calls::committed.size(), 1u);
-  EXPECT_EQ(Calls::committed[0][5], "2024-03-05" + std::string(c.time));
+  const std::string& composed = Calls::committed[0][5];
+  EXPECT_EQ(composed.substr(0, 11), "2024-03-05T");
+  EXPECT_EQ(char_list_test::typed_numbers(composed), std::make_pair(c.d, c.e)) << composed;
+  EXPECT_FALSE(p().first_number_empty.get());
+  EXPECT_FALSE(p().second_number_empty.get());
+  EXPECT_TRUE(closed());
 }
 INSTANTIATE_TEST_SUITE_P(CharListPopup2, CharList2Accepted,
-                         ::testing::Values(AcceptedCase{"limits", "23", "59", "T23:59:00Z"},
-                                           AcceptedCase{"zeros", "0", "00", "T00:00:00Z"},
-                                           AcceptedCase{"fraction", "7.9", "2.5", "T07:02:00Z"},
-                                           AcceptedCase{"spaces", " 7", "8 ", "T07:08:00Z"}),
+                         ::testing::Values(AcceptedCase{"limits", "23", "59", 23, 59},
+                                           AcceptedCase{"zeros", "0", "00", 0, 0},
+                                           AcceptedCase{"fraction", "7.9", "2.5", 7, 2},
+                                           AcceptedCase{"fraction_and_negative", "7.9", "-3", 7, -3},
+                                           AcceptedCase{"spaces", " 7", "8 ", 7, 8},
+                                           AcceptedCase{"letters", "ab", "30", 0, 30},
+                                           AcceptedCase{"trailing_letter", "2024x", "30", 0, 30},
+                                           AcceptedCase{"both_letters", "x", "y", 0, 0},
+                                           AcceptedCase{"negative_minute", "9", "-1", 9, -1},
+                                           AcceptedCase{"combining_mark", "1\xCC\x81", "30", 0, 30},
+                                           AcceptedCase{"emoji", "9", "\xF0\x9F\x98\x80", 9, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Texts the application left in Global03 that the fields would not take: the starting text is
-// judged like a typed one.
-TEST_F(CharList2Commit, StartingTextsOutsideWhatTheFieldsTakeAreRefused) {
+// Texts the application left in Global03: the starting text is judged like a typed one.
+TEST_F(CharList2Commit, StartingTextsAreCheckedLikeTypedOnes) {
   kit::set(g03().cell<Rows::kFirstNumber>(), strings::from_slice("abc"));
   kit::set(g03().cell<Rows::kSecondNumber>(), strings::from_slice("120"));
   commit();
-  EXPECT_TRUE(p().first_number_empty.get());
-  EXPECT_TRUE(p().second_number_empty.get());
-  EXPECT_TRUE(Calls::committed.empty());
-  EXPECT_EQ(key(p().second_number_field, "1"), CharListShape::kKeyConsumed) << "already past the limit";
-  kit::set(g03().cell<Rows::kFirstNumber>(), strings::from_slice("07"));
+  EXPECT_FALSE(p().first_number_empty.get());
+  EXPECT_FALSE(p().second_number_empty.get());
+  EXPECT_TRUE(Calls::committed.empty()) << "120 is past the second limit";
+  EXPECT_EQ(key(p().second_number_field, "1"), CharListShape::kKeyPasses) << "three clusters: every key passes";
   kit::set(g03().cell<Rows::kSecondNumber>(), strings::from_slice("45"));
   commit();
   ASSERT_EQ(Calls::committed.size(), 1u);
-  EXPECT_EQ(Calls::committed[0][5].substr(10), "T07:45:00Z");
+  EXPECT_EQ(Calls::committed[0][5].substr(10), "T00:45:00Z");
 }
 
 // A day, month or year Global03 starts the form with outside the selectors' lists: the selectors
@@ -264,32 +272,40 @@ TEST_F(CharList2Commit, ACorrectedSecondClickClearsTheFlagsAndCommits) {
   EXPECT_TRUE(closed());
 }
 
-// A click that reaches the popup once it is closed reports nothing a second time.
-TEST_F(CharList2Commit, ASecondCommitOfAClosedPopupReportsNothing) {
+// A click that reaches the popup once it is closed (still held) commits again: the application
+// is told a second time and the close, finding the panel's id at 0, closes nothing.
+TEST_F(CharList2Commit, ASecondCommitOfAClosedPopupClosesNothing) {
   fill("9", "30");
   commit();
   commit();
-  EXPECT_EQ(Calls::committed.size(), 1u);
+  EXPECT_EQ(Calls::committed.size(), 2u);
   EXPECT_EQ(internals().closed_popups.size(), 1u);
+  EXPECT_EQ(panel().popup_id_p1_2, 0u);
 }
 
-TEST_F(CharList2Commit, AReplacedPopupCommitsNothing) {
+// A replaced popup that is still held commits as its own: the application is told, and its close
+// leaves the newer popup and the panel's id for it alone.
+TEST_F(CharList2Commit, AReplacedPopupCommitsAndLeavesTheNewerOneOpen) {
+  fill("9", "30");
   const InstanceHandle first = held;
-  open();
+  const PopupId newer = open();
   {
     const InstanceHandle h = first;
     callbacks::invoke(first.as<CharListPopup2>().commit_button.activated);
   }
-  EXPECT_TRUE(Calls::committed.empty());
+  EXPECT_EQ(Calls::committed.size(), 1u);
   EXPECT_TRUE(is_shown()) << "the newer popup stays";
+  EXPECT_EQ(panel().popup_id_p1_2, newer);
 }
 
-TEST_F(CharList2Commit, WithTheWindowGoneTheButtonsDoNothing) {
+// With the window gone the commit, which reads nothing of the panel, still tells the
+// application; neither button has a popup to close, and nothing stops.
+TEST_F(CharList2Commit, WithTheWindowGoneTheButtonsCloseNothing) {
   fill("9", "30");
   root.reset();
   EXPECT_EQ(test_support::stop_kind_of([&] { commit(); }), std::nullopt);
   EXPECT_EQ(test_support::stop_kind_of([&] { press(p().cancel_button); }), std::nullopt);
-  EXPECT_TRUE(Calls::committed.empty());
+  EXPECT_EQ(Calls::committed.size(), 1u);
 }
 
 }  // namespace

@@ -218,7 +218,7 @@ struct KeyCase {
   u32 verdict;
 };
 class CharList2KeyFilter : public CharList2Form, public ::testing::WithParamInterface<KeyCase> {};
-TEST_P(CharList2KeyFilter, LetsTheFieldHoldTwoClustersAtMost) {
+TEST_P(CharList2KeyFilter, HoldsBackTheDigitsWhileTheFieldHoldsTwoClusters) {
   const KeyCase& c = GetParam();
   edit(p().first_number_field, c.held);
   edit(p().second_number_field, c.held);
@@ -230,17 +230,17 @@ INSTANTIATE_TEST_SUITE_P(
     CharListPopup2, CharList2KeyFilter,
     ::testing::Values(
         KeyCase{"empty_digit", "", "7", kPasses}, KeyCase{"empty_two_digits", "", "12", kPasses},
-        KeyCase{"empty_three_digits", "", "123", kConsumed}, KeyCase{"empty_no_text", "", "", kPasses},
+        KeyCase{"empty_three_digits", "", "123", kPasses}, KeyCase{"empty_no_text", "", "", kPasses},
         KeyCase{"one_digit", "1", "7", kPasses}, KeyCase{"one_multibyte", "1", "\xD9\xA3", kPasses},
-        KeyCase{"one_two_digits", "1", "23", kConsumed}, KeyCase{"one_deletion", "1", "\x08", kPasses},
+        KeyCase{"one_two_digits", "1", "23", kPasses}, KeyCase{"one_deletion", "1", "\x08", kPasses},
         KeyCase{"two_digit", "12", "7", kConsumed}, KeyCase{"two_zero", "12", "0", kConsumed},
-        KeyCase{"two_letter", "12", "a", kConsumed}, KeyCase{"two_multibyte", "12", "\xD9\xA3", kConsumed},
-        KeyCase{"two_emoji", "12", "\xF0\x9F\x98\x80", kConsumed}, KeyCase{"two_deletion", "12", "\x08", kPasses},
+        KeyCase{"two_letter", "12", "a", kPasses}, KeyCase{"two_multibyte", "12", "\xD9\xA3", kPasses},
+        KeyCase{"two_emoji", "12", "\xF0\x9F\x98\x80", kPasses}, KeyCase{"two_deletion", "12", "\x08", kPasses},
         KeyCase{"two_delete", "12", "\x7F", kPasses}, KeyCase{"two_arrow", "12", "\xEF\x9C\x82", kPasses},
         KeyCase{"two_no_text", "12", "", kPasses},
         // A letter with a combining mark is one cluster: "1" + "é" holds two, in four bytes.
         KeyCase{"combining_two", "1e\xCC\x81", "7", kConsumed}, KeyCase{"combining_one", "e\xCC\x81", "7", kPasses},
-        KeyCase{"three_digit", "123", "7", kConsumed}, KeyCase{"three_deletion", "123", "\x08", kPasses},
+        KeyCase{"three_digit", "123", "7", kPasses}, KeyCase{"three_deletion", "123", "\x08", kPasses},
         KeyCase{"invalid_utf8", "\xFF\xFE", "7", kConsumed}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -250,12 +250,14 @@ TEST_F(CharList2Form, EachFilterReadsItsOwnField) {
   EXPECT_EQ(key(p().second_number_field, "3"), kPasses);
 }
 
-// Before any edit the filter judges the text the field starts with (Global03's), a longer one
-// included.
+// Before any edit the filter judges the text the field starts with (Global03's): two clusters
+// hold the digits back, a longer text takes every key.
 TEST_F(CharList2Form, TheFilterJudgesTheStartingTextFromGlobal03) {
-  kit::set(g03().cell<Rows::kFirstNumber>(), strings::from_slice("12345"));
+  kit::set(g03().cell<Rows::kFirstNumber>(), strings::from_slice("12"));
   EXPECT_EQ(key(p().first_number_field, "6"), kConsumed);
   EXPECT_EQ(key(p().first_number_field, "\x08"), kPasses);
+  kit::set(g03().cell<Rows::kFirstNumber>(), strings::from_slice("12345"));
+  EXPECT_EQ(key(p().first_number_field, "6"), kPasses);
 }
 
 TEST_F(CharList2Form, AKeyOnAFullFieldAllocatesNothing) {

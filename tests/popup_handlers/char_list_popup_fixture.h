@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/window/scheme.h"
 #include "tests/main_window/fixture.h"
@@ -21,6 +22,22 @@ namespace ui::char_list_test {
 
 inline u32 argb(const Paint& p) { return p.color().to_argb(); }
 inline std::string text(const CountedText& t) { return std::string(t.view()); }
+
+// The last two numbers of a composed text, the ones typed into the number fields: the number
+// after 'T' and the one after the ':' that follows it ("2024-03-09T07:30:00Z" gives 7 and 30,
+// "...T07:-3:00Z" gives 7 and -3). A number below 10 may stand behind its separator's padded
+// form: that one leading zero is not part of the number.
+inline std::pair<i64, i64> typed_numbers(const std::string& composed) {
+  const auto field = [&](usize from, usize to) {
+    std::string s = composed.substr(from, to - from);
+    if (s.size() > 1 && s[0] == '0') s.erase(0, 1);
+    return static_cast<i64>(std::stoll(s));
+  };
+  const usize t = composed.find('T');
+  const usize first = composed.find(':', t);
+  const usize second = composed.find(':', first + 1);
+  return {field(t + 1, first), field(first + 1, second)};
+}
 
 template <class Popup, PopupId Embedded07::*Id>
 class CharListPopupTest : public main_window_test::MainWindowTest {

@@ -68,16 +68,19 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"backspace", "\x08", kPasses, kPasses},
         KeyCase{"delete", "\x7F", kPasses, kPasses},
         KeyCase{"arrow", "\xEF\x9C\x82", kPasses, kPasses},
-        // Several clusters at once pass only when each is allowed and the code has room.
-        KeyCase{"two_allowed", "12", kPasses, kConsumed},
-        KeyCase{"two_with_refused", "1x", kConsumed, kConsumed},
-        KeyCase{"eleven_allowed", "12345678901", kConsumed, kConsumed}),
+        // A key of other than one cluster goes on to the entry whatever the code holds.
+        KeyCase{"two_allowed", "12", kPasses, kPasses},
+        KeyCase{"two_with_refused", "1x", kPasses, kPasses},
+        KeyCase{"two_lower_letters", "ab", kPasses, kPasses},
+        KeyCase{"eleven_allowed", "12345678901", kPasses, kPasses}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CodeEntry, TheFilterCountsTheStoredCodeNotTheKeysBeforeIt) {
   edit("123456789");
-  EXPECT_EQ(key("5"), kPasses);  // nine held: room for one
-  EXPECT_EQ(key("56"), kConsumed);
+  EXPECT_EQ(key("5"), kPasses);  // nine held: below ten
+  EXPECT_EQ(key("56"), kPasses) << "two clusters: not judged";
+  edit("12345678901");
+  EXPECT_EQ(key("5"), kConsumed) << "ten or more held";
 }
 
 TEST_F(CodeEntry, AKeyOnAFullCodeAllocatesOnlyItsConvertedText) {
@@ -97,7 +100,7 @@ struct EditCase {
 };
 class StoredCode : public CodeEntry, public ::testing::WithParamInterface<EditCase> {};
 
-TEST_P(StoredCode, IsTheConvertedAllowedTextTenClustersAtMost) {
+TEST_P(StoredCode, IsTheConvertedText) {
   const EditCase& c = GetParam();
   edit(c.edited);
   EXPECT_EQ(text(p().entered_text.get()), c.stored);
@@ -107,13 +110,14 @@ TEST_P(StoredCode, IsTheConvertedAllowedTextTenClustersAtMost) {
 
 INSTANTIATE_TEST_SUITE_P(
     PopupB1, StoredCode,
-    ::testing::Values(EditCase{"converted", "ab12cd", "AB12CD"}, EditCase{"refused_dropped", "12-34 x", "1234"},
+    ::testing::Values(EditCase{"converted", "ab12cd", "AB12CD"}, EditCase{"refused_kept", "12-34 x", "12-34 X"},
                       EditCase{"paste_of_100", "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef0123"
                                                "456789abcdef0123456789abcdef0123",
-                               "0123456789"},
-                      EditCase{"combining_marks_dropped", "1\xCC\x81" "2", "2"},
-                      EditCase{"emoji_dropped", "\xF0\x9F\x98\x80" "9", "9"},
-                      EditCase{"invalid_utf8_dropped", "\xC3" "7\xFF", "7"}, EditCase{"emptied", "", ""}),
+                               "0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123"
+                               "456789ABCDEF0123456789ABCDEF0123"},
+                      EditCase{"combining_marks_kept", "1\xCC\x81" "2", "1\xCC\x81" "2"},
+                      EditCase{"emoji_kept", "\xF0\x9F\x98\x80" "9", "\xF0\x9F\x98\x80" "9"},
+                      EditCase{"invalid_utf8_kept", "\xC3" "7\xFF", "\xC3" "7\xFF"}, EditCase{"emptied", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Confirm -----------------------------------------------------------------------------------

@@ -217,8 +217,6 @@ void P::after_show(const InstanceHandle& popup) {
 
 void P::close_popup(P& r) { kit::close_popup<Embedded07, &Embedded07::popup_id_p1_1>(r); }
 
-bool P::is_shown(P& r) { return kit::is_shown_popup<Embedded07, &Embedded07::popup_id_p1_1>(r); }
-
 // --- Self handlers -----------------------------------------------------------------------------------
 
 // Once shown, the keyboard goes to the first selector (its key item). The body reads no cell, so

@@ -59,8 +59,6 @@ inline constexpr Global03Places kA{.linked_number = 4, .linked_text = 1, .second
                                    .first_choice_rows = 21, .second_choice_rows = 35, .committed = 1,
                                    .first_choice_chosen = 4, .opened = 5};
 
-// The two numbers of the composed text follow the day: an hour and a minute.
-inline constexpr f64 kFirstNumberLimit = 23, kSecondNumberLimit = 59;
 // The year a row of the year list reads, for the composed text (whose first number is written as
 // given): the row plus the list's first year, saturated.
 using CharListShape::year_of_row;
@@ -134,11 +132,11 @@ struct CharListPopup1 : kit::OwnDynamicNodes<CharListPopup1> {
   PropertyCell<RowSourceRc> fourth_cursor_texts;  // what the commit reports for cursor4's row
   PropertyCell<RowSourceRc> fourth_cursor_rows;   // what cursor4 shows
   PropertyCell<CountedText> first_number_text;
-  PropertyCell<bool> first_number_empty;   // the commit refused the first field; no binding
+  PropertyCell<bool> first_number_empty;   // the first text was empty at the last commit; no binding
   PropertyCell<LayoutConstraints> root_constraints_h;
   PropertyCell<LayoutConstraints> root_constraints_v;
   PropertyCell<CountedText> second_number_text;
-  PropertyCell<bool> second_number_empty;  // the commit refused the second field; no binding
+  PropertyCell<bool> second_number_empty;  // the second text was empty at the last commit; no binding
   PropertyCell<CountedText> first_choice_text;
   PropertyCell<LayoutConstraints> first_field_constraints_h;
   PropertyCell<LayoutConstraints> first_field_constraints_v;
@@ -229,8 +227,6 @@ struct CharListPopup1 : kit::OwnDynamicNodes<CharListPopup1> {
   static PopupPosition position(P& r) { return {r.popup_x.get(), r.popup_y.get()}; }  // x, then y
   static void after_show(const InstanceHandle& popup);      // the parts' steps, the self handlers
   static void close_popup(P& r);
-  // Whether panel one still shows this very instance under its id for the popup.
-  static bool is_shown(P& r);
 
   // --- Item operations -----------------------------------------------------------------------------
   static u32 holding_index(void*) noexcept { return 0; }   // its parent item: the owner's item 0

@@ -12,28 +12,15 @@ namespace F = CharListPopup1Form;
 
 }  // namespace
 
-// The commit. Both fields are checked and their flags written first (a click with two good numbers
-// clears flags an earlier click set); a field that is empty, does not read as a number from 0 to
-// its limit, or reads as a negative one is flagged, and the commit stops with the popup open and
-// nothing reported. Otherwise the three texts, and the composed one (year, month row, day, hour,
-// minute), go to Global03's commit slot, and the popup closes, also when no handler is there. A
-// popup that its panel no longer shows (closed by an earlier commit or replaced) reports nothing.
+// The commit. The shared checks first (char_list_shape.h: the emptiness flags, then each text
+// against its limit); a commit they stop reports nothing and leaves the popup open. Otherwise the
+// three texts, and the composed one (year, month row, day, hour, minute; a text that does not
+// parse counts as 0), go to Global03's commit slot, and the popup closes, also when no handler is
+// there. It runs whatever the panel's id says: a popup that is still held after its close (or its
+// replacement) reports again, and its close then leaves the panel's id and any newer popup alone.
 void P::on_commit_clicked(InstanceHandle self) {
   P& r = self.as<P>();
-  if (!is_shown(r)) return;
-  S::TypedNumber first{}, second{};
-  {
-    const CountedText text = r.first_number_text.get();
-    first = S::typed_number(text, F::kFirstNumberLimit);
-    kit::set(r.first_number_empty, !first.accepted);
-  }
-  {
-    const CountedText text = r.second_number_text.get();
-    second = S::typed_number(text, F::kSecondNumberLimit);
-    kit::set(r.second_number_empty, !second.accepted);
-  }
-  if (r.first_number_empty.get()) return;
-  if (r.second_number_empty.get()) return;
+  if (!S::numbers_pass(r)) return;
   GlobalContext& g = kit::globals_of(r.self_ref);
   {
     CountedText s1 = r.first_choice_text.get();
@@ -48,7 +35,9 @@ void P::on_commit_clicked(InstanceHandle self) {
     const i32 a = r.first_part_value.get();
     const i32 b = r.cursor6.core.current_index.get();
     const i32 c = r.third_part_value.get();
-    CountedText s4 = TextComposer::compose_numeric_text(&*g.global03, F::year_of_row(a), b, c, first.value, second.value);
+    const i32 d = S::typed_number(r.first_number_text.get());
+    const i32 e = S::typed_number(r.second_number_text.get());
+    CountedText s4 = TextComposer::compose_numeric_text(&*g.global03, F::year_of_row(a), b, c, d, e);
     callbacks::invoke(g.global03->callback<F::kA.committed>(), std::move(s1), std::move(s2), std::move(s3),
                       std::move(s4));
   }

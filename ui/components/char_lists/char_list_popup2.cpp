@@ -37,46 +37,29 @@ i32 shown_row(ModelCursor& cursor, i32 index) {
 
 // --- The commit ----------------------------------------------------------------------------------
 
-// Both flags from the texts' emptiness (written on every click, before any test); an empty
-// text stops the commit. Each number must parse and lie in 0 .. its limit; a refused one
-// sets its field's flag (its frame turns orange) and the commit stops, the popup open: a text of
-// letters or a negative number is not reported as a valid value. The composed text from the
-// year (its row + kYearBase), the month's row, the day and the two numbers; a year, month or day
-// outside its selector's list (a value Global03 started the form with) is taken as the row the
-// selector shows for it, so the text reports the date the form shows. The entry
-// texts: the two entry fields as the user left them, then elements 5, 3 and 4 of the entry row,
-// and row cursor1 of the commit list. Global03's slot 3 with the seven texts (take, call, put
-// back). The popup closes, also with no handler in the slot. A popup that its owner no
-// longer shows (closed, replaced, or its panel gone) commits nothing: a second click that reaches
-// it reports nothing twice.
+// The shared checks first (char_list_shape.h: the emptiness flags, then each text against its
+// limit); a commit they stop reports nothing and leaves the popup open. The composed text from the
+// year (its row + kYearBase), the month's row, the day and the two numbers (a text that does not
+// parse counts as 0); a year, month or day outside its selector's list (a value Global03 started
+// the form with) is taken as the row the selector shows for it, so the text reports the date the
+// form shows. The entry texts: the two entry fields as the user left them, then elements 5, 3 and
+// 4 of the entry row, and row cursor1 of the commit list. Global03's slot 3 with the seven texts
+// (take, call, put back). The popup closes, also with no handler in the slot. It runs whatever the
+// panel's id says: a popup still held after its close (or its replacement) reports again, and its
+// close then leaves the panel's id and any newer popup alone.
 void C::on_commit_clicked(InstanceHandle self) {
   C& r = self.as<C>();
-  if (!is_shown(r)) return;
-  {
-    const CountedText first = r.first_number_text.get();
-    PropertyCell<bool>::set_bool(&r.first_number_empty, first.empty());
-    const CountedText second = r.second_number_text.get();
-    PropertyCell<bool>::set_bool(&r.second_number_empty, second.empty());
-  }
-  if (r.first_number_empty.get() || r.second_number_empty.get()) return;
-  CharListShape::TypedNumber d, e;
-  {
-    const CountedText first = r.first_number_text.get();
-    d = CharListShape::typed_number(first, kFirstNumberLimit);
-    const CountedText second = r.second_number_text.get();
-    e = CharListShape::typed_number(second, kSecondNumberLimit);
-  }
-  if (!d.accepted) PropertyCell<bool>::set_bool(&r.first_number_empty, true);
-  if (!e.accepted) PropertyCell<bool>::set_bool(&r.second_number_empty, true);
-  if (!d.accepted || !e.accepted) return;
+  if (!CharListShape::numbers_pass(r)) return;
 
   GlobalContext& g = kit::globals_of(r.self_ref);
   const i32 year_row = shown_row(r.cursor4, r.first_part_value.get());
   const i32 a = CharListShape::year_of_row(year_row);
   const i32 b = shown_row(r.cursor3, r.cursor3.core.current_index.get());
   const i32 c = shown_row(r.cursor2, CharListShape::row_of_day(r.third_part_value.get())) + 1;
+  const i32 d = CharListShape::typed_number(r.first_number_text.get());
+  const i32 e = CharListShape::typed_number(r.second_number_text.get());
   {
-    const CountedText composed = TextComposer::compose_numeric_text(&*g.global03, a, b, c, d.value, e.value);
+    const CountedText composed = TextComposer::compose_numeric_text(&*g.global03, a, b, c, d, e);
     const CountedText t0 = Embedded04::text_of(r.first_entry_field).get();
     const CountedText t1 = Embedded04::text_of(r.second_entry_field).get();
     const CountedText t5 = Rows::entry_row_text(g, kEntryTail[0]);
@@ -92,8 +75,6 @@ void C::on_commit_clicked(InstanceHandle self) {
 // --- Closing, marking, the post-show step -----------------------------------------------------------
 
 void C::close_popup(C& r) { kit::close_popup<Embedded07, &Embedded07::popup_id_p1_2>(r); }
-
-bool C::is_shown(C& r) { return kit::is_shown_popup<Embedded07, &Embedded07::popup_id_p1_2>(r); }
 
 // The window item's cells 6 to 10 and 12 to 15, the shade, the panel's three fixed cells; the
 // labels' and the separator's text settings; the frames' fill, width and radius; the heading's x;

@@ -154,7 +154,6 @@ struct CharListPopup2 : kit::OwnDynamicNodes<CharListPopup2> {
   // first form's.
   using SizedForm = CharListForm::SizedForm;
   static constexpr f64 kRowHeightAddend = -kCellHeight; // the fields centred in their grid cell
-  static constexpr f64 kFirstNumberLimit = 23, kSecondNumberLimit = 59;  // an hour and a minute
   static constexpr f32 kSeparatorFontSize = 21.333334f;  // bits 0x41AAAAAB
   static constexpr std::string_view kSeparatorText = ":";
   static constexpr std::string_view kSecondEntryPlaceholder = "optional";  // 8 bytes
@@ -308,8 +307,6 @@ struct CharListPopup2 : kit::OwnDynamicNodes<CharListPopup2> {
 
   // After every registration of the builder: the 78 cells that nothing binds or writes.
   static void mark_constants(C& r);
-  // Whether the owner still shows this very popup under the id it keeps for the type.
-  static bool is_shown(C& r);
 };
 static_assert(tree::matches_row<CharListPopup2>("CharListPopup2"));
 

@@ -2,7 +2,6 @@
 
 #include "text_and_globals/global_texts/global_texts.h"
 #include "text_and_globals/grapheme.h"
-#include "ui/kit/key_filter.h"
 
 namespace ui::CharListShape {
 // The texts are written once, in place (the views point into the block they are made in):
@@ -48,25 +47,27 @@ i32 chosen_year_row(const CountedText& text) noexcept {
   return kit::saturate_i32(n.value + -kYearBase);
 }
 
-TypedNumber typed_number(const CountedText& text, f64 limit) noexcept {
+i32 typed_number(const CountedText& text) noexcept {
+  return strings::to_i32_saturating(strings::parse_number(text.view()));
+}
+
+bool within_limit(const CountedText& text, f64 limit) noexcept {
   const strings::ParsedNumber n = strings::parse_number(text.view());
-  // NaN fails both tests; a negative zero is the number 0.
-  const bool accepted = n.failed == 0 && n.value >= 0.0 && limit >= n.value;
-  return {accepted, accepted ? kit::saturate_i32(n.value) : 0};
+  return n.failed != 0 || limit >= n.value;  // NaN fails the comparison
 }
 
 u32 filter_key(PropertyCell<CountedText>& field_text, const KeyEvent& key) {
-  const std::string_view typed = key.text.view();
-  if (typed.empty() || kit::is_editing_key(typed)) return kKeyPasses;
   u64 held;
   {
     const CountedText text = field_text.get();
     held = graphemes::count(text);
   }
-  if (held >= kFieldLimit) return kKeyConsumed;
-  // One byte adds one cluster at most: only a longer key text is counted.
-  if (typed.size() == 1) return kKeyPasses;
-  return held + graphemes::count(typed) > kFieldLimit ? kKeyConsumed : kKeyPasses;
+  if (held != kFieldLimit) return kKeyPasses;
+  const std::string_view typed = key.text.view();
+  for (std::string_view k : kKeyTexts) {
+    if (typed == k) return kKeyConsumed;
+  }
+  return kKeyPasses;
 }
 
 }  // namespace ui::CharListShape

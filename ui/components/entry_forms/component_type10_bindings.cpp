@@ -101,11 +101,13 @@ void T::closure_095(InstanceHandle self, const CountedText& text) { store_text<G
 void T::closure_106(InstanceHandle self, const CountedText& text) { store_text<G::kText12>(std::move(self), text); }
 void T::closure_116(InstanceHandle self, const CountedText& text) { store_text<G::kText11>(std::move(self), text); }
 
-// The first field's key filter: a key that inserts text (S1 clusters or more) is taken away
-// while Global02's text 13 already holds 32 clusters or more; editing keys always pass.
+// The first field's key filter: only a key whose text has exactly S1 clusters (the status test
+// on the count) is judged; it is taken away while Global02's text 13 already holds 32 clusters or
+// more. Every other key passes whatever the field holds, and so do editing keys (deletion,
+// arrows), so that a full field stays editable.
 u32 T::closure_097(InstanceHandle self, const KeyEvent& event) {
   const u64 n = graphemes::count(event.text);
-  if (static_cast<f64>(n) < kS1 || kit::is_editing_key(event.text.view())) return 0;
+  if (!near(static_cast<f64>(n), kS1) || kit::is_editing_key(event.text.view())) return 0;
   const CountedText held = global02(self.as<T>()).cell<G::kText13>().get();
   return graphemes::count(held) >= kKeyLimit ? 1 : 0;
 }

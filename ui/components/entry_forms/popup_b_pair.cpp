@@ -170,52 +170,28 @@ bool PopupB1::is_editing_key(std::string_view text) noexcept {
   return c < 0x20 || c == 0x7F || (c >= 0xF700 && c <= 0xF8FF);
 }
 
-namespace {
-
-// What an edit may store: the allowed clusters of the converted text, in order, ten at most.
-CountedText keep_code(CountedText converted) {
-  const std::string_view text = converted.view();
-  const PopupB1::CodeScan scan = PopupB1::scan_code(text);
-  if (scan.allowed && scan.clusters <= PopupB1::kCodeLength) return converted;
-  char kept[PopupB1::kCodeLength];
-  u64 count = 0;
-  const auto* bytes = reinterpret_cast<const u8*>(text.data());
-  GraphemeBoundary cursor = GraphemeBoundary::at(0, text.size());
-  for (u64 start = 0; start < text.size() && count < PopupB1::kCodeLength;) {
-    const u64 end = cursor.next_boundary(bytes);
-    if (PopupB1::is_code_character(text.substr(start, end - start))) kept[count++] = text[start];
-    start = end;
-  }
-  return strings::from_slice(std::string_view(kept, count));
-}
-
-}  // namespace
-
-// The key filter. A key that types nothing, and an editing key, go on to the entry whatever the
-// code holds (so a full code can still be corrected). A key that would take the code past ten
-// clusters is used up here; otherwise the converted key goes on when each of its clusters is one
-// of the sixteen texts, and is used up when not.
+// The key filter. Only a key whose text is one cluster is judged; a key of no text or of several
+// clusters goes on to the entry whatever the code holds. An editing key (deletion, return, the
+// arrows) goes on as well, so that a full code can still be corrected. Otherwise the key is used
+// up once the code holds ten clusters or more, and below that it goes on exactly when its
+// converted text is one of the sixteen texts.
 u32 PopupB1::handler_38(InstanceHandle self, const KeyEvent& key) {
   B& r = self.as<B>();
   const std::string_view typed = key.text.view();
-  const u64 n = graphemes::count(typed);
-  if (n == 0) return kKeyPasses;
-  if (n == 1 && is_editing_key(typed)) return kKeyPasses;
+  if (graphemes::count(typed) != 1) return kKeyPasses;
+  if (is_editing_key(typed)) return kKeyPasses;
   {
     const CountedText code = r.entered_text.get();
-    if (graphemes::count(code.view()) + n > kCodeLength) return kKeyConsumed;
+    if (graphemes::count(code.view()) >= kCodeLength) return kKeyConsumed;
   }
   const CountedText converted = strings::from_owned(strings::transform_text(typed));
-  if (n == 1) return is_code_character(converted.view()) ? kKeyPasses : kKeyConsumed;
-  return scan_code(converted.view()).allowed ? kKeyPasses : kKeyConsumed;
+  return is_code_character(converted.view()) ? kKeyPasses : kKeyConsumed;
 }
 
-// An edit: the text converted as the filter converts keys, then only what a code may hold (a
-// paste or a composed text that the filter never saw included).
+// An edit: the text converted as the filter converts keys, stored as it is.
 void PopupB1::handler_37(InstanceHandle self, const CountedText& edited) {
   B& r = self.as<B>();
-  CountedText code = keep_code(strings::from_owned(strings::transform_text(edited.view())));
-  PropertyCell<CountedText>::set_string(&r.entered_text, std::move(code));
+  PropertyCell<CountedText>::set_string(&r.entered_text, strings::from_owned(strings::transform_text(edited.view())));
 }
 
 // Confirm: the code must be ten clusters, each an allowed text (the stored code is checked again:

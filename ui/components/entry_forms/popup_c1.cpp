@@ -1,5 +1,7 @@
 #include "ui/components/entry_forms/popup_c1.h"
 
+#include <cmath>
+
 #include "text_and_globals/grapheme.h"
 #include "ui/components/entry_forms/form_registrations.h"
 #include "ui/kit/key_filter.h"
@@ -46,21 +48,19 @@ bool P::is_closed(P& r) { return kit::is_closed_popup<RootSectionC, &RootSection
 CountedText P::closure_06(InstanceHandle self) { return global02(self.as<P>()).cell<kInputText>().get(); }
 CountedText P::closure_26(InstanceHandle self) { return self.as<P>().input_text.get(); }
 
-// The field's edit: kept in input_text (the write ends its link to Global02), cut after 32
-// clusters whatever road the text came by; a cut text goes back into the field as well.
+// The field's edit: kept in input_text as the field reports it (the write ends its link to
+// Global02); a paste past the key filter's limit is kept whole.
 void P::closure_23(InstanceHandle self, const CountedText& text) {
-  P& r = self.as<P>();
-  CountedText kept = kit::first_clusters(text, kClusterLimit);
-  const bool cut = kept.view().size() != text.view().size();
-  PropertyCell<CountedText>::set_string(&r.input_text, kept);
-  if (cut) r.input.input_line.text_input.text.set(std::move(kept));
+  PropertyCell<CountedText>::set_string(&self.as<P>().input_text, text);
 }
 
-// The key filter: a key that inserts text is taken away once input_text holds 32 clusters or
-// more; editing keys (deletion, arrows) always pass, and so does a key without text.
+// The key filter: only a key whose text is one cluster is judged (|n + kCountOffset| below
+// kCountEpsilon); it is taken away once input_text holds kClusterLimit (32) clusters or more. Every other key
+// passes, whatever the field holds, and so do editing keys (deletion, arrows), so that a full
+// field stays editable.
 u32 P::closure_24(InstanceHandle self, const KeyEvent& event) {
-  const u64 n = graphemes::count(event.text);
-  if (n == 0 || kit::is_editing_key(event.text.view())) return 0;
+  const f64 n = static_cast<f64>(graphemes::count(event.text));
+  if (!(std::fabs(n + kCountOffset) < kCountEpsilon) || kit::is_editing_key(event.text.view())) return 0;
   const CountedText held = self.as<P>().input_text.get();
   return graphemes::count(held) >= kClusterLimit ? 1 : 0;
 }

@@ -45,7 +45,7 @@ struct PopupC1 : SmallPopupRecord<PopupC1> {
   ParentedSelfRefBlock self_ref;  // parent: the list page
 
   static constexpr f32 kWidth = SmallPopupConstants::kWidth, kHeight = SmallPopupConstants::kHeight;
-  static constexpr u64 kClusterLimit = 32;
+  static constexpr u64 kClusterLimit = 32;  // a one-cluster key is taken away from this length on
   static constexpr f64 kCountOffset = -1, kCountEpsilon = 0.01;  // a key text of one cluster
   static constexpr usize kInputText = 13, kFirstText = 14;       // Global02's properties
   static constexpr usize kCaption = 82, kHeaderText = 216, kPlaceholder = 201, kConfirm = 40, kCancel = 11;
