@@ -280,7 +280,7 @@ f32 R::closure_23(InstanceHandle self) { return list_slot(self.as<R>(), 1); }
 CountedText R::closure_24(InstanceHandle self) { return self.as<R>().row_data.get(); }
 
 // The write-back: 0 for a row whose entry was on, kWrittenOn otherwise (a missing entry counts as
-// off). Every row's write goes to the model, one past its end too: the model decides what a row it
+// off). Every row's write goes to the model, rows past its end too: the model decides what a row it
 // lacks takes. No model, nothing written; a negative index names no row and asks the model nothing.
 void R::closure_25(InstanceHandle self) {
   R& r = self.as<R>();
