@@ -1,5 +1,5 @@
 // The date pickers' calendar arithmetic: month lengths, the weekday a month starts on (floored,
-// so years at or below 0 stay in 0..6), grid cells, stepping with wrap and clamping, and texts.
+// so years at or below 0 stay in 0..6), grid cells, stepping (wrapping only at 12 and 1), and texts.
 #include "ui/kit/calendar.h"
 
 #include <gtest/gtest.h>
@@ -92,9 +92,13 @@ TEST(Calendar, StepMonth) {
       {3, 2024, cal::kBack, 2, 2024},      {3, 2024, cal::kForward, 4, 2024},
       {1, 0, cal::kBack, 12, -1},          {12, -1, cal::kForward, 1, 0},
       {1, kMin, cal::kBack, 12, kMin},     {12, kMax, cal::kForward, 1, kMax},
-      // A stored month outside 1..12 is clamped first, so stepping wraps instead of counting on.
-      {13, 2024, cal::kForward, 1, 2025},  {13, 2024, cal::kBack, 11, 2024},
-      {0, 2024, cal::kBack, 12, 2023},     {kMin, 2024, cal::kForward, 2, 2024},
+      // Only 12 (forward) and 1 (back) wrap; any other month, in the year or not, counts on and
+      // leaves the year alone, saturating at the i32 bounds.
+      {13, 2024, cal::kForward, 14, 2024}, {13, 2024, cal::kBack, 12, 2024},
+      {0, 2024, cal::kBack, -1, 2024},     {0, 2024, cal::kForward, 1, 2024},
+      {-5, 2024, cal::kForward, -4, 2024}, {kMin, 2024, cal::kForward, kMin + 1, 2024},
+      {kMin, 2024, cal::kBack, kMin, 2024}, {kMax, 2024, cal::kForward, kMax, 2024},
+      {kMax, 2024, cal::kBack, kMax - 1, 2024},
   };
   for (const Case& c : cases) {
     PropertyCell<i32> month(c.month), year(c.year);
@@ -106,14 +110,27 @@ TEST(Calendar, StepMonth) {
 
 TEST(Calendar, TwelveStepsReachTheSameMonthAYearAway) {
   for (const i32 direction : {cal::kBack, cal::kForward}) {
-    PropertyCell<i32> month(13), year(2024);  // starts out of range: clamped to December
+    PropertyCell<i32> month(5), year(2024);
     for (int n = 0; n < 12; ++n) {
       cal::step_month(month, year, direction);
       ASSERT_GE(month.get(), 1);
       ASSERT_LE(month.get(), 12);
     }
-    EXPECT_EQ(month.get(), 12);
+    EXPECT_EQ(month.get(), 5);
     EXPECT_EQ(year.get(), 2024 + direction);
+  }
+}
+
+// A month outside the year is never brought back into it: stepping counts on from 13 and down
+// from 0 for as long as the buttons are pressed.
+TEST(Calendar, StepsFromAMonthOutsideTheYearNeverWrap) {
+  struct Case { i32 month, direction, month_after; };
+  const Case cases[] = {{13, cal::kForward, 25}, {0, cal::kBack, -12}, {-12, cal::kForward, 0}};
+  for (const Case& c : cases) {
+    PropertyCell<i32> month(c.month), year(2024);
+    for (int n = 0; n < 12; ++n) cal::step_month(month, year, c.direction);
+    EXPECT_EQ(month.get(), c.month_after) << c.month << " " << c.direction;
+    EXPECT_EQ(year.get(), 2024) << c.month << " " << c.direction;
   }
 }
 

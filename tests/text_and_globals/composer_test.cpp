@@ -20,7 +20,7 @@ struct ComposeCase {
 
 class Composition : public GlobalsTest, public ::testing::WithParamInterface<ComposeCase> {};
 
-TEST_P(Composition, PadsOnlyWrittenValuesFromZeroToNine) {
+TEST_P(Composition, PadsEveryNumberBelowTen) {
   const ComposeCase& k = GetParam();
   Global03& g03 = *g().global03;
   const CountedText result = TextComposer::compose_numeric_text(&g03, k.a, k.b, k.c, k.d, k.e);
@@ -39,10 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{"b_written_as_10", 2024, 9, 10, 10, 10, "2024-10-10T10:10:00Z"},
         ComposeCase{"zero_pads", 2024, 0, 0, 0, 0, "2024-01-00T00:00:00Z"},
         ComposeCase{"nine_pads_ten_does_not", 2024, 10, 9, 10, 9, "2024-11-09T10:09:00Z"},
-        ComposeCase{"negative_keeps_sign_unpadded", 2024, -6, -5, -1, -12, "2024--5--5T-1:-12:00Z"},
+        // Every negative number is below 10: the two-byte form, then the number with its sign.
+        ComposeCase{"negatives_pad_and_keep_their_sign", 2024, -6, -5, -1, -12, "2024-0-5-0-5T0-1:0-12:00Z"},
+        ComposeCase{"b_written_as_0_pads", 2024, -1, 10, 10, 10, "2024-00-10T10:10:00Z"},
         ComposeCase{"three_digits_unpadded", 7, 123, 100, 123, 999, "7-124-100T123:999:00Z"},
         ComposeCase{"extremes", -2147483647 - 1, 2147483647, 2147483647, -2147483647 - 1, 5,
-                    "-2147483648-2147483648-2147483647T-2147483648:05:00Z"}),
+                    "-2147483648-2147483648-2147483647T0-2147483648:05:00Z"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlobalsTest, ASecondCompositionEndsWithTheSameText) {

@@ -6,9 +6,10 @@
 //   // reference to the cell's final text
 //
 // Shape: a + K1, then b + K2, c, d and e each behind a separator, then the tail ":00Z". A number
-// whose written value lies in 0..9 takes the two-byte form of its separator, which adds a
-// leading zero; any other value (10 and above, or negative) takes the one-byte form, so the
-// padding never turns "10" into "010" or "-5" into "0-5".
+// below 10 takes the two-byte form of its separator, which adds a leading zero; every negative
+// number counts as below 10 and keeps its sign behind the zero (-5 gives "0-5"). 10 and above take
+// the one-byte form. For b the test is on the value written, b + K2: a 9 written as "10" is not
+// turned into "010".
 #pragma once
 
 #include <string_view>
@@ -30,8 +31,9 @@ struct TextComposer {
 
   static CountedText compose_numeric_text(Global03* target, i32 a, i32 b, i32 c, i32 d, i32 e);
 
-  // Whether a written value takes the padded form of its separator.
-  static constexpr bool needs_padding(f64 written) noexcept { return written >= 0.0 && written < 10.0; }
+  // Whether a written value takes the padded form of its separator: any value below 10,
+  // negatives included.
+  static constexpr bool needs_padding(f64 written) noexcept { return written < 10.0; }
 };
 
 }  // namespace ui

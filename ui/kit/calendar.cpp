@@ -56,14 +56,13 @@ i32 grid_day(i32 cell, i32 first_weekday, i32 days) noexcept {
 }
 
 void step_month(PropertyCell<i32>& month, PropertyCell<i32>& year, i32 direction) {
-  const i32 edge = direction < 0 ? kFirstMonth : kLastMonth;
-  const i32 shown = clamp_month(month.get());
-  if (shown == edge) {
+  const f64 edge = direction < 0 ? kFirstMonth : kLastMonth;
+  PropertyCell<i32>* target = &month;
+  if (is(month.get(), edge)) {
     month.set(direction < 0 ? kLastMonth : kFirstMonth);
-    year.set(saturate_i32(static_cast<f64>(year.get()) + direction));
-  } else {
-    month.set(shown + direction);
+    target = &year;
   }
+  target->set(saturate_i32(static_cast<f64>(target->get()) + direction));
 }
 
 CountedText date_text(const DateTriple& d) {

@@ -5,6 +5,7 @@
 //   calendar::first_weekday(3, 2004) == 0    // Monday; Sunday is 6
 //   calendar::grid_day(9, 2, 31) == 8        // cell 9 of a month starting on a Wednesday
 //   calendar::step_month(shown_month, shown_year, calendar::kForward);  // 12/2024 -> 1/2025
+//   calendar::step_month(shown_month, shown_year, calendar::kForward);  // 13/2024 -> 14/2024
 //   calendar::date_text({5, 3, 2024})        // "05.03.2024"
 //
 // The sums are made in double precision and compared with a tolerance, as the rest of the
@@ -32,12 +33,6 @@ inline constexpr i32 kBack = -1, kForward = 1;
 // panels' date texts), the separator between the fields, and the one between month name and year.
 inline constexpr std::string_view kPad = "0", kDateSeparator = ".", kNameSeparator = " ";
 
-// A month as the pickers show it: values outside 1..12 (an application may store any DateTriple)
-// are clamped, so the title names a month and stepping wraps at the year's ends.
-constexpr i32 clamp_month(i32 month) noexcept {
-  return month < kFirstMonth ? kFirstMonth : (month > kLastMonth ? kLastMonth : month);
-}
-
 // Days of `month` in `year` by the Gregorian rules; any month other than 2, 4, 6, 9, 11 has 31
 // (0 and 13 included).
 i32 days_in_month(i32 month, i32 year) noexcept;
@@ -50,10 +45,12 @@ i32 first_weekday(i32 month, i32 year) noexcept;
 // or 0 for a cell before the first or past the last day.
 i32 grid_day(i32 cell, i32 first_weekday, i32 days) noexcept;
 
-// One month back (kBack) or forward (kForward) over the shown month and year: past the year's
-// edge the month is set to the other edge first, then the year is stepped; otherwise the month
-// is stepped. Both go through the cells' setters, so a first step removes bindings that made the
-// cells follow a date. The year saturates at the i32 bounds.
+// One month back (kBack) or forward (kForward) over the shown month and year: a month equal to
+// the year's edge in that direction (1 back, 12 forward) is set to the other edge and the year is
+// stepped; any other month is stepped, whatever its value: a month outside 1..12 (an application
+// may store any DateTriple) counts on from where it is, and nothing brings it back into the
+// year. Both go through the cells' setters, so a first step removes bindings that made the cells
+// follow a date. The stepped value saturates at the i32 bounds.
 void step_month(PropertyCell<i32>& month, PropertyCell<i32>& year, i32 direction);
 
 // pad(d) d sep pad(m) m sep y; the year is never padded.

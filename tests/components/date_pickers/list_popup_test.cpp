@@ -93,11 +93,61 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"back_inside_the_year", {1, 6, 2024}, &L1::previous_button, 5, 2024},
                       StepCase{"back_at_the_smallest_year", {1, 1, INT_MIN}, &L1::previous_button, 12, INT_MIN},
                       StepCase{"forward_at_the_largest_year", {1, 12, INT_MAX}, &L1::next_button, 1, INT_MAX},
-                      // A stored month outside 1..12 is read as the nearest month: 13 steps on
-                      // from December instead of counting up, 0 steps back from January.
-                      StepCase{"forward_from_month_13", {1, 13, 2024}, &L1::next_button, 1, 2025},
-                      StepCase{"back_from_month_0", {1, 0, 2024}, &L1::previous_button, 12, 2023}),
+                      // Only 12 forward and 1 back wrap: a stored month outside 1..12 counts
+                      // on as it is, the year untouched, up to the i32 bounds.
+                      StepCase{"forward_from_month_13", {1, 13, 2024}, &L1::next_button, 14, 2024},
+                      StepCase{"back_from_month_13", {1, 13, 2024}, &L1::previous_button, 12, 2024},
+                      StepCase{"back_from_month_0", {1, 0, 2024}, &L1::previous_button, -1, 2024},
+                      StepCase{"forward_from_month_0", {1, 0, 2024}, &L1::next_button, 1, 2024},
+                      StepCase{"forward_at_the_largest_month", {1, INT_MAX, 2024}, &L1::next_button, INT_MAX, 2024},
+                      StepCase{"back_at_the_smallest_month", {1, INT_MIN, 2024}, &L1::previous_button, INT_MIN, 2024}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A shown month outside 1..12 is used as it is: 31 days, and December's weekday offset, counted
+// in the year before for the values below 3 (1 December 2023 was a Friday, 1 December 2024 a
+// Sunday).
+TEST_F(ListPopupTest, AMonthOutsideTheYearHas31DaysAndStartsOnDecembersWeekday) {
+  struct Case {
+    i32 month;
+    i32 first_weekday;
+  };
+  const Case cases[] = {{0, 4}, {-1, 4}, {INT_MIN, 4}, {13, 6}, {14, 6}, {INT_MAX, 6}};
+  L1& p = open<L1>();
+  kit::set(p.shown_year, 2024);
+  for (const Case& c : cases) {
+    kit::set(p.shown_month, c.month);
+    EXPECT_EQ(p.shown_month.get(), c.month) << "nothing bounds the shown month";
+    EXPECT_EQ(p.days_in_month.get(), 31) << c.month;
+    EXPECT_EQ(p.first_weekday.get(), c.first_weekday) << c.month;
+    EXPECT_EQ(cell<L1>(static_cast<u32>(c.first_weekday)).day.get(), 1) << c.month;
+    EXPECT_EQ(cell<L1>(static_cast<u32>(c.first_weekday + 30)).day.get(), 31) << c.month;
+  }
+}
+
+// A day picked on a page outside 1..12 commits the shown month as it is.
+TEST_F(ListPopupTest, APickOnAMonthOutsideTheYearCommitsThatMonth) {
+  struct Case {
+    DateTriple from;
+    ConditionalTrio L1::*button;
+    DateTriple committed;
+  };
+  // Cell 10: day 5 of a month starting on a Sunday (12, 13, 14), day 7 of one starting on a
+  // Friday (-1).
+  const Case cases[] = {{{1, 13, 2024}, nullptr, {5, 13, 2024}},
+                        {{1, 12, 2024}, nullptr, {5, 12, 2024}},
+                        {{1, 0, 2024}, &L1::previous_button, {7, -1, 2024}},
+                        {{1, 13, 2024}, &L1::next_button, {5, 14, 2024}}};
+  for (const Case& c : cases) {
+    set_date<L1>(c.from);
+    L1& p = open<L1>();
+    if (c.button != nullptr) press<L1>(c.button);
+    click<L1>(10);
+    EXPECT_EQ(p.selected_month.get(), c.committed.second);
+    EXPECT_TRUE(cell<L1>(10).is_selected.get());
+    press<L1>(&L1::accept_button);
+    EXPECT_EQ(date<L1>(), c.committed);
+  }
+}
 
 TEST_F(ListPopupTest, AfterAStepADateChangeMovesTheSelectionNotTheMonth) {
   set_date<L1>({10, 12, 2024});
@@ -114,22 +164,24 @@ TEST_F(ListPopupTest, AfterAStepADateChangeMovesTheSelectionNotTheMonth) {
 // --- Texts, picking and colours ----------------------------------------------------------------------
 
 TEST_F(ListPopupTest, TextsOfThePickedDateAndTheShownMonth) {
+  constexpr i64 kNoRow = -1;
   struct Case {
     DateTriple date;
     const char* date_text;
-    usize month_row;  // the name shown: this row of the month list
+    i64 month_row;  // the name shown: this row of the month list, or none
     const char* year;
   };
   const Case cases[] = {{{5, 3, 2024}, "05.03.2024", 2, "2024"},
                         {{5, 11, 2024}, "05.11.2024", 10, "2024"},
-                        {{0, 0, 0}, "00.00.0", 0, "0"},          // month 0 shows as January
-                        {{1, 13, -7}, "01.13.-7", 11, "-7"}};   // 13 as December
+                        {{5, 12, 2024}, "05.12.2024", 11, "2024"},
+                        {{0, 0, 0}, "00.00.0", kNoRow, "0"},      // the list has no row for 0
+                        {{1, 13, -7}, "01.13.-7", kNoRow, "-7"}};  // nor for 13
   for (const Case& c : cases) {
     set_date<L1>(c.date);
     L1& p = open<L1>();
     EXPECT_EQ(p.date_text.text.get().view(), c.date_text);
-    const std::string title = std::string(GlobalTexts::list_row_text(5, c.month_row)) + " " + c.year;
-    EXPECT_EQ(p.title.text.get().view(), title);
+    const std::string name = c.month_row == kNoRow ? "" : std::string(GlobalTexts::list_row_text(5, static_cast<usize>(c.month_row)));
+    EXPECT_EQ(p.title.text.get().view(), name + " " + c.year);
   }
 }
 

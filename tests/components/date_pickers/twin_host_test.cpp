@@ -135,18 +135,33 @@ TYPED_TEST(TwinHostTest, MonthButtonsWrapAndAfterAStepADateChangeMovesOnlyTheSel
   EXPECT_EQ(q.selected_year.get(), 2010);
 }
 
-// A stored month outside 1..12 (Global05 is the application's to write) shows as the nearest
-// month and steps from it, instead of naming no month and counting on past 12.
-TYPED_TEST(TwinHostTest, AMonthOutsideTheYearIsClampedOnRead) {
-  this->set_date({1, 13, 2024});
-  TypeParam& p = this->open();
-  EXPECT_EQ(p.title.text.get().view(), std::string(GlobalTexts::list_row_text(5, 11)) + " 2024");
-  this->press(&TypeParam::next_button);
-  EXPECT_EQ(p.shown_month.get(), 1);
-  EXPECT_EQ(p.shown_year.get(), 2025);
-  this->set_date({1, 0, 2024});
-  TypeParam& q = this->open();
-  EXPECT_EQ(q.title.text.get().view(), std::string(GlobalTexts::list_row_text(5, 0)) + " 2024");
+// A stored month outside 1..12 (Global05 is the application's to write) is shown and stepped as
+// it is: the month list has no name for it, the steps count on from it, and a pick commits it.
+TYPED_TEST(TwinHostTest, AMonthOutsideTheYearIsShownSteppedAndCommittedAsStored) {
+  struct Case {
+    DateTriple date;
+    ConditionalTrio TypeParam::*button;
+    i32 month_after;   // the shown month after the button
+    DateTriple committed;  // after a click on cell 10 and an accept
+  };
+  // 13 and 14 start on 1 December 2024's Sunday (cell 10 is day 5), 0 and -1 on 1 December
+  // 2023's Friday (day 7), January 2024 on a Monday (day 11).
+  const Case cases[] = {{{1, 13, 2024}, &TypeParam::next_button, 14, {5, 14, 2024}},
+                        {{1, 13, 2024}, &TypeParam::previous_button, 12, {5, 12, 2024}},
+                        {{1, 0, 2024}, &TypeParam::previous_button, -1, {7, -1, 2024}},
+                        {{1, 0, 2024}, &TypeParam::next_button, 1, {11, 1, 2024}}};
+  for (const Case& c : cases) {
+    this->set_date(c.date);
+    TypeParam& p = this->open();
+    EXPECT_EQ(p.shown_month.get(), c.date.second);
+    EXPECT_EQ(p.title.text.get().view(), " 2024") << "no name for month " << c.date.second;
+    this->press(c.button);
+    EXPECT_EQ(p.shown_month.get(), c.month_after);
+    EXPECT_EQ(p.shown_year.get(), 2024);
+    this->click(10);
+    this->press(&TypeParam::accept_button);
+    EXPECT_EQ(this->date(), c.committed);
+  }
 }
 
 TYPED_TEST(TwinHostTest, AClickPicksTheDayOfTheShownMonthKeptAcrossPaging) {
@@ -189,15 +204,16 @@ TYPED_TEST(TwinHostTest, CellColoursPerFlag) {
 
 // --- Bad input ---------------------------------------------------------------------------------------
 
-// Dates no calendar has: they show as stored, the grid shows their (clamped) month, no cell is
-// highlighted for a day the month does not have.
+// Dates no calendar has: they show as stored, the grid shows their month as it is (month 0 of
+// year 0 starts on 1 December of year -1, a Wednesday), no cell is highlighted for a day the
+// month does not have.
 TYPED_TEST(TwinHostTest, ImpossibleDatesShowAsStoredAndHighlightNoCell) {
   struct Case {
     DateTriple date;
     const char* text;
     i32 first_weekday, days;
   };
-  const Case cases[] = {{{0, 0, 0}, "00.00.0", 5, 31}, {{31, 2, 2023}, "31.02.2023", 2, 28}};
+  const Case cases[] = {{{0, 0, 0}, "00.00.0", 2, 31}, {{31, 2, 2023}, "31.02.2023", 2, 28}};
   for (const Case& c : cases) {
     this->set_date(c.date);
     TypeParam& p = this->open();

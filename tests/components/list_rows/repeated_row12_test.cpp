@@ -49,30 +49,37 @@ TEST_F(Popup14Test, ToggleFlipsTheMarkAndWritesTheModelBack) {
   EXPECT_FALSE(row(1).root.is_on.get());
 }
 
-// A model that takes every write it is given, in range or not, so that a write past its end shows.
+// A model that records every write it is given, in range or not, and has entries for its first
+// rows only (the on value 1 at row 0, 0 after it).
+struct Write {
+  u64 row;
+  i32 value;
+  bool operator==(const Write&) const = default;
+};
 struct RecordingStates {
   using Row = i32;
   u64 rows = 1;
-  std::vector<u64>* writes;
+  std::vector<Write>* writes;
   u64 count_rows() const noexcept { return rows; }
   bool read_row(u64 row, i32* out) const noexcept {
     if (row >= rows) return false;
-    *out = 0;
+    *out = row == 0 ? 1 : 0;
     return true;
   }
-  void write_row(u64 row, i32&&) { writes->push_back(row); }
+  void write_row(u64 row, i32&& value) { writes->push_back({row, value}); }
   RowSourceTracker change_tracker() noexcept { return models::empty_tracker(); }
 };
 
-TEST_F(Popup14Test, ToggleSkipsRowsTheIntegerModelLacks) {
-  std::vector<u64> writes;
-  set_rows({"a", "b", "c"});
-  kit::set(g05().cell<10>(), RowSourceRc::make(RecordingStates{1, &writes}));
+// The toggle hands every row's write to the model, rows past the model's end included: 0 for an
+// entry that was on, the on value for any other entry and for a missing one.
+TEST_F(Popup14Test, ToggleWritesEveryRowToTheModelThatDecides) {
+  std::vector<Write> writes;
+  set_rows({"a", "b", "c", "d"});
+  kit::set(g05().cell<10>(), RowSourceRc::make(RecordingStates{2, &writes}));
   open();
-  click(row(0));
-  click(row(2));
-  EXPECT_TRUE(row(2).root.is_on.get()) << "the row itself still toggles";
-  EXPECT_EQ(writes, (std::vector<u64>{0})) << "no write past the model's end";
+  for (u64 i : {0, 1, 2, 3}) click(row(i));
+  EXPECT_EQ(writes, (std::vector<Write>{{0, 0}, {1, 1}, {2, 1}, {3, 1}}));
+  EXPECT_TRUE(row(2).root.is_on.get()) << "the row's own mark turns on";
 }
 
 TEST_F(Popup14Test, KeysActivateTheRowAndOthersAreRefused) {

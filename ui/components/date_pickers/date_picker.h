@@ -79,7 +79,7 @@ struct DatePicker : kit::OwnDynamicNodes<DatePicker<TraitsT>> {
   PropertyCell<i32> selected_day;
   PropertyCell<i32> selected_month;
   PropertyCell<i32> selected_year;
-  PropertyCell<i32> shown_month;       // read through kit::calendar::clamp_month
+  PropertyCell<i32> shown_month;       // any value: only the steps write it (1, 12 or stepped)
   PropertyCell<i32> shown_year;
   PropertyCell<f32> popup_x;
   PropertyCell<f32> popup_y;
@@ -179,9 +179,6 @@ struct DatePicker : kit::OwnDynamicNodes<DatePicker<TraitsT>> {
   // scoped read, read_date_cell), so that the watch follows the date the popup was opened on.
   static void watch(InstanceHandle self);
   static constexpr auto read_date_cell = &CurrentBindingScope::read_cell_into<&P::initial_date, 0, DateTriple>;
-
-  // The shown month as the grid and the title use it (kit::calendar::clamp_month).
-  static i32 shown_month_of(P& rec) { return kit::calendar::clamp_month(rec.shown_month.get()); }
 
   // --- Closures, by their numbers (each takes the popup's handle) ---
   static void closure_01(InstanceHandle self, const DateTriple& date);  // accepted

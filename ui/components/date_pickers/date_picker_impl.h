@@ -245,13 +245,13 @@ template <class P>
 i32 ListPopupShared<P>::bind_04(InstanceHandle self) {
   P& r = self.as<P>();
   const i32 year = r.shown_year.get();
-  return kit::calendar::days_in_month(P::shown_month_of(r), year);
+  return kit::calendar::days_in_month(r.shown_month.get(), year);
 }
 template <class P>
 i32 ListPopupShared<P>::bind_03(InstanceHandle self) {
   P& r = self.as<P>();
   const i32 year = r.shown_year.get();
-  return kit::calendar::first_weekday(P::shown_month_of(r), year);
+  return kit::calendar::first_weekday(r.shown_month.get(), year);
 }
 
 template <class P>
@@ -267,7 +267,7 @@ template <class T>
 CountedText DatePicker<T>::closure_32(InstanceHandle self) {
   P& r = self.as<P>();
   const RowSourceRc names = globals_of(r.self_ref).global_texts->model(kMonthNames).get();
-  CountedText name = kit::calendar::month_name(names, shown_month_of(r));
+  CountedText name = kit::calendar::month_name(names, r.shown_month.get());
   return kit::calendar::title_text(std::move(name), r.shown_year.get());
 }
 

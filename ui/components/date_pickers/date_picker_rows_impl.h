@@ -283,7 +283,7 @@ void DatePickerDayCell<T>::closure_01(InstanceHandle self) {
     return 0;
   });
   date_picker_detail::from_popup(c, 0, [](Popup& p) {
-    kit::set(p.selected_month, Popup::shown_month_of(p));
+    kit::set(p.selected_month, p.shown_month.get());
     return 0;
   });
   date_picker_detail::from_popup(c, 0, [](Popup& p) {
@@ -335,7 +335,7 @@ bool DatePickerDayCell<T>::closure_08(InstanceHandle self) {
   return date_picker_detail::from_popup(c, false, [day](Popup& p) {
     const auto same = [](i32 a, i32 b) { return kit::near(static_cast<f64>(a), static_cast<f64>(b), kTolerance); };
     if (!same(day, p.selected_day.get())) return false;
-    if (!same(Popup::shown_month_of(p), p.selected_month.get())) return false;
+    if (!same(p.shown_month.get(), p.selected_month.get())) return false;
     return same(p.shown_year.get(), p.selected_year.get());
   });
 }

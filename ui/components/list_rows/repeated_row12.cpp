@@ -279,16 +279,16 @@ bool R::closure_22(InstanceHandle self) { return same(model_entry(self.as<R>()),
 f32 R::closure_23(InstanceHandle self) { return list_slot(self.as<R>(), 1); }
 CountedText R::closure_24(InstanceHandle self) { return self.as<R>().row_data.get(); }
 
-// The write-back: 0 for a row whose entry was on, kWrittenOn otherwise. A row the model does not
-// have (its index past the model's end, or negative) is not written: the model may be shorter
-// than the rows' model, and a write there would land outside it.
+// The write-back: 0 for a row whose entry was on, kWrittenOn otherwise (a missing entry counts as
+// off). Every row's write goes to the model, rows past its end too: the model decides what a row it
+// lacks takes. No model, nothing written; a negative index names no row and asks the model nothing.
 void R::closure_25(InstanceHandle self) {
   R& r = self.as<R>();
   const RowSourceRc model = globals_of(r.self_ref).global05->cell<10>().get();
   const i32 index = r.row_index.get();
   const f64 entry = model_entry(r);
   const i32 value = kit::saturate_i32(same(entry, kOnValue) ? 0.0 : kWrittenOn);
-  if (!model || index < 0 || static_cast<u64>(index) >= model.count_rows()) return;
+  if (!model || index < 0) return;
   model.write_row(static_cast<u64>(index), i32{value});
 }
 
