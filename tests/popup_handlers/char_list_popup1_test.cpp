@@ -259,13 +259,15 @@ TEST_F(CharListPopup1Test, PickingTheHeldDayEndsTheFollowing) {
   EXPECT_EQ(p.third_part_value.get(), 1);
 }
 
-// An empty selector's forward key chooses nothing: the first pick is not reported.
-TEST_F(CharListPopup1Test, AnEmptySelectorsForwardKeyReportsNothing) {
+// An empty selector's forward key moves it to the row before the first, which shows no text, and
+// that step is reported like any other: the first choice counts as made, with the empty text.
+TEST_F(CharListPopup1Test, AnEmptySelectorsForwardKeyReportsTheEmptyText) {
   P& p = open();
   const InstanceHandle held = popup();
   ModelCursor::advance_clamped(p.cursor1.core);
-  EXPECT_FALSE(g03().cell<F::kA.first_choice_made>().get());
-  EXPECT_TRUE(Calls::log().empty());
+  EXPECT_EQ(p.cursor1.core.current_index.get(), -1);
+  EXPECT_TRUE(g03().cell<F::kA.first_choice_made>().get());
+  EXPECT_EQ(Calls::log(), std::vector<std::string>{"pick "});
 }
 
 TEST_F(CharListPopup1Test, TheDaySelectorsRowsReadAsTheirDays) {
