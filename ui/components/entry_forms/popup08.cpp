@@ -44,11 +44,9 @@ CountedText Popup08::bind_18(InstanceHandle self) {
 }
 
 // Confirm: the shown value goes to Global07's third callback and the popup closes. With nothing
-// selected (the value empty) there is nothing to confirm: the popup closes without the call. A
-// popup already closed does nothing.
+// selected (the value empty) there is nothing to confirm: the popup closes without the call.
 void Popup08::callback_01(InstanceHandle self) {
   T& r = self.as<T>();
-  if (is_closed(r)) return;
   GlobalContext& g = kit::globals_of(r.self_ref);
   {
     const CountedText value = r.shown_value.get();
@@ -58,7 +56,6 @@ void Popup08::callback_01(InstanceHandle self) {
 }
 
 void Popup08::close_popup(T& r) { kit::close_popup<RootSectionB, &RootSectionB::popup08_id>(r); }
-bool Popup08::is_closed(T& r) { return kit::is_closed_popup<RootSectionB, &RootSectionB::popup08_id>(r); }
 
 ItemRect* Popup08::item_rect(ItemRect* out, InstanceRef self, u32 item) {
   T& r = self.as<T>();

@@ -71,7 +71,6 @@ struct Popup08 {
 
   static void build_and_show(InstanceHandle section);
   static void close_popup(T& r);
-  static bool is_closed(T& r);  // the section's id no longer names it: confirm tells nothing
 
   // --- Closures, in the order the builder installs them ---------------------------------------
   using S = InlineShape;
