@@ -91,16 +91,22 @@ TEST_F(CurrentEntryForm, ANegativeRowIsNotHandedToTheModel) {
   EXPECT_EQ(values(form().as<Popup03>()), (Texts{"", "", ""}));
 }
 
-TEST_F(CurrentEntryForm, CancelAndASecondConfirmSubmitNothing) {
+// Cancel submits nothing; a confirm on the form that cancel closed still submits, and its close,
+// finding the section's id 0, closes nothing.
+TEST_F(CurrentEntryForm, CancelSubmitsNothingAConfirmAfterItSubmitsAndClosesNothing) {
   callbacks::set_plain_handler(g11().submit_current(), &Submitted::three);
   show();
   InstanceHandle h = form();
   Popup03& p = h.as<Popup03>();
   press(h, p.cancel_button);
   EXPECT_EQ(a().popup03_id, 0u);
+  EXPECT_TRUE(Submitted::calls.empty());
+  const u64 closes = internals()->closed_popups.size();
   press(h, p.confirm_button);
   press(h, p.cancel_button);
-  EXPECT_TRUE(Submitted::calls.empty());
+  EXPECT_EQ(Submitted::calls, (std::vector<Texts>{{"", "", ""}}));
+  EXPECT_EQ(a().popup03_id, 0u);
+  EXPECT_EQ(internals()->closed_popups.size(), closes);
   // Without a handler the confirm only closes.
   show();
   const BoxedObject dropped = g11().submit_current().take();

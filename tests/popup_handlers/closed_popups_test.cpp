@@ -1,6 +1,10 @@
-// Popups that were closed but are still held (a handle kept, or two activations delivered
-// together), on a started main window: the first confirm, accept or submit tells the application
-// once and closes; a second one on the same instance tells nothing more and stores nothing.
+// Popups that were closed or replaced but are still held (a handle kept, or two activations
+// delivered together), on a started main window. The first confirm, accept or submit tells the
+// application once and closes. A second one on the closed instance runs its steps again: it tells
+// and stores once more, and its close, finding the owner's id 0, requests no close. An older
+// instance's action after a newer popup replaced it tells the application and leaves the newer
+// popup and the owner's id alone. InlinePopup14's entries are the exception: once the popup is
+// closed they tell nothing.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,8 +13,10 @@
 #include "tests/popup_handlers/root_popups_fixture.h"
 #include "ui/components/entry_forms/component_type10.h"
 #include "ui/components/date_pickers/list_popup.h"
+#include "ui/components/entry_forms/popup03.h"
 #include "ui/components/entry_forms/popup08.h"
 #include "ui/components/entry_forms/popup10.h"
+#include "ui/components/entry_forms/popup_a.h"
 #include "ui/components/entry_forms/popup_b_pair.h"
 #include "ui/components/entry_forms/popup_c1.h"
 #include "ui/components/date_pickers/twin_host.h"
@@ -53,7 +59,7 @@ struct ClosedCase {
   const char* name;
   Held (*open)(ClosedPopupsTest&);
   void (*act)(const InstanceHandle& target);  // as the window delivers it, the popup held
-  std::vector<std::string> told;              // the first action's calls, in order
+  std::vector<std::string> told;              // one action's calls, in order
   PopupId (*owner_id)(ClosedPopupsTest&);     // the owner's id field for the popup
   std::string (*stored)(ClosedPopupsTest&) = nullptr;  // what the action stores for the application
 };
@@ -66,6 +72,8 @@ class ClosedPopupsTest : public RootPopupsTest, public ::testing::WithParamInter
   using MainWindowTest::w;
   using RootPopupsTest::globals;
   using RootPopupsTest::handle_of;
+  using RootPopupsTest::internals;
+  using RootPopupsTest::open;
   using RootPopupsTest::text;
 
   void SetUp() override {
@@ -88,6 +96,9 @@ class ClosedPopupsTest : public RootPopupsTest, public ::testing::WithParamInter
     listen<"Global03.date_chosen">(g.global03->callback<11>());
     listen<"Global05.date_chosen">(g.global05->callback<1>());
     listen<"Global05.callback_2">(g.global05->callback<2>());
+    listen<"Global11.submit_new">(g.global11->submit_new());
+    listen<"Global11.submit_change">(g.global11->submit_change());
+    listen<"Global11.submit_current">(g.global11->submit_current());
   }
   void TearDown() override {
     held = {};
@@ -120,16 +131,34 @@ class ClosedPopupsTest : public RootPopupsTest, public ::testing::WithParamInter
   Held held;
 };
 
-// Each accept hands a date of its own, so that a second store would show.
+using C = ClosedPopupsTest;
+
+// Each accept hands a date of its own, so that a second store shows; the last one handed.
+DateTriple& handed_date() {
+  static DateTriple date{0, 7, 2007};
+  return date;
+}
 void accept_next_date(const InstanceHandle& picker, CallbackField<void(DateTriple)>& accepted) {
-  static i32 day = 0;
-  day = day % 28 + 1;
+  DateTriple& date = handed_date();
+  date.first = date.first % 28 + 1;
   const InstanceHandle keep = picker;
-  callbacks::invoke(accepted, DateTriple{day, 7, 2007});
+  callbacks::invoke(accepted, date);
 }
 template <class Picker>
 void accept(const InstanceHandle& picker) {
   accept_next_date(picker, picker.as<Picker>().accepted);
+}
+
+// Section A's entry form shown by a trio, its two required inputs filled.
+template <class P>
+Held open_entry_form(C& t, ConditionalTrio RootSectionA::*trio, PopupId RootSectionA::*id) {
+  callbacks::invoke((t.w().section_a.*trio).activated);
+  Held h = t.shown_under(t.w().section_a.*id);
+  if (!h.target) return h;
+  P& p = h.target.as<P>();
+  Embedded04::text_of(p.field_1_input).set(C::text("a"));
+  Embedded04::text_of(p.field_2_input).set(C::text("b"));
+  return h;
 }
 
 template <class P>
@@ -138,34 +167,9 @@ void press_trio(const InstanceHandle& popup, ConditionalTrio P::*button) {
   callbacks::invoke((popup.as<P>().*button).activated);
 }
 
-using C = ClosedPopupsTest;
-
+// Every popup whose handler runs its steps whatever the owner's id says.
 const ClosedCase kCases[] = {
     // The root's inline popups.
-    {"inline_popup14_entry_1",
-     [](C& t) {
-       callbacks::invoke(t.w().callback_22, C::text("chosen"));
-       return t.shown_under(t.w().inline_popup14_id);
-     },
-     [](const InstanceHandle& p) { press_trio(p, &InlinePopup14::entry_1); },
-     {"Global07.callback_1", "Global10.callback_1"},
-     [](C& t) { return t.w().inline_popup14_id; }},
-    {"inline_popup14_entry_2",
-     [](C& t) {
-       callbacks::invoke(t.w().callback_22, C::text("chosen"));
-       return t.shown_under(t.w().inline_popup14_id);
-     },
-     [](const InstanceHandle& p) { press_trio(p, &InlinePopup14::entry_2); },
-     {"Global07.callback_1", "Global10.callback_2", "Global10.callback_1"},
-     [](C& t) { return t.w().inline_popup14_id; }},
-    {"inline_popup14_entry_3",
-     [](C& t) {
-       callbacks::invoke(t.w().callback_22, C::text("chosen"));
-       return t.shown_under(t.w().inline_popup14_id);
-     },
-     [](const InstanceHandle& p) { press_trio(p, &InlinePopup14::entry_3); },
-     {"Global10.callback_1"},
-     [](C& t) { return t.w().inline_popup14_id; }},
     {"inline_popup15_confirm",
      [](C& t) {
        callbacks::invoke(t.w().callback_17);
@@ -204,6 +208,25 @@ const ClosedCase kCases[] = {
      [](const InstanceHandle& p) { press_trio(p, &InlinePopup07::button); },
      {"Global09.callback_2"},
      [](C& t) { return t.w().inline_popup07_id; }},
+    // The first section's forms.
+    {"popup_a1_confirm",
+     [](C& t) { return open_entry_form<PopupA1>(t, &RootSectionA::trio_1, &RootSectionA::popup_a1_id); },
+     [](const InstanceHandle& p) { press_trio(p, &PopupA1::confirm_button); },
+     {"Global11.submit_new"},
+     [](C& t) { return t.w().section_a.popup_a1_id; }},
+    {"popup_a2_confirm",
+     [](C& t) { return open_entry_form<PopupA2>(t, &RootSectionA::trio_2, &RootSectionA::popup_a2_id); },
+     [](const InstanceHandle& p) { press_trio(p, &PopupA2::confirm_button); },
+     {"Global11.submit_change"},
+     [](C& t) { return t.w().section_a.popup_a2_id; }},
+    {"popup03_confirm",
+     [](C& t) {
+       callbacks::invoke(t.w().section_a.trio_3.activated);
+       return t.shown_under(t.w().section_a.popup03_id);
+     },
+     [](const InstanceHandle& p) { press_trio(p, &Popup03::confirm_button); },
+     {"Global11.submit_current"},
+     [](C& t) { return t.w().section_a.popup03_id; }},
     // The second section's dialogs.
     {"popup_b1_confirm",
      [](C& t) {
@@ -340,29 +363,116 @@ const ClosedCase kCases[] = {
      [](C& t) { return t.w().section_c.popup_id_type10; }},
 };
 
-TEST_P(ClosedPopupsTest, TheFirstActionTellsOnceAndClosesASecondOnTheHeldPopupTellsNothing) {
+// The first action: told once, the popup closed and the owner's id 0.
+void act_first(C& t, const ClosedCase& c, PopupId id) {
+  c.act(t.held.target);
+  EXPECT_EQ(told(), c.told);
+  EXPECT_EQ(t.open(id), nullptr) << "the first action closes the popup";
+  EXPECT_EQ(c.owner_id(t), 0u);
+}
+// Opens the case's popup and checks that the owner's id names it; its id.
+PopupId open_held(C& t, const ClosedCase& c) {
+  t.held = c.open(t);
+  EXPECT_TRUE(t.held.target);
+  if (!t.held.target) return 0;
+  const PopupId id = t.id_of(t.held.closing);
+  EXPECT_NE(id, 0u);
+  EXPECT_EQ(c.owner_id(t), id);
+  EXPECT_TRUE(told().empty());
+  return id;
+}
+std::vector<std::string> twice(const std::vector<std::string>& calls) {
+  std::vector<std::string> both = calls;
+  both.insert(both.end(), calls.begin(), calls.end());
+  return both;
+}
+
+TEST_P(ClosedPopupsTest, ASecondActionOnTheClosedPopupTellsAndStoresAgainAndRequestsNoClose) {
   const ClosedCase& c = GetParam();
-  held = c.open(*this);
-  ASSERT_TRUE(held.target);
-  const PopupId id = id_of(held.closing);
+  const PopupId id = open_held(*this, c);
   ASSERT_NE(id, 0u);
-  ASSERT_EQ(c.owner_id(*this), id);
-  ASSERT_TRUE(told().empty());
+  act_first(*this, c, id);
+  if (c.stored != nullptr) {
+    EXPECT_EQ(c.stored(*this), date_text(handed_date()));
+  }
+  const u64 closes = internals()->closed_popups.size();
 
   c.act(held.target);
-  EXPECT_EQ(told(), c.told);
-  EXPECT_EQ(open(id), nullptr) << "the first action closes the popup";
+  EXPECT_EQ(told(), twice(c.told)) << "the closed popup's action tells the application again";
+  if (c.stored != nullptr) {
+    EXPECT_EQ(c.stored(*this), date_text(handed_date())) << "the second accept stores its date";
+  }
   EXPECT_EQ(c.owner_id(*this), 0u);
-  const std::string stored = c.stored != nullptr ? c.stored(*this) : std::string();
+  EXPECT_EQ(internals()->closed_popups.size(), closes) << "with the id 0 no close is requested";
+}
+
+TEST_P(ClosedPopupsTest, AnOlderPopupsActionTellsAndLeavesTheNewerPopupAndItsIdAlone) {
+  const ClosedCase& c = GetParam();
+  const PopupId older = open_held(*this, c);
+  ASSERT_NE(older, 0u);
+  const Held older_popup = held;
+  const PopupId newer = open_held(*this, c);  // the builder closes the older popup first
+  ASSERT_NE(newer, 0u);
+  ASSERT_NE(newer, older);
+  ASSERT_EQ(open(older), nullptr);
+  const u64 closes = internals()->closed_popups.size();
+  told().clear();
+
+  c.act(older_popup.target);
+  EXPECT_EQ(told(), c.told) << "the replaced popup's action tells the application";
+  if (c.stored != nullptr) {
+    EXPECT_EQ(c.stored(*this), date_text(handed_date())) << "the replaced picker's accept stores its date";
+  }
+  EXPECT_EQ(c.owner_id(*this), newer) << "the owner still names the newer popup";
+  EXPECT_NE(open(newer), nullptr) << "the newer popup stays open";
+  EXPECT_EQ(internals()->closed_popups.size(), closes) << "no close was requested";
+}
+INSTANTIATE_TEST_SUITE_P(Popups, ClosedPopupsTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// InlinePopup14's entries run no more once the popup is closed, though it is still held.
+class ClosedInlinePopup14Test : public ClosedPopupsTest {};
+
+const ClosedCase kInlinePopup14Cases[] = {
+    {"inline_popup14_entry_1",
+     [](C& t) {
+       callbacks::invoke(t.w().callback_22, C::text("chosen"));
+       return t.shown_under(t.w().inline_popup14_id);
+     },
+     [](const InstanceHandle& p) { press_trio(p, &InlinePopup14::entry_1); },
+     {"Global07.callback_1", "Global10.callback_1"},
+     [](C& t) { return t.w().inline_popup14_id; }},
+    {"inline_popup14_entry_2",
+     [](C& t) {
+       callbacks::invoke(t.w().callback_22, C::text("chosen"));
+       return t.shown_under(t.w().inline_popup14_id);
+     },
+     [](const InstanceHandle& p) { press_trio(p, &InlinePopup14::entry_2); },
+     {"Global07.callback_1", "Global10.callback_2", "Global10.callback_1"},
+     [](C& t) { return t.w().inline_popup14_id; }},
+    {"inline_popup14_entry_3",
+     [](C& t) {
+       callbacks::invoke(t.w().callback_22, C::text("chosen"));
+       return t.shown_under(t.w().inline_popup14_id);
+     },
+     [](const InstanceHandle& p) { press_trio(p, &InlinePopup14::entry_3); },
+     {"Global10.callback_1"},
+     [](C& t) { return t.w().inline_popup14_id; }},
+};
+
+TEST_P(ClosedInlinePopup14Test, TheFirstEntryTellsOnceAndClosesASecondOnTheHeldPopupTellsNothing) {
+  const ClosedCase& c = GetParam();
+  const PopupId id = open_held(*this, c);
+  ASSERT_NE(id, 0u);
+  act_first(*this, c, id);
+  const u64 closes = internals()->closed_popups.size();
 
   c.act(held.target);
   EXPECT_EQ(told(), c.told) << "the closed popup told the application again";
-  if (c.stored != nullptr) {
-    EXPECT_EQ(c.stored(*this), stored) << "the closed popup stored again";
-  }
   EXPECT_EQ(c.owner_id(*this), 0u);
+  EXPECT_EQ(internals()->closed_popups.size(), closes);
 }
-INSTANTIATE_TEST_SUITE_P(Popups, ClosedPopupsTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Popups, ClosedInlinePopup14Test, ::testing::ValuesIn(kInlinePopup14Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

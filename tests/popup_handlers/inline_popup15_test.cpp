@@ -133,19 +133,26 @@ TEST_F(InlinePopup15Test, ASecondBuildReplacesTheFirstAndEachRecordKeepsItsOwnPa
   EXPECT_EQ(r.inline_popup15_id, 0u);
 }
 
-TEST_F(InlinePopup15Test, AnOlderInstancesButtonsTellNothingAndLeaveTheNewerPopupOpen) {
+TEST_F(InlinePopup15Test, AnOlderInstancesConfirmTellsItsChoiceAndLeavesTheNewerPopupAndItsIdAlone) {
   RootWindow& r = make();
   callbacks::set_plain_handler(globals().global07->callback<2>(), &on_choice);
+  globals().global10->cell<2>().set(text("the value"));
   open_choice();
   const InstanceHandle old_popup = handle_of(r.inline_popup15_id);
   open_choice();
   const PopupId newer = r.inline_popup15_id;
+  const u64 closes = internals()->closed_popups.size();
   report(old_popup, "late");
   press(old_popup, old_popup.as<InlinePopup15>().entry_1.activated);
-  EXPECT_TRUE(told.empty()) << "a replaced popup tells nothing";
+  ASSERT_EQ(told.size(), 1u) << "the replaced popup's confirm tells the application once";
+  EXPECT_EQ(told[0].value, "the value");
+  EXPECT_EQ(told[0].chosen, "late");
+  EXPECT_TRUE(told[0].flag);
   press(old_popup, old_popup.as<InlinePopup15>().entry_2.activated);
+  EXPECT_EQ(told.size(), 1u) << "dismiss tells nothing";
   EXPECT_EQ(r.inline_popup15_id, newer);
   EXPECT_NE(open(newer), nullptr);
+  EXPECT_EQ(internals()->closed_popups.size(), closes) << "no close was requested";
 }
 
 TEST_F(InlinePopup15Test, WithTheRootGoneTheButtonsCloseNothingAndThePositionIsOwnSizeOnly) {

@@ -296,26 +296,46 @@ INSTANTIATE_TEST_SUITE_P(SectionB, SelectedValue,
 
 // --- Popup08 -----------------------------------------------------------------------------------
 
-TEST_F(SectionBTest, Popup08ConfirmHandsTheValueOnAndCloses) {
-  set_lists({texts({"chosen row"})}, 0);
+// Confirm hands the shown value, whatever it is, to Global07's third callback once and closes the
+// popup: an empty value (no lists, no list at the index, a chosen list without rows, a chosen row
+// whose text is empty) is handed on as the empty text.
+struct Popup08ConfirmCase {
+  const char* name;
+  bool lists_set;                       // false: Global07 holds no list of lists at all
+  std::vector<std::vector<std::string_view>> lists;
+  i32 index;
+  std::vector<std::string> told;
+};
+void PrintTo(const Popup08ConfirmCase& c, std::ostream* os) { *os << c.name; }
+class Popup08Confirm : public SectionBTest, public ::testing::WithParamInterface<Popup08ConfirmCase> {};
+
+TEST_P(Popup08Confirm, HandsTheShownValueOnOnceAndCloses) {
+  const Popup08ConfirmCase& c = GetParam();
+  if (c.lists_set) {
+    std::vector<RowSourceRc> lists;
+    for (const auto& rows : c.lists) {
+      std::vector<CountedText> t;
+      for (std::string_view r : rows) t.push_back(strings::from_slice(r));
+      lists.push_back(VecRowSource<CountedText>::make(std::span<const CountedText>(t.data(), t.size())));
+    }
+    set_lists(std::move(lists), c.index);
+  }
   const PopupId id = open_08();
   press(handle_of(id), shown<Popup08>(id).confirm_button);
-  EXPECT_EQ(Calls::log(), std::vector<std::string>{"confirmed chosen row"});
+  EXPECT_EQ(Calls::log(), c.told);
   EXPECT_EQ(section().popup08_id, 0u);
   EXPECT_EQ(open(id), nullptr);
 }
 
-// With nothing selected there is nothing to confirm: the popup closes and the application is not
-// told of an empty choice.
-TEST_F(SectionBTest, Popup08ConfirmWithNothingSelectedOnlyCloses) {
-  set_lists({}, 0);
-  const PopupId id = open_08();
-  EXPECT_EQ(text(shown<Popup08>(id).shown_value.get()), "");
-  press(handle_of(id), shown<Popup08>(id).confirm_button);
-  EXPECT_TRUE(Calls::log().empty());
-  EXPECT_EQ(section().popup08_id, 0u);
-  EXPECT_EQ(open(id), nullptr);
-}
+INSTANTIATE_TEST_SUITE_P(
+    SectionB, Popup08Confirm,
+    ::testing::Values(Popup08ConfirmCase{"chosen_row", true, {{"chosen row"}}, 0, {"confirmed chosen row"}},
+                      Popup08ConfirmCase{"no_model", false, {}, 0, {"confirmed "}},
+                      Popup08ConfirmCase{"empty_model", true, {}, 0, {"confirmed "}},
+                      Popup08ConfirmCase{"index_past_the_lists", true, {{"a0"}}, 1, {"confirmed "}},
+                      Popup08ConfirmCase{"chosen_list_without_rows", true, {{}}, 0, {"confirmed "}},
+                      Popup08ConfirmCase{"chosen_row_text_empty", true, {{""}}, 0, {"confirmed "}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SectionBTest, Popup08FollowsTheSelectedRowWhileShown) {
   RowSourceRc inner = texts({"before"});

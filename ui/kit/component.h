@@ -126,8 +126,9 @@ bool is_shown_popup(C& rec) {
 
 // Whether a popup has been closed: its owner lives and the owner's id field for the popup type
 // no longer names this instance (0 after a close, the id of a newer popup, or an id the window
-// no longer shows). A closed popup that is still held (a handle kept, or two activations
-// delivered together) tells the application nothing:
+// no longer shows). Most popups' handlers run their steps whatever the id says (their close
+// then closes nothing); a popup type whose handlers can run no more once it is closed, though it
+// is still held (a handle kept, or two activations delivered together), stops with this test:
 //   if (kit::is_closed_popup<Owner, &Owner::popup_id>(r)) return;
 // A popup whose owner is gone is not closed by this test: its handlers act as they always did.
 template <class Owner, PopupId Owner::*Field, class C>

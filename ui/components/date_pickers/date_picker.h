@@ -172,9 +172,6 @@ struct DatePicker : kit::OwnDynamicNodes<DatePicker<TraitsT>> {
   static PopupPosition position(P& rec);
   static void after_show(const InstanceHandle& popup);  // the buttons' steps, the self handler
   static void close_popup(P& rec);
-  // Whether the popup was closed: its panel lives and no longer names it (an accept then stores
-  // nothing and tells nothing). A popup whose panel is gone is not closed by this test.
-  static bool is_closed(P& rec);
   // The self handler's body: the popup's date cell read with the watch current (the picker's
   // scoped read, read_date_cell), so that the watch follows the date the popup was opened on.
   static void watch(InstanceHandle self);

@@ -171,20 +171,15 @@ template <class T>
 void DatePicker<T>::close_popup(P& rec) {
   kit::close_popup<Owner, T::kIdField>(rec);
 }
-template <class T>
-bool DatePicker<T>::is_closed(P& rec) {
-  return kit::is_closed_popup<Owner, T::kIdField>(rec);
-}
 
 // --- Handlers ------------------------------------------------------------------------------------
 
 // Accept: the date stored (whether or not the panel still lives), the popup closed through its
-// panel's id, then date_chosen. No context stops. A popup its living panel already closed (held
-// past the close, or a second accept delivered with the first) stores and tells nothing.
+// panel's id, then date_chosen. No context stops. A popup already closed (held past the close,
+// or a second accept delivered with the first) stores and tells again; its close closes nothing.
 template <class T>
 void DatePicker<T>::closure_01(InstanceHandle self, const DateTriple& date) {
   P& r = self.as<P>();
-  if (is_closed(r)) return;
   GlobalContext& g = globals_of(r.self_ref);
   T::date(g).set(date);
   close_popup(r);

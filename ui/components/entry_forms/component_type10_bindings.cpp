@@ -70,10 +70,9 @@ void T::closure_073(InstanceHandle self) { forward_text<4>(std::move(self)); }
 
 // Submit: with Global02's int 4 at S2 the two pairs (text 13 with 10, text 12 with 9) must match
 // byte for byte, else the message box comes up and nothing is submitted; otherwise the four texts
-// go to the eighth callback and the form closes. A form already closed does nothing.
+// go to the eighth callback and the form closes.
 void T::closure_125(InstanceHandle self) {
   T& r = self.as<T>();
-  if (Popup10::is_closed(r)) return;
   Global02& g = global02(r);
   if (near(static_cast<f64>(g.cell<G::kInt4>().get()), kS2)) {
     const CountedText a = g.cell<G::kText13>().get(), b = g.cell<G::kText10>().get();

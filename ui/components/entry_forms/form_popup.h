@@ -282,21 +282,6 @@ ItemRect button(F& r, u64 k) {
   return {x, 0, kit::cache_at(r.buttons_cache, 2 * k + 1), kCellHeight};
 }
 
-// --- Closing ------------------------------------------------------------------------------------
-
-// Whether section A still shows this very form under the id it keeps for the form's type: the
-// section alive, its field not 0 and the window's popup under that id this instance.
-template <PopupId RootSectionA::*Field, class F>
-bool is_shown(F& r) {
-  const InstanceHandle owner = r.self_ref.parent.upgrade();
-  if (!owner) return false;
-  const PopupId id = owner.as<RootSectionA>().*Field;
-  if (id == 0) return false;
-  const WindowPort port = kit::window_of(r.self_ref);
-  const PopupRecord* shown = port.internals()->popups.find(id);
-  return shown != nullptr && shown->component.header() == r.self_ref.self.header();
-}
-
 // --- Registration blocks every form has ----------------------------------------------------------
 // Over the rows above; a form names its handlers `confirm` and `cancel`.
 

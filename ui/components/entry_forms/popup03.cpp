@@ -62,11 +62,10 @@ CountedText Popup03::entry(InstanceHandle self) {
   return kit::row_column_text(rows, g.current_row().get(), K);
 }
 
-// The three entries, each read anew, handed over; then the form closes (also without a handler).
-// A form that is no longer shown submits nothing.
+// The three entries, each read anew, handed over; then the form closes (also without a handler;
+// a form already closed, or whose section is gone, closes nothing).
 void Popup03::confirm(InstanceHandle self) {
   T& r = self.as<T>();
-  if (!F::is_shown<&RootSectionA::popup03_id>(r)) return;
   const CountedText e0 = entry<0>(self);
   const CountedText e1 = entry<1>(self);
   const CountedText e2 = entry<2>(self);

@@ -43,22 +43,19 @@ CountedText Popup08::bind_18(InstanceHandle self) {
   return F::nested_row_text(kit::globals_of(self.as<T>().self_ref));
 }
 
-// Confirm: the shown value goes to Global07's third callback and the popup closes. With nothing
-// selected (the value empty) there is nothing to confirm: the popup closes without the call. A
-// popup already closed does nothing.
+// Confirm: the shown value, the empty text too (nothing selected, or a row without text), goes
+// to Global07's third callback, and the popup closes.
 void Popup08::callback_01(InstanceHandle self) {
   T& r = self.as<T>();
-  if (is_closed(r)) return;
   GlobalContext& g = kit::globals_of(r.self_ref);
   {
     const CountedText value = r.shown_value.get();
-    if (!value.empty()) callbacks::invoke(g.global07->callback<3>(), value);
+    callbacks::invoke(g.global07->callback<3>(), value);
   }
   close_popup(r);
 }
 
 void Popup08::close_popup(T& r) { kit::close_popup<RootSectionB, &RootSectionB::popup08_id>(r); }
-bool Popup08::is_closed(T& r) { return kit::is_closed_popup<RootSectionB, &RootSectionB::popup08_id>(r); }
 
 ItemRect* Popup08::item_rect(ItemRect* out, InstanceRef self, u32 item) {
   T& r = self.as<T>();

@@ -2,8 +2,7 @@
 // dialog family (ui/components/entry_forms/dialog_family.h): the title bar, a message (the second text kind),
 // a bold text showing the selected value (row 0 of the list that Global07's selected index names
 // in its list of lists) and a row of two buttons. Confirm hands the value to Global07's third
-// callback and closes the popup; with nothing selected (the value empty) it only closes. Cancel
-// closes it.
+// callback, the empty text when nothing is selected, and closes the popup. Cancel closes it.
 //
 //   section.trio_2.activated -> Popup08::build_and_show   (ui/popup_handlers/popup08_builder.cpp)
 //
@@ -71,7 +70,6 @@ struct Popup08 {
 
   static void build_and_show(InstanceHandle section);
   static void close_popup(T& r);
-  static bool is_closed(T& r);  // the section's id no longer names it: confirm tells nothing
 
   // --- Closures, in the order the builder installs them ---------------------------------------
   using S = InlineShape;

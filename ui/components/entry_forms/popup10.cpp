@@ -197,18 +197,17 @@ void P::closure_15(InstanceHandle self) {
 }
 
 // Hide the box, submit the form's texts, close the form: each step with the form upgraded anew
-// and skipped while it is gone. A box whose form was already closed does nothing.
+// and skipped while it is gone. A form already closed is still submitted; its close then finds
+// nothing to close.
 void P::closure_19(InstanceHandle self) {
   P& p = self.as<P>();
   if (!p.self_ref.parent.header()) return;
-  if (kit::OwnerRef<T> form = kit::owner<T>(p.self_ref); form && is_closed(*form)) return;
   if (kit::OwnerRef<T> form = kit::owner<T>(p.self_ref)) form->popup10_requested.set(false);
   if (kit::OwnerRef<T> form = kit::owner<T>(p.self_ref)) invoke_global_callback_with_texts(*form);
   if (kit::OwnerRef<T> form = kit::owner<T>(p.self_ref)) close_popup(*form);
 }
 
 void P::close_popup(T& form) { kit::close_popup<RootSectionC, &RootSectionC::popup_id_type10>(form); }
-bool P::is_closed(T& form) { return kit::is_closed_popup<RootSectionC, &RootSectionC::popup_id_type10>(form); }
 
 void P::invoke_global_callback_with_texts(T& form) {
   Global02& g = *kit::globals_of(form.self_ref).global02;

@@ -91,8 +91,6 @@ struct Popup10 {
 
   // --- Acting on the form behind the box (its own handlers call these too) ---
   static void close_popup(ComponentType10& form);
-  // Whether the form was closed (the page's id no longer names it): its submits then tell nothing.
-  static bool is_closed(ComponentType10& form);
   static void invoke_global_callback_with_texts(ComponentType10& form);
 
   // --- Closures ---

@@ -116,13 +116,12 @@ void EntryPopup<Kind>::filtered_edit(InstanceHandle self, const CountedText& tex
   kit::set(Embedded04::text_of(r.*Input), std::move(filtered));
 }
 
-// Both flags written, then read; inputs 3 and 4 are not examined. A form that is no longer shown
-// (closed by an earlier confirm, by the window, or with section A gone) submits nothing: a second
-// press cannot hand the same entry over twice.
+// Both flags written, then read; inputs 3 and 4 are not examined. A form already closed (by an
+// earlier confirm, by the window) or whose section A is gone submits all the same; its close then
+// finds nothing to close.
 template <class Kind>
 void EntryPopup<Kind>::confirm(InstanceHandle self) {
   T& r = self.as<T>();
-  if (!F::is_shown<Kind::id>(r)) return;
   kit::set(r.field_1_invalid, Embedded04::text_of(r.field_1_input).get().empty());
   kit::set(r.field_2_invalid, Embedded04::text_of(r.field_2_input).get().empty());
   if (r.field_1_invalid.get()) return;

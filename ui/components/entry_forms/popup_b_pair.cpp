@@ -197,10 +197,9 @@ void PopupB1::handler_37(InstanceHandle self, const CountedText& edited) {
 // Confirm: the code must be ten clusters, each an allowed text (the stored code is checked again:
 // it is a cell anyone may write). Refused: the flag is set and the popup stays. Accepted: the flag
 // is cleared, (code, choice) go to Global07's first callback, and the popup closes, also when no
-// handler is there. A popup already closed (held past its close) does nothing.
+// handler is there.
 void PopupB1::handler_43(InstanceHandle self) {
   B& r = self.as<B>();
-  if (is_closed(r)) return;
   {
     const CountedText code = r.entered_text.get();
     const CodeScan scan = scan_code(code.view());
@@ -226,10 +225,8 @@ void PopupB2::handler_37(InstanceHandle self, const CountedText& edited) {
 
 // Confirm: something must be chosen. Refused: the flag is set and the popup stays. Accepted: the
 // flag is cleared, (text, choice, true) go to Global07's second callback, and the popup closes.
-// A popup already closed does nothing.
 void PopupB2::handler_42(InstanceHandle self) {
   B& r = self.as<B>();
-  if (is_closed(r)) return;
   {
     const CountedText chosen = r.chosen_text.get();
     kit::set(r.choice_invalid, chosen.empty());
@@ -246,7 +243,5 @@ void PopupB2::handler_42(InstanceHandle self) {
 
 void PopupB1::close_popup(B& r) { kit::close_popup<RootSectionB, &RootSectionB::popup_b1_id>(r); }
 void PopupB2::close_popup(B& r) { kit::close_popup<RootSectionB, &RootSectionB::popup_b2_id>(r); }
-bool PopupB1::is_closed(B& r) { return kit::is_closed_popup<RootSectionB, &RootSectionB::popup_b1_id>(r); }
-bool PopupB2::is_closed(B& r) { return kit::is_closed_popup<RootSectionB, &RootSectionB::popup_b2_id>(r); }
 
 }  // namespace ui

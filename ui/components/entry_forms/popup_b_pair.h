@@ -264,7 +264,6 @@ struct PopupB1 : EntryDialog<PopupB1, EntryTwin::b1> {
 
   static void build_and_show(InstanceHandle section);
   static void close_popup(B& r);
-  static bool is_closed(B& r);  // the section's id no longer names it: confirm tells nothing
 
   // Closures in the order the builder installs them (layout_10 to layout_17 are the dialog's).
   static constexpr auto bind_18 = &first_choice;
@@ -322,7 +321,6 @@ struct PopupB2 : EntryDialog<PopupB2, EntryTwin::b2> {
 
   static void build_and_show(InstanceHandle section);
   static void close_popup(B& r);
-  static bool is_closed(B& r);  // the section's id no longer names it: confirm tells nothing
 
   // Closures in the order the builder installs them (layout_10 to layout_17 are the dialog's).
   static constexpr auto bind_18 = &S::global_text<B, 182>;

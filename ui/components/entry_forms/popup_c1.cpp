@@ -43,7 +43,6 @@ void P::register_all(const kit::Install& in, P& r) {
 }
 
 void P::close_popup(P& r) { kit::close_popup<RootSectionC, &RootSectionC::popup_id_c1>(r); }
-bool P::is_closed(P& r) { return kit::is_closed_popup<RootSectionC, &RootSectionC::popup_id_c1>(r); }
 
 CountedText P::closure_06(InstanceHandle self) { return global02(self.as<P>()).cell<kInputText>().get(); }
 CountedText P::closure_26(InstanceHandle self) { return self.as<P>().input_text.get(); }
@@ -67,10 +66,9 @@ u32 P::closure_24(InstanceHandle self, const KeyEvent& event) {
 
 // Confirm: Global02's fourteenth property and the entered text to its twelfth callback, then the
 // popup closes (its id read from the page after the callback: kit::close_popup closes only this
-// popup, so a popup the callback showed stays). A popup already closed does nothing.
+// popup, so a popup the callback showed stays).
 void P::closure_29(InstanceHandle self) {
   P& r = self.as<P>();
-  if (is_closed(r)) return;
   Global02& g = global02(r);
   const CountedText a = g.cell<kFirstText>().get();
   const CountedText b = r.input_text.get();

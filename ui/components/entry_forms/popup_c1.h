@@ -100,7 +100,6 @@ struct PopupC1 : SmallPopupRecord<PopupC1> {
   static void init_instance(const InstanceHandle& self) { Form::init_instance(self); }
   static PopupPosition position(P& r) { return {r.popup_x.get(), r.popup_y.get()}; }
   static void close_popup(P& r);
-  static bool is_closed(P& r);  // the page's id no longer names it: confirm tells nothing
 
   // --- Item operations (the shape's, SmallPopupRecord: parent_link, strings and actions shared
   // with TwinPopupA) ---

@@ -116,11 +116,10 @@ i32 TwinPopup<R>::choice_of(i32 index) {
 
 // Confirm: the pair to Global02's callback, then close. The popup closed is this one: its id is
 // checked against the page's field after the callback, so a popup the callback showed in the
-// meantime stays open. A popup already closed does nothing.
+// meantime stays open.
 template <class R>
 void TwinPopup<R>::confirm(InstanceHandle self) {
   R& r = self.as<R>();
-  if (is_closed(r)) return;
   Global02& g = *kit::globals_of(r.self_ref).global02;
   const CountedText first = g.cell<kConfirmFirst>().get();
   if constexpr (kIsA) {

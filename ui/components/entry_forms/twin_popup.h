@@ -190,7 +190,6 @@ struct TwinPopup : SmallPopupConstants {
   static void register_all(const kit::Install& in, R& r);
   static void init_instance(const InstanceHandle& self);
   static void close_popup(R& r) { kit::close_popup<RootSectionC, kIdField>(r); }
-  static bool is_closed(R& r) { return kit::is_closed_popup<RootSectionC, kIdField>(r); }
 
   // Closures with bodies of their own (the rest are the shape's).
   static auto own_value(InstanceHandle self) {

@@ -129,12 +129,11 @@ struct InlinePopup05 : kit::OwnDynamicNodes<InlinePopup05> {
   static CountedArray<f32> layout_08(InstanceHandle self);  // the column over the height
 
   // The button: the owner's id field read and, when it names this very popup, zeroed and the
-  // popup closed (nothing while the owner is gone); then the popup's `action` field. A popup that
-  // its living owner no longer names (closed, or replaced) does nothing.
+  // popup closed (nothing while the owner is gone or the id is 0 or names a newer popup); then
+  // the popup's `action` field, always.
   template <class Owner>
   static void close_popup_01(InstanceHandle self) {
     T& r = self.as<T>();
-    if (kit::is_closed_popup<Owner, InlinePopupOwner<Owner>::inline_popup05_id>(r)) return;
     kit::close_popup<Owner, InlinePopupOwner<Owner>::inline_popup05_id>(r);
     callbacks::invoke(r.action);
   }

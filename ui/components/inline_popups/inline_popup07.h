@@ -148,13 +148,12 @@ struct InlinePopup07 : kit::OwnDynamicNodes<InlinePopup07> {
   static LayoutConstraints layout_08(InstanceHandle self);  // the button row across
 
   // The button: Global09's second callback field while flag_7 is set, then the owner's id field
-  // read and, when it names this very popup, zeroed and the popup closed. A popup that its living
-  // owner no longer names (closed, or replaced) does nothing.
+  // read and, when it names this very popup, zeroed and the popup closed (an id of 0 or of a
+  // newer popup closes nothing).
   static void tell_while_flagged(T& r);
   template <class Owner>
   static void close_popup_01(InstanceHandle self) {
     T& r = self.as<T>();
-    if (kit::is_closed_popup<Owner, InlinePopupOwner<Owner>::inline_popup07_id>(r)) return;
     tell_while_flagged(r);
     kit::close_popup<Owner, InlinePopupOwner<Owner>::inline_popup07_id>(r);
   }

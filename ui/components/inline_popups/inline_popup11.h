@@ -200,12 +200,11 @@ struct InlinePopup11 {
     close_popup<Owner>(self.as<T>());
   }
   // The second button's handler: the close, then the eighth text of Global02 (the popup's own
-  // context; none: a stop) handed to Global02's third callback by take, call, put back. A popup
-  // already closed (held past its close) does nothing.
+  // context; none: a stop) handed to Global02's third callback by take, call, put back, also
+  // when the close found nothing to close.
   template <class Owner>
   static void handler_201(InstanceHandle self) {
     T& r = self.as<T>();
-    if (kit::is_closed_popup<Owner, InlinePopupOwner<Owner>::inline_popup11_id>(r)) return;
     close_popup<Owner>(r);
     Global02& g = *kit::globals_of(r.self_ref).global02;
     const CountedText text = g.cell<8>().get();

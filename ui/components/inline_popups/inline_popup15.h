@@ -160,8 +160,8 @@ struct InlinePopup15 : kit::OwnDynamicNodes<InlinePopup15> {
 
   // The selector's report: kept, and the choice no longer missing.
   static void handler_01(InstanceHandle self, const CountedText& text);
-  // Confirm: nothing once the popup was closed; missing when nothing is kept (the popup stays);
-  // else Global07's second callback with (Global10's text, the choice, true), then the close.
+  // Confirm: missing when nothing is kept (the popup stays); else Global07's second callback
+  // with (Global10's text, the choice, true), then the close.
   template <class Owner>
   static void handler_02(InstanceHandle self);
   // Dismiss: the close alone.
@@ -173,12 +173,6 @@ struct InlinePopup15 : kit::OwnDynamicNodes<InlinePopup15> {
   template <class Owner>
   static void close_popup(T& r) {
     kit::close_popup<Owner, InlinePopupOwner<Owner>::inline_popup15_id>(r);
-  }
-  // Whether the popup was closed (its owner's id field no longer names it): a held popup's
-  // confirm then tells nothing.
-  template <class Owner>
-  static bool is_closed(T& r) {
-    return kit::is_closed_popup<Owner, InlinePopupOwner<Owner>::inline_popup15_id>(r);
   }
   // Confirm's first steps: whether the choice was found missing (then nothing is told).
   static bool mark_missing(T& r);
@@ -198,7 +192,6 @@ static_assert(tree::matches_row<InlinePopup15>("InlinePopup15"));
 template <class Owner>
 void InlinePopup15::handler_02(InstanceHandle self) {
   T& r = self.as<T>();
-  if (is_closed<Owner>(r)) return;
   if (mark_missing(r)) return;
   tell_choice(r);
   close_popup<Owner>(r);

@@ -275,10 +275,8 @@ void P::after_show(const InstanceHandle& popup) {
 }
 
 void P::close_popup(P& rec) { kit::close_popup<Embedded10, &Embedded10::popup_id_p2_80>(rec); }
-bool P::is_closed(P& rec) { return kit::is_closed_popup<Embedded10, &Embedded10::popup_id_p2_80>(rec); }
 
 void P::invoke_callback_and_close(P& rec) {
-  if (is_closed(rec)) return;
   GlobalContext& g = globals_of(rec.self_ref);
   RowSourceRc model = g.global05->cell<10>().get();
   callbacks::invoke(g.global05->callback<2>(), std::move(model));

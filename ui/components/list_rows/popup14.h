@@ -253,9 +253,7 @@ struct Popup14 : kit::OwnDynamicNodes<Popup14> {
   static PopupPosition position(Popup14& rec);
   static void after_show(const InstanceHandle& popup);  // the focus to the key item (node 3)
   static void close_popup(Popup14& rec);
-  static bool is_closed(Popup14& rec);  // the panel's id no longer names it
-  // Global05's integer model to its submit callback (slot 2), then close_popup; nothing once the
-  // popup was closed.
+  // Global05's integer model to its submit callback (slot 2), then close_popup.
   static void invoke_callback_and_close(Popup14& rec);
   // The panel it belongs to, while that lives.
   static kit::OwnerRef<Embedded10> panel(Popup14& rec) noexcept;
