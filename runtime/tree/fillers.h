@@ -18,9 +18,10 @@
 // A form supplies, over its element type E:
 //   static WalkResult visit(E&, u8 order, TreeVisitor);
 //   static DynamicSpan span(E&);
-//   static void instance(E&, u64 row, InstanceWeak* out);   // writes the row's instance, or none
-// The instance operation of every node leaves no stale reference in `out`: it holds the row's
-// instance afterwards, or nothing.
+//   static void instance(E&, u64 row, InstanceWeak* out);   // writes the row's instance
+// The instance operation of every node writes `out` only when the element has an instance for the
+// row (the new reference taken before the one `out` held is released); a row outside the
+// element's instances leaves `out` holding what it held.
 //
 // A part node serves the part's range through the part's own dynamic functions
 //   static WalkResult walk_dynamic(P&, u32 local, u8 order, TreeVisitor);
@@ -73,9 +74,7 @@ struct ElementNode {
   static void instance(void* record, u32, u64 row, InstanceWeak* out) {
     Owner& owner = *static_cast<Owner*>(record);
     run_refresh<InstanceRefresh>(owner.*Element, owner);
-    InstanceWeak found;
-    Form::instance(owner.*Element, row, &found);
-    *out = std::move(found);  // the new reference is taken before the one out held is released
+    Form::instance(owner.*Element, row, out);
   }
 };
 

@@ -348,9 +348,9 @@ TEST_F(SectionCFormTest, QueriesPastTheTreeAnswerNothing) {
   T& f = show();
   f.popup10_requested.set(true);
   ASSERT_EQ(span(0).end, 1u);
-  InstanceWeak out;
+  InstanceWeak out = root.downgrade();
   form.operations()->dynamic_instance(form.ref(), 0, 1, &out);
-  EXPECT_FALSE(out.upgrade()) << "instance index 1 leaves the out handle as it was";
+  EXPECT_EQ(out.header(), root.header()) << "instance index 1 leaves the out handle as it was";
   const ComponentOps& ops = *form.operations();
   ItemRect at{1, 2, 3, 4};
   ops.item_rect(&at, form.ref(), 110);

@@ -81,9 +81,9 @@ TEST_F(PopupQueriesTest, TheEntrysActionsByKind) {
 TEST_F(PopupQueriesTest, ButtonConditionalsComeWithTheirConditions) {
   show<PopupC1>(&show_popup_c1, &RootSectionC::popup_id_c1);
   for (u32 d = 2; d < 8; ++d) EXPECT_LE(ops().dynamic_span(popup.ref(), d).end, 1u) << d;
-  InstanceWeak out;
+  InstanceWeak out = root.downgrade();
   ops().dynamic_instance(popup.ref(), 2, 1, &out);
-  EXPECT_FALSE(out.upgrade()) << "instance index 1 leaves the out handle as it was";
+  EXPECT_EQ(out.header(), root.header()) << "instance index 1 leaves the out handle as it was";
 }
 
 TEST_F(PopupQueriesTest, TheTwinsCursorOpensOnActionThreeOnly) {

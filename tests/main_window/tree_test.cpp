@@ -5,6 +5,7 @@
 #include "platform/models/vec_row_source.h"
 #include "platform/text/strings.h"
 #include "tests/main_window/fixture.h"
+#include "tests/support/instance_queries.h"
 #include "tests/support/stops.h"
 
 namespace ui::main_window_test {
@@ -144,6 +145,13 @@ TEST_F(TreeTest, ConstantFalseConditionsHoldNothing) {
     EXPECT_EQ(s.end, 0u);
     EXPECT_TRUE(instance(d, 0).is_null());
   }
+}
+
+// Every dynamic node of the window, its own and those of the sections, panels and parts it
+// dispatches to: a row outside the instances leaves the caller's reference as it was.
+TEST_F(TreeTest, AnInstanceQueryThatFindsNothingKeepsTheCallersReference) {
+  walk_all(root, 0);  // the conditions' first evaluations
+  EXPECT_GT(test_support::sweep_instance_queries(root, 166, root), 0u) << "some nodes hold instances from the start";
 }
 
 // A condition made true (its fixed binding replaced by a write): the element creates its text,

@@ -458,16 +458,18 @@ TEST_F(StatusPart, TheInitSetsAndMarksItsConstants) {
   EXPECT_EQ(e().self_ref.self.data(), first.data()) << "a second init keeps the first self reference";
 }
 
-// An empty element slot answers no instance, and an out reference left from an earlier
-// instance is released rather than kept.
-TEST_F(StatusPart, AnEmptySlotsInstanceQueryLeavesNoStaleReference) {
+// An empty element slot answers no instance: the out reference keeps what it held, here the
+// instance the slot has just dropped.
+TEST_F(StatusPart, AnEmptySlotsInstanceQueryKeepsTheOutReference) {
   kit::set(g09().cell<5>(), text("n"));
   InstanceWeak out;
   kit::instance_of_part(e(), k44, 0, &out);
   ASSERT_TRUE(out.upgrade());
+  InstanceHeader* const shown = out.header();
   kit::set(g09().cell<5>(), CountedText());
   kit::instance_of_part(e(), k44, 0, &out);
-  EXPECT_FALSE(out.upgrade());
+  EXPECT_EQ(out.header(), shown);
+  EXPECT_FALSE(out.upgrade()) << "the instance it names is gone";
 }
 
 // --- The indicator and the actions' constraints; what a toggle allocates ------------------------------

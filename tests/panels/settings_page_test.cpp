@@ -477,8 +477,9 @@ TEST_F(SettingsPage, ATitleIsShownWhileItsTextIsNotEmpty) {
   InstanceWeak out;
   P::dynamic_instance(p, 0, 0, &out);
   EXPECT_TRUE(out.upgrade());
+  InstanceHeader* const title = out.header();
   P::dynamic_instance(p, 0, 1, &out);
-  EXPECT_FALSE(out.upgrade()) << "row 1 of a title names nothing";
+  EXPECT_EQ(out.header(), title) << "row 1 of a title finds nothing: the out reference keeps what it held";
   // The group box counts the title while it is shown: its minimum grows by the title and a spacing.
   const f32 with_title = p.group_1_layout_v.get().min;
   kit::set(texts().text(237), strings::from_slice(""));
@@ -486,7 +487,8 @@ TEST_F(SettingsPage, ATitleIsShownWhileItsTextIsNotEmpty) {
   EXPECT_EQ(hidden.end - hidden.start, 0u);
   EXPECT_LT(p.group_1_layout_v.get().min, with_title);
   P::dynamic_instance(p, 0, 0, &out);
-  EXPECT_FALSE(out.upgrade());
+  EXPECT_EQ(out.header(), title) << "no title shown: the out reference is left as it was";
+  EXPECT_FALSE(out.upgrade()) << "the title it names is gone";
   EXPECT_STOP(StopKind::with_formatted_message, P::dynamic_span(p, 12));
 }
 

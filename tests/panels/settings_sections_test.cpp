@@ -136,8 +136,11 @@ TEST_F(Sections, DynamicIndicesReachTheFieldsButtons) {
   InstanceWeak out;
   Embedded14::dynamic_instance(s, 8, 0, &out);
   EXPECT_TRUE(out.upgrade());
+  InstanceHeader* const reveal = out.header();
   Embedded14::dynamic_instance(s, 8, 1, &out);
-  EXPECT_FALSE(out.upgrade()) << "row 1 names nothing";
+  EXPECT_EQ(out.header(), reveal) << "row 1 finds nothing: the out reference keeps what it held";
+  Embedded14::dynamic_instance(s, 7, 0, &out);
+  EXPECT_EQ(out.header(), reveal) << "the clear button is not shown";
   EXPECT_STOP(StopKind::with_formatted_message, Embedded14::dynamic_span(s, 9));
 }
 
@@ -201,8 +204,9 @@ TEST_F(Sections, Section15LooksAtTheLowestBitOfADynamicIndex) {
   InstanceWeak out;
   Embedded15::dynamic_instance(s, 5, 0, &out);
   EXPECT_TRUE(out.upgrade());
+  InstanceHeader* const wheel = out.header();
   Embedded15::dynamic_instance(s, 0, 0, &out);
-  EXPECT_FALSE(out.upgrade()) << "the title is gone with its text";
+  EXPECT_EQ(out.header(), wheel) << "the title is gone with its text: the out reference keeps what it held";
 }
 
 }  // namespace

@@ -247,16 +247,17 @@ TEST_F(Tabs, TheWalkVisitsTheMarkThatIsShownAndNothingForAnEmptySlot) {
   EXPECT_EQ(v.visits[0].kind, &kPaintOnlyKind);
 }
 
-// An instance query of an empty slot, or of any row but 0, leaves no stale reference behind.
-TEST_F(Tabs, AnInstanceQueryThatFindsNothingClearsTheOutReference) {
+// An instance query of an empty slot, or of any row but 0, leaves the caller's reference as it was.
+TEST_F(Tabs, AnInstanceQueryThatFindsNothingKeepsTheOutReference) {
   InstanceWeak out;
   Embedded11::dynamic_instance(tab(1), kSeparator, 0, &out);
   ASSERT_TRUE(out.upgrade());
+  InstanceHeader* const separator = out.header();
   Embedded11::dynamic_instance(tab(1), kSeparator, 1, &out);
-  EXPECT_FALSE(out.upgrade()) << "row 1 of a conditional element names nothing";
-  Embedded11::dynamic_instance(tab(1), kSeparator, 0, &out);
-  Embedded11::dynamic_instance(tab(0), kSeparator, 0, &out);  // tab 1 shows no separator
-  EXPECT_FALSE(out.upgrade());
+  EXPECT_EQ(out.header(), separator) << "row 1 of a conditional element finds nothing";
+  Embedded11::dynamic_instance(tab(0), kSeparator, 0, &out);  // tab 0 shows no separator
+  EXPECT_EQ(out.header(), separator);
+  EXPECT_TRUE(out.upgrade()) << "the reference it keeps still names tab 1's separator";
 }
 
 TEST_F(Tabs, ADynamicIndexPastTheThreeStops) {

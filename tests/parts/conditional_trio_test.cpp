@@ -173,23 +173,26 @@ TEST_F(TrioTest, RowLayoutSolvesWithTheLabelAloneAndFollowsTheCondition) {
   EXPECT_EQ(t.layout_h.get().min, ConditionalTrio::kMinExtent);
 }
 
-// An instance query that finds no instance writes none: a reference from an earlier answer does
-// not stay behind in the out value.
-TEST_F(TrioTest, InstanceQueriesWithoutAnInstanceLeaveNoStaleReference) {
+// An instance query that finds no instance writes nothing: the out value keeps the reference it
+// held, and its weak count is neither raised nor released.
+TEST_F(TrioTest, InstanceQueriesWithoutAnInstanceKeepTheOutReference) {
   ConditionalTrio& t = trio();
   const ComponentOps& ops = *host.operations();
   t.text.set(strings::from_slice("label"));
   InstanceWeak out;
   ops.dynamic_instance(host.ref(), 1, 0, &out);
   ASSERT_EQ(out.header(), t.label_slot.instance);
+  InstanceHeader* const label = out.header();
+  const auto weak = label->weak;
   ops.dynamic_instance(host.ref(), 1, 1, &out);
-  EXPECT_TRUE(out.is_null()) << "row 1 of a conditional element";
-  ops.dynamic_instance(host.ref(), 1, 0, &out);
+  EXPECT_EQ(out.header(), label) << "row 1 of a conditional element";
+  EXPECT_EQ(label->weak, weak);
+  ops.dynamic_instance(host.ref(), 0, 0, &out);
+  EXPECT_EQ(out.header(), label) << "a slot that never held an instance";
   t.text.set(CountedText());
   ops.dynamic_instance(host.ref(), 1, 0, &out);  // the refresh drops the label
-  EXPECT_TRUE(out.is_null()) << "the slot emptied by the refresh";
-  ops.dynamic_instance(host.ref(), 0, 0, &out);
-  EXPECT_TRUE(out.is_null()) << "a slot that never held an instance";
+  EXPECT_EQ(out.header(), label) << "the slot emptied by the refresh";
+  EXPECT_FALSE(out.is_alive()) << "the label it still names is gone";
 }
 
 // A walk of every node of the host, with instances in two slots, allocates nothing.

@@ -104,19 +104,19 @@ TEST_F(FieldTest, UnknownDynamicIndexStops) {
   EXPECT_EQ(field().clear_slot.instance, nullptr) << "index 2 did not reach the clear slot";
 }
 
-// The out reference names the instance asked for, or nothing: a reference left in it from an
-// earlier question is released.
-TEST_F(FieldTest, DynamicInstanceNamesRowZeroOfAFilledSlotOrNothing) {
+// The out reference is replaced by row 0 of a filled slot; any other question leaves the
+// reference it held as it was.
+TEST_F(FieldTest, DynamicInstanceNamesRowZeroOfAFilledSlotAndKeepsTheOutReferenceOtherwise) {
   type("abc");
   focus(true);
   InstanceWeak out;
   Embedded04::dynamic_instance(field(), 0, 0, &out);
   EXPECT_EQ(out.header(), field().clear_slot.instance);
+  InstanceHeader* const clear = out.header();
   Embedded04::dynamic_instance(field(), 0, 1, &out);
-  EXPECT_TRUE(out.is_null()) << "row 1 of a slot has no instance";
-  Embedded04::dynamic_instance(field(), 0, 0, &out);
+  EXPECT_EQ(out.header(), clear) << "row 1 of a slot has no instance";
   Embedded04::dynamic_instance(field(), 1, 0, &out);
-  EXPECT_TRUE(out.is_null()) << "the empty reveal slot";
+  EXPECT_EQ(out.header(), clear) << "the empty reveal slot";
 }
 
 // --- Visual state and colours -------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/popup_handlers/char_list_popup_fixture.h"
+#include "tests/support/instance_queries.h"
 #include "ui/popup_handlers/char_list_popup1_builder.h"
 
 namespace ui::char_list_popup1_test {
@@ -335,6 +336,7 @@ TEST_F(CharListPopup1Test, TheClearButtonIsTheFieldsFirstDynamicNode) {
   EXPECT_EQ(span(7), 1u) << "the clear button of a focused field with text";
   EXPECT_EQ(span(8), 0u) << "the reveal button needs a concealed input";
   EXPECT_EQ(span(9), 0u);
+  EXPECT_GT(test_support::sweep_instance_queries(popup(), 17, root), 0u) << "the clear button at least";
 }
 
 // --- Commit ----------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "tests/popup_handlers/char_list_popup2_fixture.h"
+#include "tests/support/instance_queries.h"
 #include "ui/components/char_lists/char_list_popup1.h"
 #include "ui/parts/field_clear_icon.h"
 
@@ -232,10 +233,13 @@ TEST_F(CharList2Items, TheEntryFieldsEvenDynamicNodeIsItsClearButton) {
   const InstanceHandle instance = out.upgrade();
   ASSERT_TRUE(instance);
   EXPECT_EQ(instance.operations(), &kit::ops_of<IfPart05>);
-  // Instance index 1 leaves the out value as it was.
-  InstanceWeak untouched;
+  // Instance index 1 leaves the out value as it was, and so does the empty reveal slot.
+  InstanceWeak untouched = root.downgrade();
   ops().dynamic_instance(held.ref(), 0, 1, &untouched);
-  EXPECT_FALSE(untouched.upgrade());
+  EXPECT_EQ(untouched.header(), root.header());
+  ops().dynamic_instance(held.ref(), 1, 0, &untouched);
+  EXPECT_EQ(untouched.header(), root.header());
+  EXPECT_GT(test_support::sweep_instance_queries(held, 18, root), 0u);
   EXPECT_EQ(test_support::stop_kind_of([&] { ops().dynamic_span(held.ref(), 18); }), StopKind::with_formatted_message);
 }
 

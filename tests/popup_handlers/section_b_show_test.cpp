@@ -2,6 +2,7 @@
 // where, one popup of a type at a time, their geometry and colours, their item queries, their
 // closing (also with the section gone) and the allocations of show-and-close cycles.
 #include "tests/popup_handlers/section_b_fixture.h"
+#include "tests/support/instance_queries.h"
 
 namespace ui::section_b_test {
 namespace {
@@ -289,6 +290,7 @@ TEST_F(SectionBTest, DynamicSpansFollowTheParts) {
   InstanceWeak out;
   h.operations()->dynamic_instance(h.ref(), 0, 0, &out);
   EXPECT_TRUE(static_cast<bool>(out.upgrade()));
+  EXPECT_GT(test_support::sweep_instance_queries(h, 9, root), 0u) << "the chooser's conditional";
   // The buttons' conditionals answer as the buttons do.
   for (u32 d = 3; d < 9; ++d) {
     SCOPED_TRACE(d);

@@ -68,23 +68,41 @@ TEST_F(ItemQuery, DynamicSpanAndInstanceShareTheWalksMapping) {
   EXPECT_EQ(rows.start, 5u);
   EXPECT_EQ(rows.end, 8u);
   EXPECT_EQ(ops.dynamic_span(host.ref(), 1).end, 0u);
-  rec.detail.condition = true;
-  EXPECT_EQ(ops.dynamic_span(host.ref(), 1).end, 1u);
 
+  // Each query starts with the out value holding a reference to another component. A row with an
+  // instance replaces it (the old reference released); any other row leaves it as it was.
   struct Case {
+    const char* name;
+    bool detail_shown;
     u32 dynamic_index;
     u64 row;
-    InstanceHeader* want;  // null: the out value holds nothing afterwards
+    int found;  // the row's entry, 3 for the detail's instance; -1: none
+  };
+  const Case cases[] = {
+      {"first_row", false, 0, 5, 0},        {"last_row", false, 0, 7, 2},
+      {"before_the_first_row", false, 0, 4, -1}, {"past_the_last_entry", false, 0, 8, -1},
+      {"far_before_the_first_row", false, 0, 0, -1}, {"no_conditional_instance", false, 1, 0, -1},
+      {"conditional_instance", true, 1, 0, 3},  {"conditional_row_1", true, 1, 1, -1},
   };
   InstanceHandle keep = make_list_host(ctx, 0, false);
-  for (const Case& c : {Case{0, 6, rec.rows.rows[1].header()}, Case{0, 4, nullptr}, Case{0, 8, nullptr},
-                        Case{1, 0, rec.detail.instance.header()}, Case{1, 1, nullptr}}) {
-    SCOPED_TRACE(c.row);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rec.detail.condition = c.detail_shown;
     InstanceWeak out = keep.downgrade();
+    const u32 held = keep.header()->weak;
+    const u32 refreshes = rec.rows.refreshes + rec.detail.refreshes;
     ops.dynamic_instance(host.ref(), c.dynamic_index, c.row, &out);
-    EXPECT_EQ(out.header(), c.want) << "no reference from before is left in the out value";
+    EXPECT_EQ(rec.rows.refreshes + rec.detail.refreshes, refreshes + 1) << "the element is brought up to date first";
+    if (c.found < 0) {
+      EXPECT_EQ(out.header(), keep.header()) << "the out value keeps what it held";
+      EXPECT_EQ(keep.header()->weak, held) << "and nothing it held is released";
+    } else {
+      InstanceHeader* want = c.found == 3 ? rec.detail.instance.header() : rec.rows.rows[c.found].header();
+      EXPECT_EQ(out.header(), want);
+      EXPECT_EQ(keep.header()->weak, held - 1) << "the reference the out value held is released";
+    }
   }
-  EXPECT_EQ(keep.header()->weak, 2u);  // every replaced out value was released
+  EXPECT_EQ(keep.header()->weak, 2u);
   for (u32 bad : {2u, 7u}) {
     EXPECT_STOP_TEXT(StopKind::with_formatted_message, std::to_string(bad), ops.dynamic_span(host.ref(), bad));
   }

@@ -11,14 +11,14 @@
 //
 // Each runs its refresh, then the slot's or repeater's visit, span or instance:
 //  - slot: conditional::visit_conditional<Cond>, conditional::span, and the instance of
-//    row 0 (none for any other row, or without an instance);
+//    row 0 (nothing written for any other row, or without an instance);
 //  - rows and list_view_rows: repeater::visit_repeater<Row>, repeater::repeater_span and the
-//    instance of the model row (none outside the entries); a list view differs only in its
-//    refresh, which the owner writes as void(Owner&) since it passes the viewport's cells;
+//    instance of the model row (nothing written outside the entries); a list view differs only in
+//    its refresh, which the owner writes as void(Owner&) since it passes the viewport's cells;
 //  - part_range: the part's own walk_dynamic, dynamic_span and dynamic_instance with the index
 //    rebased to the part's range, whose length the part exports in its own dynamic_nodes.
-// After dynamic_instance the out reference names the instance asked for, or nothing: a reference
-// left from an earlier instance is released, whatever the slot or repeater now holds.
+// dynamic_instance replaces the out reference only when the slot or repeater has an instance for
+// the row asked for; any other row leaves the caller's reference as it was.
 #pragma once
 
 #include "runtime/conditional/conditional_slot.h"

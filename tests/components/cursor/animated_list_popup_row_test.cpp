@@ -147,8 +147,10 @@ TEST_F(PopupTest, RowQueriesAndTheSlotThatNeverFills) {
   // The outlines' condition is constant false.
   EXPECT_EQ(ops.dynamic_span(held.ref(), 0).end, 0u);
   InstanceWeak w = host.downgrade();
+  const auto weak_before = host.header()->weak;
   ops.dynamic_instance(held.ref(), 0, 0, &w);
-  EXPECT_TRUE(w.is_null()) << "no instance: the out reference names nothing";
+  EXPECT_EQ(w.header(), host.header()) << "no instance: the out reference keeps what it held";
+  EXPECT_EQ(host.header()->weak, weak_before);
   EXPECT_THROW(ops.dynamic_span(held.ref(), 1), Stop);
   // An update with the same index and text notifies nobody.
   (void)r.text_item.text.get();

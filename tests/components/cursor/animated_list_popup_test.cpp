@@ -6,6 +6,7 @@
 
 #include "platform/window/metrics.h"
 #include "tests/components/cursor/cursor_fixture.h"
+#include "tests/support/instance_queries.h"
 
 namespace ui::kit_test {
 namespace {
@@ -52,6 +53,7 @@ TEST_F(PopupTest, RowsFollowTheCursorsModel) {
   model.as<VecRowSource<CountedText>>().remove(0, 2);
   EXPECT_EQ(row_count(), 1u);
   EXPECT_EQ(row(0).row_data.get().view(), "c");
+  EXPECT_EQ(test_support::sweep_instance_queries(popup, 1, host), 1u) << "row 1, past the one row left, finds nothing";
   // Another model while the popup is shown: the rows are those of the new one.
   held.reset();
   set_rows({"x", "y"});

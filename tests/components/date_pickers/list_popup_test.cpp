@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/models/vec_row_source.h"
+#include "tests/support/instance_queries.h"
 
 namespace ui::list_popup_test {
 namespace {
@@ -421,10 +422,15 @@ TEST_F(ListPopupTest, DynamicIndicesReachRowsAndButtonsAndStopPastTheEnd) {
   EXPECT_EQ(names.end - names.start, 7u);
   const DynamicSpan weeks_span = ops.dynamic_span(h.ref(), 1);
   EXPECT_EQ(weeks_span.end - weeks_span.start, 6u);
-  // A row outside the list names no instance.
+  // A row past the list leaves the out reference as it was; a row inside it replaces it.
   InstanceWeak out = h.downgrade();
   ops.dynamic_instance(h.ref(), 0, 7, &out);
-  EXPECT_TRUE(out.is_null());
+  EXPECT_EQ(out.header(), h.header());
+  ops.dynamic_instance(h.ref(), 0, names.start + 6, &out);
+  const InstanceHandle last_name = out.upgrade();
+  ASSERT_TRUE(last_name);
+  EXPECT_EQ(last_name.operations()->row_index(last_name.ref()), names.start + 6) << "the row asked for";
+  EXPECT_GE(test_support::sweep_instance_queries(h, 14, root), 2u) << "the names and the weeks";
   EXPECT_EQ(test_support::stop_kind_of([&] { ops.dynamic_span(h.ref(), 14); }), StopKind::with_formatted_message);
   const InstanceHandle week = weeks<L1>()[0];
   EXPECT_EQ(test_support::stop_kind_of([&] { kit::ops_of<L1::WeekRow>.dynamic_span(week.ref(), 1); }), StopKind::with_formatted_message);

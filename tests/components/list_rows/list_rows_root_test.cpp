@@ -76,7 +76,7 @@ TEST_F(ListRowsRootTest, TheCurrentRowShowsItsBlocksAndItsClicksReachTheGlobals)
   const InstanceHandle block = out.upgrade();
   ASSERT_TRUE(block) << "the current row's first block";
   first.operations()->dynamic_instance(first.ref(), 0, 0, &out);
-  EXPECT_FALSE(out.is_alive()) << "the other row is not current";
+  EXPECT_EQ(out.header(), block.header()) << "the other row is not current: the out reference keeps what it held";
   InstanceWeak indicator;
   block.operations()->dynamic_instance(block.ref(), 0, 0, &indicator);
   EXPECT_TRUE(indicator.is_alive()) << "the block's indicator";
