@@ -130,7 +130,7 @@ struct ConfirmCase {
 };
 class CodeConfirm : public CodeEntry, public ::testing::WithParamInterface<ConfirmCase> {};
 
-TEST_P(CodeConfirm, AcceptsTenAllowedClustersOnly) {
+TEST_P(CodeConfirm, AcceptsAnyCodeOfTenClusters) {
   const ConfirmCase& c = GetParam();
   if (c.through_edit) {
     edit(c.code);
@@ -156,8 +156,10 @@ INSTANTIATE_TEST_SUITE_P(PopupB1, CodeConfirm,
                                            ConfirmCase{"ten", "1234567890", true, true},
                                            ConfirmCase{"ten_letters", "ABCDEF0123", true, true},
                                            ConfirmCase{"eleven_written", "12345678901", false, false},
-                                           ConfirmCase{"refused_character_written", "12345G7890", false, false},
-                                           ConfirmCase{"ten_marks_written", "1\xCC\x81" "23456789" "0", false, false},
+                                           ConfirmCase{"other_character_written", "12345G7890", false, true},
+                                           ConfirmCase{"ten_with_a_mark_written", "1\xCC\x81" "23456789" "0", false, true},
+                                           ConfirmCase{"pasted_other_characters", "G-H.I/J K!", true, true},
+                                           ConfirmCase{"eleven_with_a_mark_written", "1\xCC\x81" "234567890" "1", false, false},
                                            ConfirmCase{"empty", "", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -115,15 +115,6 @@ void close_popup(C& rec) {
   if (port.internals()->popups.find(id) != nullptr) popup::close(port.internals(), id);
 }
 
-// Whether the owner still shows this very instance under its id field for the popup type: the
-// owner alive, the field not 0 and the window's popup under that id this instance (a closed or
-// replaced popup, or one whose owner is gone, is not shown).
-template <class Owner, PopupId Owner::*Field, class C>
-bool is_shown_popup(C& rec) {
-  const InstanceHandle owner = rec.self_ref.parent.upgrade();
-  return owner && detail::names_instance(owner.as<Owner>().*Field, rec);
-}
-
 // Whether a popup has been closed: its owner lives and the owner's id field for the popup type
 // no longer names this instance (0 after a close, the id of a newer popup, or an id the window
 // no longer shows). Most popups' handlers run their steps whatever the id says (their close

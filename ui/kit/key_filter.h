@@ -1,8 +1,6 @@
-// What the length-limited fields share: which keys edit rather than insert text, and the cut of
-// a text after so many clusters.
+// What the length-limited fields share: which keys edit rather than insert text.
 //
 //   if (kit::is_editing_key(event.text.view())) return 0;   // deletion, arrows: always pass
-//   kit::first_clusters(strings::from_slice("abc"), 2);     // "ab"
 //
 // A key that only edits or moves (deletion, return, tab, the arrows and the other function keys)
 // reports a text of one control character (below U+0020, or U+007F) or of one character of the
@@ -13,7 +11,6 @@
 #include <string_view>
 
 #include "platform/core/types.h"
-#include "text_and_globals/grapheme.h"
 
 namespace ui::kit {
 
@@ -30,17 +27,6 @@ constexpr bool is_editing_key(std::string_view text) noexcept {
     return b1 >= 0x9C && b1 <= 0xA3;
   }
   return false;
-}
-
-// The text cut after its first `limit` clusters (the text itself when it has no more). A field
-// whose text came in by other roads than its keys (a paste, a value action) holds its limit here.
-inline CountedText first_clusters(const CountedText& text, u64 limit) {
-  const std::string_view bytes = strings::as_text(text);
-  GraphemeBoundary cursor = GraphemeBoundary::at(0, bytes.size());
-  u64 at = 0;
-  for (u64 k = 0; k < limit && at < bytes.size(); ++k) at = cursor.next_boundary(reinterpret_cast<const u8*>(bytes.data()));
-  if (at >= bytes.size()) return text;
-  return strings::from_slice(bytes.substr(0, at));
 }
 
 }  // namespace ui::kit

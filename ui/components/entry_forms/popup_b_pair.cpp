@@ -2,7 +2,7 @@
 #include "ui/components/entry_forms/popup_b_pair.h"
 
 #include "text_and_globals/grapheme.h"
-#include "text_and_globals/utf8.h"
+#include "ui/kit/key_filter.h"
 
 namespace ui {
 namespace {
@@ -149,27 +149,6 @@ bool PopupB1::is_code_character(std::string_view cluster) noexcept {
          kCodeLetters.find(cluster.front()) != std::string_view::npos;
 }
 
-PopupB1::CodeScan PopupB1::scan_code(std::string_view text) {
-  const auto* bytes = reinterpret_cast<const u8*>(text.data());
-  GraphemeBoundary cursor = GraphemeBoundary::at(0, text.size());
-  CodeScan scan{0, true};
-  for (u64 start = 0; start < text.size();) {
-    const u64 end = cursor.next_boundary(bytes);
-    ++scan.clusters;
-    scan.allowed = scan.allowed && is_code_character(text.substr(start, end - start));
-    start = end;
-  }
-  return scan;
-}
-
-bool PopupB1::is_editing_key(std::string_view text) noexcept {
-  if (text.empty()) return false;
-  const utf8::Decoded d = utf8::decode_forward(reinterpret_cast<const u8*>(text.data()), text.size(), 0);
-  if (d.length != text.size()) return false;
-  const u32 c = d.code_point;
-  return c < 0x20 || c == 0x7F || (c >= 0xF700 && c <= 0xF8FF);
-}
-
 // The key filter. Only a key whose text is one cluster is judged; a key of no text or of several
 // clusters goes on to the entry whatever the code holds. An editing key (deletion, return, the
 // arrows) goes on as well, so that a full code can still be corrected. Otherwise the key is used
@@ -179,7 +158,7 @@ u32 PopupB1::handler_38(InstanceHandle self, const KeyEvent& key) {
   B& r = self.as<B>();
   const std::string_view typed = key.text.view();
   if (graphemes::count(typed) != 1) return kKeyPasses;
-  if (is_editing_key(typed)) return kKeyPasses;
+  if (kit::is_editing_key(typed)) return kKeyPasses;
   {
     const CountedText code = r.entered_text.get();
     if (graphemes::count(code.view()) >= kCodeLength) return kKeyConsumed;
@@ -194,17 +173,16 @@ void PopupB1::handler_37(InstanceHandle self, const CountedText& edited) {
   PropertyCell<CountedText>::set_string(&r.entered_text, strings::from_owned(strings::transform_text(edited.view())));
 }
 
-// Confirm: the code must be ten clusters, each an allowed text (the stored code is checked again:
-// it is a cell anyone may write). Refused: the flag is set and the popup stays. Accepted: the flag
-// is cleared, (code, choice) go to Global07's first callback, and the popup closes, also when no
-// handler is there.
+// Confirm: the code must be ten clusters (what they are is the key filter's matter, and a paste
+// is not filtered). Refused: the flag is set and the popup stays. Accepted: the flag is cleared,
+// (code, choice) go to Global07's first callback, and the popup closes, also when no handler is
+// there.
 void PopupB1::handler_43(InstanceHandle self) {
   B& r = self.as<B>();
   {
     const CountedText code = r.entered_text.get();
-    const CodeScan scan = scan_code(code.view());
-    const bool valid = outlined::number_equal(static_cast<f64>(scan.clusters), static_cast<f64>(kCodeLength)) &&
-                       scan.allowed;
+    const bool valid =
+        outlined::number_equal(static_cast<f64>(graphemes::count(code.view())), static_cast<f64>(kCodeLength));
     kit::set(r.entry_invalid, !valid);
   }
   if (r.entry_invalid.get()) return;

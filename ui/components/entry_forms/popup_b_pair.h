@@ -300,16 +300,8 @@ struct PopupB1 : EntryDialog<PopupB1, EntryTwin::b1> {
   static constexpr auto bind_49 = &S::cache_element<&B::buttons_cache, 3>;
   static constexpr auto bind_50 = &S::cache_element<&B::buttons_cache, 2>;
 
-  // What a code may hold: the clusters of a text and whether each is one of the sixteen texts.
-  struct CodeScan {
-    u64 clusters;
-    bool allowed;
-  };
-  static CodeScan scan_code(std::string_view text);
+  // Whether a key's converted text is one of the sixteen texts a code is typed from.
   static bool is_code_character(std::string_view cluster) noexcept;
-  // A key that edits or moves in the entry rather than typing into it: one control character
-  // (backspace, delete, tab, return, escape) or one of the window's function-key characters.
-  static bool is_editing_key(std::string_view text) noexcept;
 };
 static_assert(tree::matches_row<PopupB1>("PopupB1"));
 
