@@ -120,7 +120,7 @@ TEST_F(TreeTest, AWalkOfTheSettledTreeAllocatesNothing) {
 
 TEST_F(TreeTest, LookupsPastTheTreeOrOfADynamicNodeStop) {
   EXPECT_EQ(stop_kind_of([&] { ops().item_at(root.ref(), 967); }), StopKind::index_out_of_bounds);
-  EXPECT_EQ(stop_kind_of([&] { ops().item_at(root.ref(), 46); }), StopKind::with_static_message)
+  EXPECT_EQ(stop_kind_of([&] { ops().item_at(root.ref(), 46); }), StopKind::with_formatted_message)
       << "node 46 is the root trio's focus-ring element";
   EXPECT_EQ(stop_kind_of([&] { level(967, 0); }), StopKind::index_out_of_bounds);
   EXPECT_EQ(ops().item_at(root.ref(), 966).kind, &kEmptyItemKind);
@@ -161,7 +161,7 @@ TEST_F(TreeTest, AConditionalTextLivesBehindItsNode) {
   EXPECT_EQ(link.component.header(), root.header());
   EXPECT_EQ(link.index, 126u);
   EXPECT_TRUE(ops().item_at(root.ref(), 125).kind != nullptr) << "the node before it is an item";
-  EXPECT_EQ(stop_kind_of([&] { ops().item_at(root.ref(), 126); }), StopKind::with_static_message);
+  EXPECT_EQ(stop_kind_of([&] { ops().item_at(root.ref(), 126); }), StopKind::with_formatted_message);
   EXPECT_EQ(walk_all(root, 0).size(), before + 1) << "the text's own item joins the walk";
   w().section_a.conditional_2.condition.set(false);
   EXPECT_EQ(span(4).end, 0u) << "a false condition drops the instance at the next refresh";
