@@ -1,5 +1,6 @@
 // The shared width, position and larger-of closures: their sums in double precision, the NaN
-// rules, what they answer while the owner is gone, and the cells they follow.
+// rules, what they answer while the owner is gone, and the cells they follow; and the curves
+// along which the shared animation parameter closures move a colour.
 #include <gtest/gtest.h>
 
 #include <cmath>
