@@ -65,7 +65,7 @@ ItemPointer item_at(InstanceRef self, u32 i) {
   if (i >= n) panic::index_out_of_bounds(i, n);
   const TreeNode& node = nodes_of<C>()[i];
   if constexpr (tree_has_dynamic_nodes<C>()) {
-    if (!node.is_item()) panic::with_static_message("item_at: the node is a dynamic node");
+    if (!node.is_item()) panic::with_formatted_message("item_at: the node is a dynamic node");
   }
   const ItemTableEntry* table = item_table_of<C>();
   const u32 k = node.item_index;

@@ -1,11 +1,14 @@
 // The shared width, position and larger-of closures: their sums in double precision, the NaN
-// rules, what they answer while the owner is gone, and the cells they follow.
+// rules, what they answer while the owner is gone, and the cells they follow; and the curves
+// along which the shared animation parameter closures move a colour.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "platform/timers/clock.h"
 #include "runtime/tree/make_ops.h"
+#include "tests/properties/fixture.h"
 #include "text_and_globals/globals/root_window_globals.h"
 #include "ui/kit/kit.h"
 
@@ -208,6 +211,53 @@ TEST_F(SharedBindingTest, TheLargerOfTwoCellsFollowsBoth) {
   rec().text_h_field5.set(20.0f);
   EXPECT_EQ(rec().text_width.get(), 20);
 }
+
+// --- The animation parameter closures ---------------------------------------------------------
+
+// A colour that follows its target cell through the animation of one parameter closure.
+struct Faded {
+  PropertyCell<Color> target;
+  PropertyCell<Color> shown;
+};
+Color faded_target(InstanceHandle self) { return self.as<Faded>().target.get(); }
+
+struct CurveCase {
+  const char* name;
+  ClosureBindingBox::Closure<AnimationParams> params;
+  int quarter, half, three_quarters;  // alpha after 37, 75 and 112 ms
+};
+
+class ParameterCurve : public ::testing::TestWithParam<CurveCase> {
+ protected:
+  void TearDown() override { EXPECT_EQ(counters.delta_allocations(), 0) << "allocations left behind"; }
+  memory::CounterScope counters;
+  platform::clock::ManualClockScope clock{0};
+};
+
+// An alpha fade from 0xFF to 0x5E sampled at about a quarter, half and three quarters of 150 ms;
+// after 150 ms every record has reached the target.
+TEST_P(ParameterCurve, FadesTheAlphaAlongTheRecordsCurve) {
+  const CurveCase& c = GetParam();
+  InstanceHandle h = testing_support::make_component<Faded>();
+  Faded& f = h.as<Faded>();
+  f.target.set(Color::from_argb(0xFFFFFFFF));
+  properties::install_animation(&f.shown, {&faded_target, h.downgrade()}, {c.params, h.downgrade()});
+  ASSERT_EQ(f.shown.get().to_argb(), 0xFFFFFFFFu) << "the first value shows at once";
+  f.target.set(Color::from_argb(0x5EFFFFFF));
+  EXPECT_EQ(int{f.shown.get().alpha}, 0xFF) << "the fade starts at this read";
+  const std::pair<u64, int> samples[] = {{37, c.quarter}, {75, c.half}, {112, c.three_quarters}, {150, 0x5E}};
+  u64 now = 0;
+  for (const auto& [at, alpha] : samples) {
+    platform::clock::advance_ms(at - now);
+    now = at;
+    EXPECT_EQ(int{f.shown.get().alpha}, alpha) << at << " ms";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, ParameterCurve,
+                         ::testing::Values(CurveCase{"eased_record_01", &SharedBinding::const_record_01, 190, 126, 101},
+                                           CurveCase{"linear_record_03", &SharedBinding::const_record_03, 215, 175, 135}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ui::kit_test

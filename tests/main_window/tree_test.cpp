@@ -121,7 +121,7 @@ TEST_F(TreeTest, AWalkOfTheSettledTreeAllocatesNothing) {
 
 TEST_F(TreeTest, LookupsPastTheTreeOrOfADynamicNodeStop) {
   EXPECT_EQ(stop_kind_of([&] { ops().item_at(root.ref(), 967); }), StopKind::index_out_of_bounds);
-  EXPECT_EQ(stop_kind_of([&] { ops().item_at(root.ref(), 46); }), StopKind::with_static_message)
+  EXPECT_EQ(stop_kind_of([&] { ops().item_at(root.ref(), 46); }), StopKind::with_formatted_message)
       << "node 46 is the root trio's focus-ring element";
   EXPECT_EQ(stop_kind_of([&] { level(967, 0); }), StopKind::index_out_of_bounds);
   EXPECT_EQ(ops().item_at(root.ref(), 966).kind, &kEmptyItemKind);
@@ -169,31 +169,30 @@ TEST_F(TreeTest, AConditionalTextLivesBehindItsNode) {
   EXPECT_EQ(link.component.header(), root.header());
   EXPECT_EQ(link.index, 126u);
   EXPECT_TRUE(ops().item_at(root.ref(), 125).kind != nullptr) << "the node before it is an item";
-  EXPECT_EQ(stop_kind_of([&] { ops().item_at(root.ref(), 126); }), StopKind::with_static_message);
+  EXPECT_EQ(stop_kind_of([&] { ops().item_at(root.ref(), 126); }), StopKind::with_formatted_message);
   EXPECT_EQ(walk_all(root, 0).size(), before + 1) << "the text's own item joins the walk";
   w().section_a.conditional_2.condition.set(false);
   EXPECT_EQ(span(4).end, 0u) << "a false condition drops the instance at the next refresh";
 }
 
 // The seven conditional texts made to show (their fixed conditions replaced by writes) and asked
-// for their item's string property: the first page's two answer the empty text, the others no
-// text at all (the slot keeps what it held).
-TEST_F(TreeTest, OnlyTheFirstPagesConditionalTextsAnswerAString) {
+// for their item's string property: each answers kind 12 of item 0 with the empty text in place
+// of what the slot held, and nothing for another kind or item.
+TEST_F(TreeTest, EveryConditionalTextAnswersTheEmptyText) {
   struct TextCase {
     const char* name;
     ConditionalSlot& slot;
     const ComponentOps* ops;
-    bool answers;
   };
   RootWindow& r = w();
   const TextCase cases[] = {
-      {"IfText1", r.section_a.conditional_1, &kit::ops_of<IfText1>, true},
-      {"IfText2", r.section_a.conditional_2, &kit::ops_of<IfText2>, true},
-      {"IfText3", r.embedded07.conditional_p1_71, &kit::ops_of<IfText3>, false},
-      {"IfText4", r.embedded07.conditional_p1_72, &kit::ops_of<IfText4>, false},
-      {"IfText5", r.embedded07.conditional_p1_73, &kit::ops_of<IfText5>, false},
-      {"IfText6", r.section_b.conditional_1, &kit::ops_of<IfText6>, false},
-      {"IfText7", r.section_b.conditional_2, &kit::ops_of<IfText7>, false},
+      {"IfText1", r.section_a.conditional_1, &kit::ops_of<IfText1>},
+      {"IfText2", r.section_a.conditional_2, &kit::ops_of<IfText2>},
+      {"IfText3", r.embedded07.conditional_p1_71, &kit::ops_of<IfText3>},
+      {"IfText4", r.embedded07.conditional_p1_72, &kit::ops_of<IfText4>},
+      {"IfText5", r.embedded07.conditional_p1_73, &kit::ops_of<IfText5>},
+      {"IfText6", r.section_b.conditional_1, &kit::ops_of<IfText6>},
+      {"IfText7", r.section_b.conditional_2, &kit::ops_of<IfText7>},
   };
   for (const TextCase& c : cases) c.slot.condition.set(true);
   walk_all(root, 0);  // brings every element up to date
@@ -203,10 +202,11 @@ TEST_F(TreeTest, OnlyTheFirstPagesConditionalTextsAnswerAString) {
     ASSERT_TRUE(t);
     ASSERT_EQ(t.operations(), c.ops);
     CountedText slot = strings::from_slice("held");
-    EXPECT_EQ(t.operations()->item_string_property(t.ref(), 0, 12, &slot), c.answers);
-    EXPECT_EQ(slot.view(), c.answers ? "" : "held");
     EXPECT_FALSE(t.operations()->item_string_property(t.ref(), 0, 11, &slot)) << "another kind";
     EXPECT_FALSE(t.operations()->item_string_property(t.ref(), 1, 12, &slot)) << "another item";
+    EXPECT_EQ(slot.view(), "held") << "no answer leaves the slot";
+    EXPECT_TRUE(t.operations()->item_string_property(t.ref(), 0, 12, &slot));
+    EXPECT_EQ(slot.size(), 0u);
   }
 }
 

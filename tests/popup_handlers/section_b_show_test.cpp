@@ -250,6 +250,27 @@ TEST_F(SectionBTest, StringPropertiesAnswerTitlesCaptionsAndButtonLabels) {
   }
 }
 
+// Both twins' roles: the chooser's root (item 10) is a selector, role 3, as every chooser's;
+// every item answers one of the roles 0, 1, 3, 12 and 16, and the items outside 3 to 30 none.
+TEST_F(SectionBTest, TheTwinsChooserIsASelector) {
+  const PopupId ids[] = {open_b1(), open_b2()};
+  for (const PopupId id : ids) {
+    SCOPED_TRACE(id);
+    const InstanceHandle p = handle_of(id);
+    const ComponentOps& ops = *p.operations();
+    EXPECT_EQ(ops.item_role(p.ref(), 10), 3u) << "the chooser";
+    for (u32 item = 0; item <= 45; ++item) {
+      SCOPED_TRACE(item);
+      const u32 role = ops.item_role(p.ref(), item);
+      if (item < 3 || item > 30) {
+        EXPECT_EQ(role, 0u);
+      } else {
+        EXPECT_TRUE(role == 0 || role == 1 || role == 3 || role == 12 || role == 16) << role;
+      }
+    }
+  }
+}
+
 TEST_F(SectionBTest, TheButtonsRootActionPressesItAndOtherKindsDoNothing) {
   const PopupId id = open_b1();
   const InstanceHandle h = handle_of(id);

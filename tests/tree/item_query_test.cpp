@@ -10,7 +10,7 @@ struct ItemAtCase {
   const char* name;
   int type;  // 0 TextRow, 1 ListHost, 2 DetailRow
   u32 node;
-  StopKind stop;  // with_static_message or index_out_of_bounds; unwrap_none: no stop
+  StopKind stop;  // with_formatted_message or index_out_of_bounds; unwrap_none: no stop
 };
 
 class ItemAt : public ItemQuery, public testing::WithParamInterface<ItemAtCase> {};
@@ -42,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ItemAtCase{"row_root", 0, 0, StopKind::unwrap_none}, ItemAtCase{"row_last", 0, 3, StopKind::unwrap_none},
                     ItemAtCase{"row_node_count", 0, 4, StopKind::index_out_of_bounds},
                     ItemAtCase{"host_title", 1, 1, StopKind::unwrap_none},
-                    ItemAtCase{"host_repeater_node", 1, 2, StopKind::with_static_message},
-                    ItemAtCase{"host_conditional_node", 1, 3, StopKind::with_static_message},
+                    ItemAtCase{"host_repeater_node", 1, 2, StopKind::with_formatted_message},
+                    ItemAtCase{"host_conditional_node", 1, 3, StopKind::with_formatted_message},
                     ItemAtCase{"host_node_count", 1, 4, StopKind::index_out_of_bounds},
                     ItemAtCase{"one_node_type", 2, 1, StopKind::index_out_of_bounds}),
     [](const auto& info) { return std::string(info.param.name); });

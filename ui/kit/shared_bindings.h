@@ -64,6 +64,9 @@ struct SharedBinding {
   static constexpr EasingPayload kParamsB{0.25f, 0.1f, 0.25f, 1.0f};
   // The timing of closure_01's record, the animated faces' own.
   static constexpr AnimationHead kFaceParams{300, 0, {0, 0}};
+  // The timing of const_record_03's record, a constant of its own (the same 150 ms as the first
+  // two records'): the cursor's border, the animated list rows' text and the check rows' label.
+  static constexpr AnimationHead kParamsC{150, 0, {0, 0}};
   static constexpr f32 kConstF32 = 1.0f;
   // The factors that place a popup over its owner: owner size x kOwnerFactor plus the popup's own
   // size x kOwnFactor, which centres it.
@@ -85,6 +88,11 @@ struct SharedBinding {
   }
   static AnimationParams const_record_02(InstanceHandle) {
     return AnimationParams{kParamsA, EasingVariant::linear, EasingPayload{}, 0};
+  }
+  // The parameters of the cursor's border colour, of the animated list rows' text colour and of
+  // the check rows' label colour: linear (selector 0, zeros), with its own head.
+  static AnimationParams const_record_03(InstanceHandle) {
+    return AnimationParams{kParamsC, EasingVariant::linear, EasingPayload{}, 0};
   }
   // The parameters of the inline popups' button faces and of the last page's box fill: linear
   // (selector 0, zeros), with a timing of its own.

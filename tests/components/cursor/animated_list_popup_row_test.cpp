@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "tests/components/cursor/cursor_fixture.h"
+#include "tests/support/animated.h"
 #include "ui/components/cursor/if_pair2.h"
 
 namespace ui::kit_test {
@@ -49,6 +50,13 @@ TEST_F(PopupTest, RowStateColoursAndMarker) {
     }
     set_dark(false);
   }
+}
+
+// A row's text colour animates with the parameter closure the cursor's border shares.
+TEST_F(PopupTest, RowTextTakesTheCursorsParameterClosure) {
+  set_rows({"a"});
+  open();
+  EXPECT_EQ(testing_support::params_closure_of(row(0).text_item.color), &SharedBinding::const_record_03);
 }
 
 TEST_F(PopupTest, RowGeometryInThePopupsColumn) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "tests/components/cursor/cursor_fixture.h"
+#include "tests/support/animated.h"
 
 namespace ui::kit_test {
 namespace {
@@ -288,8 +289,15 @@ TEST_F(CursorTest, BorderTakesTheSchemeBorderInTheRestAndHoverStates) {
   core().pointer_item.pressed.set(true);
   // The change animates from the scheme's border, starting at the next read.
   EXPECT_EQ(argb_of(cursor().frame.border_color.get()), 0xFF123456u);
-  platform::clock::advance_ms(ModelCursor::kBorderAnimation.duration_ms);
+  platform::clock::advance_ms(1000);
   EXPECT_EQ(argb_of(cursor().frame.border_color.get()), 0x73000000u);
+}
+
+// The border's colour takes the parameter closure the animated list rows' text and the check
+// rows' label share; the icon's tint the shared linear record of the other parts.
+TEST_F(CursorTest, TheAnimatedCellsTakeTheKitsParameterClosures) {
+  EXPECT_EQ(testing_support::params_closure_of(cursor().frame.border_color), &SharedBinding::const_record_03);
+  EXPECT_EQ(testing_support::params_closure_of(cursor().icon.colorize), &SharedBinding::const_record_02);
 }
 
 // --- Popup offset, geometry, strings --------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "platform/images/decode.h"
 #include "tests/components/list_rows/popup14_fixture.h"
+#include "tests/support/animated.h"
 #include "ui/main_window/root_names.h"
 
 namespace ui::popup14_test {
@@ -291,6 +292,37 @@ TEST_F(Popup14Test, LabelFollowsTheRowsTextAndColour) {
   EXPECT_EQ(label.text_item.text.get().view(), "second");
   Row::update_row(&r, 0, CountedText());
   EXPECT_EQ(kit::ops_of<Row>.dynamic_span(h.ref(), 0).end, 0u);
+}
+
+// Disabling a row in the dark set fades its label's alpha from 0xFF to 0x5E on a linear curve
+// of 150 ms, the one the model cursor's border and the animated list rows' text follow; the
+// grey stays white all along.
+TEST_F(Popup14Test, TheLabelFadesAlongTheCursorsCurve) {
+  struct Sample {
+    const char* name;
+    u64 at_ms;  // after the change
+    int alpha;
+  };
+  const Sample samples[] = {{"quarter", 37, 215}, {"half", 75, 175}, {"three_quarters", 112, 135}, {"end", 150, 0x5E}};
+  set_rows({"a"});
+  set_states({0});
+  open();
+  kit::set(kit::scheme_brushes(globals()).scheme_flag, true);
+  Row& r = row(0);
+  platform::clock::advance_ms(10'000);
+  ASSERT_EQ(r.root.state_color.get().to_argb(), 0xFFFFFFFFu);
+  kit::set(r.root.input.enabled, false);
+  EXPECT_EQ(r.root.state_color.get().to_argb(), 0xFFFFFFFFu) << "the fade starts at this read";
+  u64 now = 0;
+  for (const Sample& s : samples) {
+    SCOPED_TRACE(s.name);
+    platform::clock::advance_ms(s.at_ms - now);
+    now = s.at_ms;
+    const Color c = r.root.state_color.get();
+    EXPECT_EQ(int{c.alpha}, s.alpha);
+    EXPECT_EQ(c.to_argb() & 0xFFFFFFu, 0xFFFFFFu);
+  }
+  EXPECT_EQ(testing_support::params_closure_of(r.root.state_color), &SharedBinding::const_record_03);
 }
 
 // A row box cache given by the test: installed as the cell's binding (the cell has no setter).

@@ -60,10 +60,7 @@ struct TextHost {
 }  // namespace ui::kit_test
 
 namespace ui {
-// The first member stands as IfText1, which answers its string property; the second as IfText7,
-// which does not.
-template <>
-inline constexpr bool kIfTextAnswersString<kit_test::TextB> = false;
+// The first member stands as IfText1, the second as IfText7.
 template <>
 struct IfTextSite<kit_test::TextA> {
   using Owner = kit_test::TextHost;

@@ -80,7 +80,7 @@ Result<InstanceHandle> AnimatedListPopupRow::create(InstanceWeak parent) {
     in.bind(r.row_y, &closure_09);
     in.bind(r.highlight.background, &closure_15);
     kit::set(r.highlight.border_radius, 4.0f);
-    in.animate(r.text_item.color, &closure_01, &ModelCursor::closure_08);
+    in.animate(r.text_item.color, &closure_01, &SharedBinding::const_record_03);
     in.bind(r.text_item.font_size, &closure_05);
     kit::set(r.text_item.font_weight, 400);
     in.bind(r.text_item.height, &closure_12);

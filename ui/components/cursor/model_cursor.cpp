@@ -140,7 +140,7 @@ void ModelCursor::init(InstanceHandle part, ContextRef context, u32 tree_index, 
     in.handler(c.open_popup, &closure_26);
     in.bind(c.core_width, &closure_12);
     in.bind(p.frame.background, &closure_10);
-    in.animate(p.frame.border_color, &closure_21, &closure_08);
+    in.animate(p.frame.border_color, &closure_21, &SharedBinding::const_record_03);
     kit::set(p.frame.border_radius, 3.0f);
     kit::set(p.frame.border_width, 1.0f);
     in.bind(p.label.color, &closure_13);
@@ -379,10 +379,6 @@ i32 ModelCursor::closure_04(InstanceHandle self) {
 CountedText ModelCursor::closure_07(InstanceHandle self) {
   Core& c = self.as<Core>();
   return row_text(c, c.current_index.get());
-}
-
-AnimationParams ModelCursor::closure_08(InstanceHandle) {
-  return AnimationParams{kBorderAnimation, EasingVariant::linear, EasingPayload{}, 0};
 }
 
 LayoutConstraints ModelCursor::closure_09(InstanceHandle self) {

@@ -103,7 +103,6 @@ struct ModelCursor {
   static constexpr f32 kWheelForwardLimit = 0, kWheelBackLimit = 0;
   static constexpr f32 kIconItemWidth = 12;
   static constexpr f32 kIconWidth = 12;
-  static constexpr AnimationHead kBorderAnimation{150, 0, {0, 0}};
   // Key texts: up and down arrows step, space opens.
   static constexpr std::string_view kKeyTextBack = "\xEF\x9C\x80";
   static constexpr std::string_view kKeyTextForward = "\xEF\x9C\x81";
@@ -167,7 +166,6 @@ struct ModelCursor {
   static f32 closure_05(InstanceHandle self);
   static u32 closure_06(InstanceHandle self, const ScrollEvent& event);
   static CountedText closure_07(InstanceHandle self);
-  static AnimationParams closure_08(InstanceHandle self);
   static LayoutConstraints closure_09(InstanceHandle self);
   static Paint closure_10(InstanceHandle self);
   static CountedArray<f32> closure_11(InstanceHandle self);

@@ -258,7 +258,4 @@ void T::post_init(const InstanceHandle& self) {
   each(r.trio_5, nothing);
 }
 
-void T::close_popup(T& r) { kit::close_popup<RootSectionC, &RootSectionC::popup_id_type10>(r); }
-
-
 }  // namespace ui

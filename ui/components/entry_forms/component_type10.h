@@ -189,7 +189,6 @@ struct ComponentType10 : kit::OwnDynamicNodes<ComponentType10> {
   static void post_init(const InstanceHandle& self);
   // The popup position the show reads.
   static PopupPosition position(T& r) { return {r.popup_x.get(), r.popup_y.get()}; }
-  static void close_popup(T& r);
 
   // --- Item operations ---
   static u32 holding_index(void*) noexcept { return 0; }  // a popup: item 0 of its parent

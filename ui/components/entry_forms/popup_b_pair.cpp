@@ -74,7 +74,7 @@ u32 EntryDialog<Self, T>::item_role(InstanceRef, u32 item) {
     case 7:
     case 9:
     case 18: return 12;
-    case 10: return 14;
+    case 10: return 3;
     case 19: return 16;
     case 29:
     case 30: return 1;

@@ -129,7 +129,7 @@ Result<InstanceHandle> R::create(InstanceWeak parent) {
     at.bind(e.layout_v_inner, &closure_08);
     at.bind(e.layout_v, &closure_09);
     at.bind(e.state_code, &closure_10);
-    at.animate(e.state_color, &closure_11, &closure_12);
+    at.animate(e.state_color, &closure_11, &SharedBinding::const_record_03);
     at.animate(e.box1.background, &closure_13, &SharedBinding::const_record_02);
     kit::set(e.box1.border_radius, kBoxRadius);
     at.bind(e.box2.border_color, &closure_15);
@@ -233,7 +233,6 @@ Color R::closure_11(InstanceHandle self) {
   const Paint p = Paint::solid(Color{g, g, g, static_cast<u8>(disabled ? 0x5E : (g | 0xE6))});
   return Color::from_argb(window::query_u32(&p));
 }
-AnimationParams R::closure_12(InstanceHandle self) { return SharedBinding::const_record_01(std::move(self)); }
 
 Paint R::closure_13(InstanceHandle self) {
   E& e = self.as<E>();

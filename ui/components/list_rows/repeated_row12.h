@@ -93,7 +93,6 @@ struct RepeatedRow12 {
   static LayoutConstraints closure_09(InstanceHandle self);   // layout_v
   static i32 closure_10(InstanceHandle self);                 // state_code
   static Color closure_11(InstanceHandle self);               // state_color (target)
-  static AnimationParams closure_12(InstanceHandle self);     // its parameters
   static Paint closure_13(InstanceHandle self);               // box1 fill (target)
   static Paint closure_15(InstanceHandle self);               // box2 edge
   static f32 closure_16(InstanceHandle self);                 // box2 border width

@@ -7,8 +7,7 @@
 //   InstanceHandle t = unwrap(IfText6::create(section.self_ref.self));
 //   t.as<IfText6>().label.width.get();   // host width - 10 - 10 (double), -20 with the host gone
 //
-// IfText3 to IfText7 answer no string property (the shared default: no text); the others answer
-// kind 12 of item 0 with the empty text.
+// Every member answers kind 12 of item 0 with the empty text.
 //
 // The members differ only in their site (IfTextSite below), specialised beside each host. The
 // closure names each member's bindings go by map onto the three bindings below:
@@ -50,22 +49,6 @@ struct IfTextSiteOf {
   static constexpr tree::FixedText type_name = Name;
 };
 
-// The string property of item 0, for the members that answer it: kind 12 answers a new empty
-// text in place of the slot's; anything else leaves the slot. The others have no such operation
-// (the shared default answers no text).
-template <bool Answers>
-struct IfTextString {};
-template <>
-struct IfTextString<true> {
-  static constexpr u32 kTextKind12 = 12;  // the one string property the item answers
-
-  static bool item_string_property(InstanceRef, u32 item, u32 kind, CountedText* out) {
-    if (item != 0 || kind != kTextKind12) return false;
-    *out = strings::from_slice("");
-    return true;
-  }
-};
-
 // The members' tags; their sites are specialised beside their hosts.
 struct IfText1Tag;
 struct IfText2Tag;
@@ -75,15 +58,8 @@ struct IfText5Tag;
 struct IfText6Tag;
 struct IfText7Tag;
 
-// Whether a member's item answers its string property: all but IfText3 to IfText7 (a member's
-// create checks this against its row of the type table).
 template <class Tag>
-inline constexpr bool kIfTextAnswersString =
-    !(std::is_same_v<Tag, IfText3Tag> || std::is_same_v<Tag, IfText4Tag> || std::is_same_v<Tag, IfText5Tag> ||
-      std::is_same_v<Tag, IfText6Tag> || std::is_same_v<Tag, IfText7Tag>);
-
-template <class Tag>
-struct IfText : IfTextString<kIfTextAnswersString<Tag>> {
+struct IfText {
   using Site = IfTextSite<Tag>;
 
   Cells10StringRecord label;  // item 0, the only item
@@ -96,6 +72,7 @@ struct IfText : IfTextString<kIfTextAnswersString<Tag>> {
   static constexpr f32 kVerticalMax = 50;     // first value of the vertical constraints
   static constexpr u32 kLight = 0xFFE8E8E8;   // colour-set flag set
   static constexpr u32 kDark = 0xFF000000;    // flag clear
+  static constexpr u32 kTextKind12 = 12;      // the one string property the item answers
 
   using fields = kit::Fields<&IfText::label, &IfText::self_ref>;
   static constexpr auto item_tree() { return kit::item<&IfText::label>(kTextKind); }
@@ -139,6 +116,13 @@ struct IfText : IfTextString<kIfTextAnswersString<Tag>> {
     const f32 y = cache_entry(r, 0);
     *out = {0, y, width, height};
     return out;
+  }
+
+  // Kind 12 of item 0: a new empty text replaces the slot's; anything else leaves it.
+  static bool item_string_property(InstanceRef, u32 item, u32 kind, CountedText* out) {
+    if (item != 0 || kind != kTextKind12) return false;
+    *out = strings::from_slice("");
+    return true;
   }
 
   static f32 closure_width(InstanceHandle self) { return host_width(self.as<IfText>()); }
