@@ -92,6 +92,14 @@ bool names_instance(PopupId id, const C& rec) noexcept {
   return shown != nullptr && is_instance(*shown, rec);
 }
 
+// Whether the owner's id names another open popup: the window shows a popup under it and that
+// popup is not this record (this instance is an older one that the newer popup replaced).
+template <class C>
+bool names_other(PopupId id, const C& rec) noexcept {
+  const PopupRecord* shown = shown_under(id, rec);
+  return shown != nullptr && !is_instance(*shown, rec);
+}
+
 }  // namespace detail
 
 // close_popup, a popup closing itself: through the parent link, the owner's id field for this
@@ -105,14 +113,22 @@ void close_popup(C& rec) {
   InstanceHandle owner = rec.self_ref.parent.upgrade();
   if (!owner) return;
   PopupId& field = owner.as<Owner>().*Field;
-  if (const PopupRecord* shown = detail::shown_under(field, rec); shown != nullptr && !detail::is_instance(*shown, rec)) {
-    return;
-  }
+  if (detail::names_other(field, rec)) return;
   const PopupId id = std::exchange(field, 0);
   owner.reset();
   if (id == 0) return;
   const WindowPort port = window_of(rec.self_ref);
   if (port.internals()->popups.find(id) != nullptr) popup::close(port.internals(), id);
+}
+
+// Whether a newer popup replaced this one: its owner lives and the owner's id field for the popup
+// type names another popup that the window shows. A popup that closes itself through a close of
+// its owner's (a callback of the owner's that takes the id) asks for it only when this is false,
+// so that an older instance, still held, leaves the newer popup and its id alone.
+template <class Owner, PopupId Owner::*Field, class C>
+bool is_replaced_popup(C& rec) {
+  const InstanceHandle owner = rec.self_ref.parent.upgrade();
+  return owner && detail::names_other(owner.as<Owner>().*Field, rec);
 }
 
 // Whether a popup has been closed: its owner lives and the owner's id field for the popup type

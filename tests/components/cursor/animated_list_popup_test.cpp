@@ -159,6 +159,59 @@ TEST_F(PopupTest, KeysStepTheCursorAndCloseThePopup) {
   EXPECT_EQ(press_popup(Popup::kKeyTextClose2), kEventUsed) << "accepted with nothing left to close";
 }
 
+// A popup closing itself after the cursor opened a newer one while the first is still held: by a
+// row chosen by click (row 1) or by a close key.
+struct SelfCloseCase {
+  const char* name;
+  std::string_view key;  // empty: the click on row 1
+  i32 index;             // the cursor's index after the older popup's close (it starts at 0)
+};
+class PopupClosingItself : public PopupTest, public ::testing::WithParamInterface<SelfCloseCase> {
+ protected:
+  void close_from(const InstanceHandle& p) {
+    if (GetParam().key.empty()) {
+      callbacks::invoke(row(p, 1).touch_area.clicked);
+    } else {
+      callbacks::invoke(p.as<Popup>().key_item.key_event, KeyEvent{strings::from_slice(GetParam().key), 0, 0});
+    }
+  }
+};
+
+TEST_P(PopupClosingItself, AnOlderPopupLeavesTheNewerOneAndItsIdAlone) {
+  set_rows({"a", "b", "c"});
+  open();
+  const InstanceHandle older = popup.clone();
+  const PopupId older_id = cursor().popup_id;
+  open();  // the cursor closes the older popup and shows a newer one
+  const PopupId newer = cursor().popup_id;
+  ASSERT_NE(newer, 0u);
+  ASSERT_NE(newer, older_id);
+  ASSERT_FALSE(popup::is_open(internals, older_id));
+  u64 closes = internals->closed_popups.size();
+
+  close_from(older);
+  EXPECT_EQ(core().current_index.get(), GetParam().index);
+  EXPECT_EQ(cursor().popup_id, newer) << "the cursor still names the newer popup";
+  EXPECT_TRUE(popup::is_open(internals, newer));
+  EXPECT_EQ(internals->closed_popups.size(), closes);
+
+  close_from(popup);  // the popup the cursor shows closes itself
+  EXPECT_EQ(cursor().popup_id, 0u);
+  EXPECT_FALSE(popup::is_open(internals, newer));
+  EXPECT_EQ(internals->closed_popups.size(), closes + 1);
+
+  closes = internals->closed_popups.size();
+  close_from(older);  // with the id 0 nothing is closed
+  EXPECT_EQ(cursor().popup_id, 0u);
+  EXPECT_EQ(internals->closed_popups.size(), closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Popup, PopupClosingItself,
+                         ::testing::Values(SelfCloseCase{"row_click", {}, 1},
+                                           SelfCloseCase{"close_key_1", Popup::kKeyTextClose1, 0},
+                                           SelfCloseCase{"close_key_2", Popup::kKeyTextClose2, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PopupTest, KeysAreIgnoredOnceTheCursorIsGone) {
   set_rows({"a"});
   Popup& p = open();

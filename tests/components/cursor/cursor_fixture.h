@@ -79,9 +79,11 @@ class PopupTest : public CursorTest {
     const DynamicSpan s = popup.operations()->dynamic_span(popup.ref(), 0);
     return s.end - s.start;
   }
-  Row& row(u64 i) {
+  Row& row(u64 i) { return row(popup, i); }
+  // Row i of a given popup (one still held after a newer popup replaced it, say).
+  Row& row(const InstanceHandle& of, u64 i) {
     InstanceWeak w;
-    popup.operations()->dynamic_instance(popup.ref(), 0, i, &w);
+    of.operations()->dynamic_instance(of.ref(), 0, i, &w);
     held = w.upgrade();
     return held.as<Row>();
   }

@@ -7,7 +7,8 @@
 //   //  built with the cursor part as its parent, shown at (popup_x, popup_y) with placement
 //   //  policy 1 over the cursor's own node, the id kept in the cursor's popup_id, the key item
 //   //  (node 1) focused
-//   row picked / close key / reopen       // the cursor's popup_id closes it
+//   row picked / close key / reopen       // the cursor's popup_id closes it; a row or key of an
+//                                         // older popup, replaced but still held, leaves the newer one
 //
 // Tree (34 nodes, the builder's layout below): node 1 the key item, node 5 the inner area whose
 // layout the inner values stand for (the one item without a field of its own), node 9 the

@@ -107,7 +107,11 @@ u32 B::on_key(InstanceHandle self, const KeyEvent& event) {
     return kEventUsed;
   }
   if (key == Popup::kKeyTextClose1 || key == Popup::kKeyTextClose2) {
-    callbacks::invoke(cursor->core.close_popup);
+    // The cursor's close takes whatever its id names: an older popup, replaced by the one the
+    // cursor shows now, does not ask for it.
+    if (!kit::is_replaced_popup<ModelCursor, &ModelCursor::popup_id>(rec(self))) {
+      callbacks::invoke(cursor->core.close_popup);
+    }
     return kEventUsed;
   }
   return kEventIgnored;

@@ -286,12 +286,11 @@ f32 AnimatedListPopupRow::closure_17(InstanceHandle self) {
 void AnimatedListPopupRow::closure_18(InstanceHandle self) {
   Row& r = rec(self);
   with_cursor(r, [&](ModelCursor& c) { ModelCursor::set_current_index(c.core, r.row_index.get()); });
-  with_cursor(r, [&](ModelCursor& c) {
-    const PopupId id = std::exchange(c.popup_id, 0);
-    if (id == 0) return;
-    const WindowPort port = kit::window_of(r.self_ref);
-    popup::close(port.internals(), id);
-  });
+  // The row's popup closes itself through the cursor's id: a row of an older popup, replaced by
+  // the one the cursor shows now, leaves that popup and its id alone.
+  if (const kit::OwnerRef<Popup> popup = kit::owner<Popup>(r.self_ref)) {
+    kit::close_popup<ModelCursor, &ModelCursor::popup_id>(*popup);
+  }
 }
 
 Paint AnimatedListPopupRow::closure_19(InstanceHandle self) {

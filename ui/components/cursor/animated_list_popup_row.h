@@ -8,6 +8,7 @@
 //
 //   repeater: AnimatedListPopupRow::create(popup's self weak), then update_row(index, text)
 //   touch_area.clicked                    // the cursor's index := row_index, its popup closed
+//                                         // (kit::close_popup: a replaced popup's row closes nothing)
 #pragma once
 
 #include "runtime/conditional/conditional_slot.h"
