@@ -11,9 +11,9 @@
 //   in.handler(r.cursor5.core.current_changed, &store_chosen_day<&R::third_part_value>);
 //
 // The number fields hold a short count (an hour, a minute): once a field holds kFieldLimit
-// clusters, the digits K0 to K9 can no longer lengthen it. The day list's row i reads as i + 1 (one byte for rows 0 to 8, the very key
-// texts K1 to K9, two bytes after), the year list's row i as kYearBase + i, so that a selector's
-// start index and the number the popup keeps agree.
+// clusters, the digits K0 to K9 can no longer lengthen it. The day list's row i reads as i + 1
+// (one byte for rows 0 to 8, the very key texts K1 to K9, two bytes after), the year list's row i
+// as kYearBase + i, so that a selector's start index and the number the popup keeps agree.
 #pragma once
 
 #include <array>

@@ -8,9 +8,10 @@
 //   section.trio_3.activated -> PopupB2::build_and_show
 //
 // PopupB1 asks for a code and a choice: the chooser starts on the list's first row, a typed key
-// reaches the entry when it is one of sixteen one-character texts and the code holds fewer than
-// ten clusters (the key filter, handler_38), an edit is stored converted (handler_37), and confirm hands (code, choice) to Global07's first callback once the
-// code is ten of those characters, else it colours the entry row's frame. PopupB2 asks for a
+// of one cluster reaches the entry when its converted text is one of sixteen one-character texts
+// and the code holds fewer than ten clusters (the key filter, handler_38), an edit is stored
+// converted (handler_37), and confirm hands (code, choice) to Global07's first callback once the
+// code is ten clusters long, else it colours the entry row's frame. PopupB2 asks for a
 // choice and a text: nothing is chosen at first, the entry starts with row 0 of the list that
 // Global07's selected index names in its list of lists, and confirm hands (text, choice, true) to
 // Global07's second callback once something is chosen, else it colours the chooser row's frame.

@@ -54,9 +54,9 @@ void P::closure_23(InstanceHandle self, const CountedText& text) {
 }
 
 // The key filter: only a key whose text is one cluster is judged (|n + kCountOffset| below
-// kCountEpsilon); it is taken away once input_text holds kClusterLimit (32) clusters or more. Every other key
-// passes, whatever the field holds, and so do editing keys (deletion, arrows), so that a full
-// field stays editable.
+// kCountEpsilon); it is taken away once input_text holds kClusterLimit (32) clusters or more.
+// Every other key passes, whatever the field holds, and so do editing keys (deletion, arrows), so
+// that a full field stays editable.
 u32 P::closure_24(InstanceHandle self, const KeyEvent& event) {
   const f64 n = static_cast<f64>(graphemes::count(event.text));
   if (!(std::fabs(n + kCountOffset) < kCountEpsilon) || kit::is_editing_key(event.text.view())) return 0;
