@@ -15,14 +15,10 @@ using P = Embedded13;
 
 Global06& g06(P& p) { return *globals_of(p.self_ref).global06; }
 
-// The text's number as a 32-bit integer: truncated toward zero and clamped, NaN and a text that
-// does not parse giving 0.
-i32 integer_of(const CountedText& text) { return strings::to_i32_saturating(strings::parse_number(text.view())); }
-
-// The range check after the application was told: the flag is set for a number below 0 or above
-// `limit`, cleared for anything else (NaN and a failed parse compare as neither).
-void mark_range(PropertyCell<bool>& error, const CountedText& text, f64 limit) {
-  const strings::ParsedNumber n = strings::parse_number(text.view());
+// The range check after the application was told, on the number the field's text was read as
+// (each handler parses its text once): the flag is set for a number below 0 or above `limit`,
+// cleared for anything else (NaN and a failed parse compare as neither).
+void mark_range(PropertyCell<bool>& error, strings::ParsedNumber n, f64 limit) {
   kit::set(error, n.failed == 0 && (n.value < 0 || n.value > limit));
 }
 
@@ -92,9 +88,10 @@ void P::on_selector_2(InstanceHandle self, const CountedText&) {
 
 void P::on_entry_1(InstanceHandle self, const CountedText& text) {
   P& p = self.as<P>();
-  kit::set(g06(p).number_1(), integer_of(text));
+  const strings::ParsedNumber n = strings::parse_number(text.view());
+  kit::set(g06(p).number_1(), strings::to_i32_saturating(n));
   tell_application(p);
-  mark_range(p.input_error, text, kEntry1Limit);
+  mark_range(p.input_error, n, kEntry1Limit);
 }
 
 // The second field keeps the number's text form: an accepted 007 is shown back as 7, a text that
@@ -104,22 +101,23 @@ void P::on_entry_2(InstanceHandle self, const CountedText& text) {
   const strings::ParsedNumber n = strings::parse_number(text.view());
   kit::set(g06(p).number_text(), strings::from_number(n.failed == 0 ? n.value : 0));
   tell_application(p);
-  mark_range(p.entry_2_error, text, kEntryLimit);
+  mark_range(p.entry_2_error, n, kEntryLimit);
 }
 
 // The third field has no range and no error: a number past the 32-bit range stores the nearest
 // 32-bit value.
 void P::on_entry_3(InstanceHandle self, const CountedText& text) {
   P& p = self.as<P>();
-  kit::set(g06(p).number_3(), integer_of(text));
+  kit::set(g06(p).number_3(), strings::to_i32_saturating(strings::parse_number(text.view())));
   tell_application(p);
 }
 
 void P::on_entry_4(InstanceHandle self, const CountedText& text) {
   P& p = self.as<P>();
-  kit::set(g06(p).number_4(), integer_of(text));
+  const strings::ParsedNumber n = strings::parse_number(text.view());
+  kit::set(g06(p).number_4(), strings::to_i32_saturating(n));
   tell_application(p);
-  mark_range(p.entry_4_error, text, kEntryLimit);
+  mark_range(p.entry_4_error, n, kEntryLimit);
 }
 
 }  // namespace ui
