@@ -433,31 +433,29 @@ INSTANTIATE_TEST_SUITE_P(Popups, ClosedPopupsTest, ::testing::ValuesIn(kCases),
 // InlinePopup14's entries run no more once the popup is closed, though it is still held.
 class ClosedInlinePopup14Test : public ClosedPopupsTest {};
 
+// Each case opens the popup from a choice the root reports, and reads the root's id for it.
+Held open_inline_popup14(C& t) {
+  callbacks::invoke(t.w().callback_22, C::text("chosen"));
+  return t.shown_under(t.w().inline_popup14_id);
+}
+PopupId inline_popup14_id(C& t) { return t.w().inline_popup14_id; }
+
 const ClosedCase kInlinePopup14Cases[] = {
     {"inline_popup14_entry_1",
-     [](C& t) {
-       callbacks::invoke(t.w().callback_22, C::text("chosen"));
-       return t.shown_under(t.w().inline_popup14_id);
-     },
+     &open_inline_popup14,
      [](const InstanceHandle& p) { press_trio(p, &InlinePopup14::entry_1); },
      {"Global07.callback_1", "Global10.callback_1"},
-     [](C& t) { return t.w().inline_popup14_id; }},
+     &inline_popup14_id},
     {"inline_popup14_entry_2",
-     [](C& t) {
-       callbacks::invoke(t.w().callback_22, C::text("chosen"));
-       return t.shown_under(t.w().inline_popup14_id);
-     },
+     &open_inline_popup14,
      [](const InstanceHandle& p) { press_trio(p, &InlinePopup14::entry_2); },
      {"Global07.callback_1", "Global10.callback_2", "Global10.callback_1"},
-     [](C& t) { return t.w().inline_popup14_id; }},
+     &inline_popup14_id},
     {"inline_popup14_entry_3",
-     [](C& t) {
-       callbacks::invoke(t.w().callback_22, C::text("chosen"));
-       return t.shown_under(t.w().inline_popup14_id);
-     },
+     &open_inline_popup14,
      [](const InstanceHandle& p) { press_trio(p, &InlinePopup14::entry_3); },
      {"Global10.callback_1"},
-     [](C& t) { return t.w().inline_popup14_id; }},
+     &inline_popup14_id},
 };
 
 TEST_P(ClosedInlinePopup14Test, TheFirstEntryTellsOnceAndClosesASecondOnTheHeldPopupTellsNothing) {
